@@ -1,0 +1,114 @@
+#include "runtime.h"
+
+#include "limit_error.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace zv {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::mt19937& generator() {
+    static std::mt19937 g{std::random_device{}()};
+    return g;
+}
+
+RandomSource& customSource() {
+    static RandomSource source;
+    return source;
+}
+
+} // namespace
+
+double parseNumber(std::string_view text) {
+    // Gather the number with the blanks taken out, then let from_chars (locale-free, correctly
+    // rounded) read it.
+    std::string number;
+    std::size_t i = 0;
+    auto skipBlanks = [&] {
+        while (i < text.size() && isBlank(text[i])) {
+            ++i;
+        }
+    };
+    auto takeDigits = [&] {
+        bool any = false;
+        for (skipBlanks(); i < text.size() && isDigit(text[i]); skipBlanks()) {
+            number += text[i++];
+            any = true;
+        }
+        return any;
+    };
+
+    skipBlanks();
+    bool negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    const bool intDigits = takeDigits();
+    bool fracDigits = false;
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        number += '.';
+        fracDigits = takeDigits();
+    }
+    if (!intDigits && !fracDigits) {
+        return 0.0;
+    }
+
+    double value = 0.0;
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (ec == std::errc::result_out_of_range) {
+        // Too large for a double, or too small to be told from zero.
+        const auto firstNonZero = number.find_first_not_of("0");
+        const bool large = firstNonZero != std::string::npos && number[firstNonZero] != '.';
+        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+    }
+    (void)end;
+    return negative ? -value : value;
+}
+
+std::int16_t toInt16(double value) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= int16Min && rounded <= int16Max)) {
+        throw LimitError::conversion();
+    }
+    return static_cast<std::int16_t>(rounded);
+}
+
+std::string formatSigned(std::int64_t value) {
+    return value < 0 ? std::to_string(value) : ' ' + std::to_string(value);
+}
+
+std::string formatPlain(std::int64_t value) { return std::to_string(value); }
+
+float nextRandom(int /*n*/) {
+    float r = 0.0F;
+    if (const auto& source = customSource()) {
+        r = source();
+    } else {
+        // 24 random bits fill a float's mantissa exactly, so r < 1 by construction.
+        r = static_cast<float>(generator()() >> 8U) * 0x1p-24F;
+    }
+    constexpr float belowOne = 1.0F - std::numeric_limits<float>::epsilon() / 2;
+    if (!(r >= 0.0F)) {
+        return 0.0F;
+    }
+    return r < 1.0F ? r : belowOne;
+}
+
+void seedRandom() {
+    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    generator().seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+}
+
+void setRandomSource(RandomSource source) { customSource() = std::move(source); }
+
+} // namespace zv

@@ -1,0 +1,300 @@
+#include "enumeration.h"
+#include "limit_error.h"
+#include "problems.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace zv {
+namespace {
+
+using test::crlfJoin;
+using test::makeState;
+using test::Problem;
+
+struct Run {
+    std::string report;
+    std::string answer;
+};
+
+Run run(ProblemState& s) {
+    StringTarget report("old report");
+    StringTarget answer("old answer");
+    runEnumeration(s, report, answer);
+    return {report.text(), answer.text()};
+}
+
+// The header is the report's first six lines, each with its CR LF.
+std::size_t headerLength(const std::string& report) {
+    std::size_t end = 0;
+    for (int line = 0; line < 6 && end != std::string::npos; ++line) {
+        end = report.find("\r\n", end);
+        end = end == std::string::npos ? end : end + 2;
+    }
+    return end == std::string::npos ? report.size() : end;
+}
+
+std::string headerOf(const std::string& report) { return report.substr(0, headerLength(report)); }
+
+// The point lines after the empty line that follows the header.
+std::string logOf(const std::string& report) {
+    const auto h = headerLength(report);
+    return h + 2 <= report.size() ? report.substr(h + 2) : std::string();
+}
+
+const Problem workedExample{3, 3, 4, 5, 20, 1, 6, 12, 0, 5, 0, 4};
+
+TEST(Enumeration, WorkedExampleByteForByte) {
+    auto s = makeState(workedExample);
+    const auto [report, answer] = run(s);
+    const std::string expected = crlfJoin({
+        "Исходные даные:",
+        "Целевая функция: max( 3x1 +  3x2);",
+        "Ограничение1:  4x1 +  5x2 <=  20",
+        "Ограничение2:  1x1 +  6x2 <=  12",
+        "x1=( 0, 5);",
+        "x2=( 0, 4);",
+        "",
+        "0,0: 1 ок,2 ок, ЦФ =  0",
+        "0,1: 1 ок,2 ок, ЦФ =  3",
+        "0,2: 1 ок,2 ок, ЦФ =  6",
+        "0,3: 1 ок,2 облом,",
+        "0,4: 1 ок,2 облом,",
+        "1,0: 1 ок,2 ок, ЦФ =  3",
+        "1,1: 1 ок,2 ок, ЦФ =  6",
+        "1,2: 1 ок,2 облом,",
+        "1,3: 1 ок,2 облом,",
+        "1,4: 1 облом,2 облом,",
+        "2,0: 1 ок,2 ок, ЦФ =  6",
+        "2,1: 1 ок,2 ок, ЦФ =  9",
+        "2,2: 1 ок,2 облом,",
+        "2,3: 1 облом,2 облом,",
+        "2,4: 1 облом,2 облом,",
+        "3,0: 1 ок,2 ок, ЦФ =  9",
+        "3,1: 1 ок,2 ок, ЦФ =  12",
+        "3,2: 1 облом,2 облом,",
+        "3,3: 1 облом,2 облом,",
+        "3,4: 1 облом,2 облом,",
+        "4,0: 1 ок,2 ок, ЦФ =  12",
+        "4,1: 1 облом,2 ок,",
+        "4,2: 1 облом,2 облом,",
+        "4,3: 1 облом,2 облом,",
+        "4,4: 1 облом,2 облом,",
+        "5,0: 1 ок,2 ок, ЦФ =  15",
+        "5,1: 1 облом,2 ок,",
+        "5,2: 1 облом,2 облом,",
+        "5,3: 1 облом,2 облом,",
+        "5,4: 1 облом,2 облом,",
+    });
+    EXPECT_EQ(report, expected);
+    EXPECT_EQ(answer, "Максимум ЦФ = 15 при ( 5, 0),.");
+    EXPECT_EQ(s.nf, 11);
+    EXPECT_EQ(s.cf, 15);
+    EXPECT_EQ(s.pts[11], " 5, 0");
+    EXPECT_EQ(s.cfs[11], 15);
+    EXPECT_EQ(s.sAns, answer);
+    EXPECT_TRUE(s.sIn.empty());
+    EXPECT_TRUE(s.sLog.empty());
+}
+
+struct TextCase {
+    const char* name;
+    Problem problem;
+    std::string headerTail; // header lines 2 … 6, empty when not checked
+    std::string log;
+    std::string answer;
+    int nf;
+    int cf;
+};
+
+class EnumerationTextTest : public testing::TestWithParam<TextCase> {};
+
+TEST_P(EnumerationTextTest, ReportAndAnswer) {
+    const auto& c = GetParam();
+    auto s = makeState(c.problem);
+    const auto [report, answer] = run(s);
+    if (!c.headerTail.empty()) {
+        EXPECT_EQ(headerOf(report), "Исходные даные:\r\n" + c.headerTail + "\r\n");
+    }
+    EXPECT_EQ(logOf(report), c.log);
+    EXPECT_EQ(answer, c.answer);
+    EXPECT_EQ(s.nf, c.nf);
+    EXPECT_EQ(s.cf, c.cf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnumerationTextTest,
+    testing::Values(
+        TextCase{"NegativeValuesAndATie",
+                 {1, 1, 1, 1, 1, -1, 0, 1, -2, 1, 0, 1},
+                 crlfJoin({"Целевая функция: max( 1x1 +  1x2);", "Ограничение1:  1x1 +  1x2 <=  1",
+                           "Ограничение2: -1x1 +  0x2 <=  1", "x1=(-2, 1);", "x2=( 0, 1);"}),
+                 crlfJoin({"-2,0: 1 ок,2 облом,", "-2,1: 1 ок,2 облом,",
+                           "-1,0: 1 ок,2 ок, ЦФ = -1", "-1,1: 1 ок,2 ок, ЦФ =  0",
+                           "0,0: 1 ок,2 ок, ЦФ =  0", "0,1: 1 ок,2 ок, ЦФ =  1",
+                           "1,0: 1 ок,2 ок, ЦФ =  1", "1,1: 1 облом,2 ок,"}),
+                 "Максимум ЦФ = 1 при ( 0, 1), при ( 1, 0),.", 5, 1},
+        // The largest value is taken over the feasible points, even when all are negative.
+        TextCase{"OnlyNegativeValues",
+                 {-1, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2},
+                 "",
+                 crlfJoin({"1,1: 1 ок,2 ок, ЦФ = -2", "1,2: 1 ок,2 ок, ЦФ = -3"}),
+                 "Максимум ЦФ =-2 при ( 1, 1),.", 2, -2},
+        TextCase{"AllZero",
+                 {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+                 crlfJoin({"Целевая функция: max( 0x1 +  0x2);", "Ограничение1:  0x1 +  0x2 <=  0",
+                           "Ограничение2:  0x1 +  0x2 <=  0", "x1=( 0, 0);", "x2=( 0, 0);"}),
+                 "0,0: 1 ок,2 ок, ЦФ =  0", "Максимум ЦФ = 0 при ( 0, 0),.", 1, 0},
+        TextCase{"NoFeasiblePoint",
+                 {1, 1, 1, 1, -1, 0, 0, 5, 0, 1, 0, 0},
+                 "",
+                 crlfJoin({"0,0: 1 облом,2 ок,", "1,0: 1 облом,2 ок,"}),
+                 "Допустимых решений нет.", 0, 0},
+        TextCase{"EmptyRangeOfX1", {1, 1, 0, 0, 0, 0, 0, 0, 3, 2, 0, 5}, "", "",
+                 "Допустимых решений нет.", 0, 0},
+        TextCase{"EmptyRangeOfX2", {1, 1, 0, 0, 0, 0, 0, 0, 0, 5, 1, 0}, "", "",
+                 "Допустимых решений нет.", 0, 0},
+        TextCase{"RangeEndingAt32767",
+                 {0, 0, 0, 0, 0, 0, 0, 0, 32767, 32767, 32766, 32767},
+                 "",
+                 crlfJoin({"32767,32766: 1 ок,2 ок, ЦФ =  0", "32767,32767: 1 ок,2 ок, ЦФ =  0"}),
+                 "Максимум ЦФ = 0 при ( 32767, 32766), при ( 32767, 32767),.", 2, 0}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Enumeration, EmptyRectangleReportIsTheHeaderAlone) {
+    auto s = makeState({1, 1, 0, 0, 0, 0, 0, 0, 3, 2, 0, 5});
+    const auto [report, answer] = run(s);
+    EXPECT_EQ(report, headerOf(report));
+    EXPECT_TRUE(report.ends_with("x2=( 0, 5);\r\n"));
+}
+
+TEST(Enumeration, TwoRunsInARowGiveTheSameTexts) {
+    auto s = makeState(workedExample);
+    const auto first = run(s);
+    const auto second = run(s);
+    EXPECT_EQ(first.report, second.report);
+    EXPECT_EQ(first.answer, second.answer);
+    EXPECT_EQ(s.nf, 11);
+    EXPECT_TRUE(s.pts[12].empty());
+}
+
+TEST(Enumeration, NeverChangesAParameter) {
+    auto s = makeState(workedExample);
+    (void)run(s);
+    const auto again = makeState(workedExample);
+    for (int f = 0; f < fieldCount; ++f) {
+        EXPECT_EQ(s.parameter(static_cast<Field>(f)), again.parameter(static_cast<Field>(f)));
+    }
+}
+
+struct LimitCase {
+    const char* name;
+    Problem problem;
+    LimitKind kind;
+    LimitPlace place;
+    int x1, x2;
+    int nf; // points recorded before the limit
+};
+
+class EnumerationLimitTest : public testing::TestWithParam<LimitCase> {};
+
+TEST_P(EnumerationLimitTest, StopsWithHeaderAndEmptyAnswer) {
+    const auto& c = GetParam();
+    auto s = makeState(c.problem);
+    StringTarget report("old");
+    StringTarget answer("old");
+    try {
+        runEnumeration(s, report, answer);
+        FAIL() << "no limit reached";
+    } catch (const LimitError& e) {
+        EXPECT_EQ(e.kind(), c.kind);
+        EXPECT_EQ(e.place(), c.place);
+        EXPECT_EQ(e.x1(), c.x1);
+        EXPECT_EQ(e.x2(), c.x2);
+    }
+    EXPECT_EQ(report.text(), headerOf(report.text()));
+    EXPECT_TRUE(report.text().ends_with(");\r\n"));
+    EXPECT_EQ(answer.text(), "");
+    EXPECT_EQ(s.nf, c.nf);
+    EXPECT_TRUE(s.sAns.empty());
+}
+
+constexpr auto Ov = LimitKind::Overflow;
+constexpr auto C1 = LimitPlace::Constraint1;
+constexpr auto C2 = LimitPlace::Constraint2;
+constexpr auto Obj = LimitPlace::Objective;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, EnumerationLimitTest,
+    testing::Values(
+        // Products are checked one by one: 200 · 200 overflows although the sum would be 0.
+        LimitCase{"C1FirstProduct", {0, 0, 200, -200, 0, 0, 0, 0, 200, 200, 200, 200}, Ov, C1, 200,
+                  200, 0},
+        LimitCase{"C1SecondProduct", {0, 0, 1, 300, 32767, 0, 0, 0, 0, 0, 100, 110}, Ov, C1, 0,
+                  110, 10},
+        LimitCase{"C1Sum", {0, 0, 1, 1, 0, 0, 0, 0, 32767, 32767, 0, 1}, Ov, C1, 32767, 1, 0},
+        LimitCase{"C1NegativeSum", {0, 0, 1, 1, 0, 0, 0, 0, -32768, -32768, -1, -1}, Ov, C1, -32768,
+                  -1, 0},
+        LimitCase{"C2FirstProduct", {0, 0, 0, 0, 0, -2, 0, 0, -16384, -16383, 0, 0}, Ov, C2, -16384,
+                  0, 0},
+        LimitCase{"C2SecondProduct", {0, 0, 0, 0, 0, 0, -1, 0, 0, 0, -32768, -32768}, Ov, C2, 0,
+                  -32768, 0},
+        LimitCase{"C2Sum", {0, 0, 0, 0, 0, 1, 1, 32767, 16384, 16384, 16383, 16384}, Ov, C2, 16384,
+                  16384, 1},
+        // The objective is computed at feasible points only.
+        LimitCase{"ObjFirstProduct", {2, 0, 1, 0, 16384, 0, 0, 0, 16382, 20000, 0, 0}, Ov, Obj,
+                  16384, 0, 2},
+        LimitCase{"ObjSecondProduct", {0, 1000, 0, 1, 33, 0, 0, 0, 0, 0, 30, 40}, Ov, Obj, 0, 33,
+                  3},
+        LimitCase{"ObjSum", {1, 1, 0, 0, 0, 0, 0, 0, 32767, 32767, -1, 1}, Ov, Obj, 32767, 1, 2},
+        LimitCase{"FeasibleListFull", {0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 100},
+                  LimitKind::FeasibleListFull, Obj, 99, 1, 10000}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(Enumeration, ExactlyTenThousandFeasiblePointsFit) {
+    auto s = makeState({0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 99});
+    const auto [report, answer] = run(s);
+    EXPECT_EQ(s.nf, 10000);
+    EXPECT_TRUE(answer.starts_with("Максимум ЦФ = 0 при ( 0, 0), при ( 0, 1),"));
+    EXPECT_TRUE(answer.ends_with(" при ( 99, 99),."));
+}
+
+TEST(Enumeration, LimitMessagesNameThePointAndPlace) {
+    EXPECT_STREQ(LimitError(Ov, C1, 200, 0).what(),
+                 "Переполнение в ограничении 1 при x1 = 200, x2 = 0: значение вне диапазона от "
+                 "-32768 до 32767. Перебор остановлен.");
+    EXPECT_STREQ(LimitError(Ov, Obj, -5, 7).what(),
+                 "Переполнение в целевой функции при x1 = -5, x2 = 7: значение вне диапазона от "
+                 "-32768 до 32767. Перебор остановлен.");
+    EXPECT_STREQ(LimitError(LimitKind::FeasibleListFull, Obj, 99, 1).what(),
+                 "Допустимых точек больше 10000 (при x1 = 99, x2 = 1). Перебор остановлен.");
+}
+
+TEST(Enumeration, ReportHoldsAtMostOneHundredThousandPointLines) {
+    // No point is feasible: 0 <= -1 fails everywhere.
+    auto exact = makeState({0, 0, 0, 0, -1, 0, 0, -1, 0, 999, 0, 99});
+    const auto full = run(exact);
+    const auto log = logOf(full.report);
+    EXPECT_TRUE(log.ends_with("999,99: 1 облом,2 облом,"));
+    EXPECT_EQ(log.find("Показаны"), std::string::npos);
+
+    auto over = makeState({0, 0, 0, 0, -1, 0, 0, -1, 0, 10, 0, 9090}); // 11 · 9091 = 100001
+    const auto capped = run(over);
+    const auto cappedLog = logOf(capped.report);
+    EXPECT_TRUE(cappedLog.ends_with("10,9089: 1 облом,2 облом,\r\n"
+                                    "Показаны первые 100000 строк из 100001."));
+    EXPECT_EQ(std::count(cappedLog.begin(), cappedLog.end(), '\n'), 100000);
+    EXPECT_EQ(capped.answer, "Допустимых решений нет.");
+}
+
+TEST(Enumeration, AnswerStaysExactBeyondTheReportLimit) {
+    // 200 · 1000 points; the only feasible point lies far past the last reported line.
+    auto s = makeState({1, 1, 1, 1, 1198, -1, -1, -1198, 0, 199, 0, 999});
+    const auto [report, answer] = run(s);
+    EXPECT_EQ(answer, "Максимум ЦФ = 1198 при ( 199, 999),.");
+    EXPECT_TRUE(report.ends_with("Показаны первые 100000 строк из 200000."));
+}
+
+} // namespace
+} // namespace zv

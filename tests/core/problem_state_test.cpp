@@ -1,0 +1,78 @@
+#include "problem_state.h"
+
+#include <gtest/gtest.h>
+
+namespace zv {
+namespace {
+
+TEST(ProblemState, StartsEmpty) {
+    const ProblemState s;
+    for (int f = 0; f < fieldCount; ++f) {
+        EXPECT_EQ(s.parameter(static_cast<Field>(f)), 0);
+    }
+    EXPECT_EQ(s.nf, 0);
+    EXPECT_EQ(s.cf, 0);
+    EXPECT_TRUE(s.sIn.empty() && s.sLog.empty() && s.sAns.empty());
+    EXPECT_EQ(s.cfs.size(), 10001U);
+    EXPECT_EQ(s.pts.size(), 10001U);
+}
+
+TEST(ProblemState, EachFieldSetsItsOwnParameterOnly) {
+    for (int f = 0; f < fieldCount; ++f) {
+        ProblemState s;
+        ASSERT_TRUE(s.applyFieldText(static_cast<Field>(f), " 7"));
+        for (int g = 0; g < fieldCount; ++g) {
+            EXPECT_EQ(s.parameter(static_cast<Field>(g)), f == g ? 7 : 0) << f << ' ' << g;
+        }
+    }
+}
+
+TEST(ProblemState, TypingFollowsEveryKeystroke) {
+    ProblemState s;
+    ASSERT_TRUE(s.applyFieldText(Field::f1l, "1"));
+    EXPECT_EQ(s.fl.first, 1);
+    ASSERT_TRUE(s.applyFieldText(Field::f1l, "12"));
+    EXPECT_EQ(s.fl.first, 12);
+    ASSERT_TRUE(s.applyFieldText(Field::f1l, "-"));
+    EXPECT_EQ(s.fl.first, 0);
+    ASSERT_TRUE(s.applyFieldText(Field::f1l, "-4"));
+    EXPECT_EQ(s.fl.first, -4);
+    ASSERT_TRUE(s.applyFieldText(Field::f1l, ""));
+    EXPECT_EQ(s.fl.first, 0);
+}
+
+TEST(ProblemState, OutOfRangeTextKeepsTheLastGoodValue) {
+    ProblemState s;
+    ASSERT_TRUE(s.applyFieldText(Field::x2end, "3276"));
+    EXPECT_FALSE(s.applyFieldText(Field::x2end, "32768"));
+    EXPECT_EQ(s.x2r.second, 3276);
+    EXPECT_FALSE(s.applyFieldText(Field::x2end, "-32769"));
+    EXPECT_EQ(s.x2r.second, 3276);
+    EXPECT_TRUE(s.applyFieldText(Field::x2end, "-32768"));
+    EXPECT_EQ(s.x2r.second, -32768);
+}
+
+TEST(ProblemState, ClearFeasibleEmptiesFilledSlotsOnly) {
+    ProblemState s;
+    s.clearFeasible();
+    EXPECT_EQ(s.nf, 0);
+
+    s.cfs[0] = 99; // slot 0 is never part of the list
+    s.pts[0] = "x";
+    for (int k = 1; k <= 11; ++k) {
+        s.cfs[k] = static_cast<std::int16_t>(k);
+        s.pts[k] = "p";
+    }
+    s.nf = 11;
+    s.clearFeasible();
+    EXPECT_EQ(s.nf, 0);
+    EXPECT_EQ(s.cfs[0], 99);
+    EXPECT_EQ(s.pts[0], "x");
+    for (int k = 1; k <= 11; ++k) {
+        EXPECT_EQ(s.cfs[k], 0);
+        EXPECT_TRUE(s.pts[k].empty());
+    }
+}
+
+} // namespace
+} // namespace zv
