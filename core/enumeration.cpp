@@ -87,14 +87,13 @@ void enumerate(ProblemState& s) {
         for (int x2 = s.x2r.first; x2 <= x2Last; ++x2) {
             s.x1 = static_cast<std::int16_t>(x1);
             s.x2 = static_cast<std::int16_t>(x2);
-            s.ok1 = checkedLinear(s.f1.first, s.f1.second, LimitPlace::Constraint1, s) <=
-                            s.fl.first
+            s.ok1 = checkedLinear(s.f1.first, s.f1.second, LimitPlace::Constraint1, s) <= s.fl.first
                         ? -1
                         : 0;
-            s.ok2 = checkedLinear(s.f2.first, s.f2.second, LimitPlace::Constraint2, s) <=
-                            s.fl.second
-                        ? -1
-                        : 0;
+            s.ok2 =
+                checkedLinear(s.f2.first, s.f2.second, LimitPlace::Constraint2, s) <= s.fl.second
+                    ? -1
+                    : 0;
             std::int16_t value = 0;
             if (s.ok1 && s.ok2) {
                 value = checkedLinear(s.Mx1, s.Mx2, LimitPlace::Objective, s);

@@ -11,8 +11,12 @@
 namespace zv {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 std::mt19937& generator() {
     static std::mt19937 g{std::random_device{}()};
@@ -87,7 +91,9 @@ std::string formatSigned(std::int64_t value) {
     return value < 0 ? std::to_string(value) : ' ' + std::to_string(value);
 }
 
-std::string formatPlain(std::int64_t value) { return std::to_string(value); }
+std::string formatPlain(std::int64_t value) {
+    return std::to_string(value);
+}
 
 float nextRandom(int /*n*/) {
     float r = 0.0F;
@@ -109,6 +115,8 @@ void seedRandom() {
     generator().seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
 }
 
-void setRandomSource(RandomSource source) { customSource() = std::move(source); }
+void setRandomSource(RandomSource source) {
+    customSource() = std::move(source);
+}
 
 } // namespace zv

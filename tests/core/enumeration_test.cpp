@@ -3,7 +3,6 @@
 #include "problems.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 namespace zv {
@@ -35,7 +34,9 @@ std::size_t headerLength(const std::string& report) {
     return end == std::string::npos ? report.size() : end;
 }
 
-std::string headerOf(const std::string& report) { return report.substr(0, headerLength(report)); }
+std::string headerOf(const std::string& report) {
+    return report.substr(0, headerLength(report));
+}
 
 // The point lines after the empty line that follows the header.
 std::string logOf(const std::string& report) {
@@ -126,40 +127,61 @@ TEST_P(EnumerationTextTest, ReportAndAnswer) {
 INSTANTIATE_TEST_SUITE_P(
     Table, EnumerationTextTest,
     testing::Values(
-        TextCase{"NegativeValuesAndATie",
-                 {1, 1, 1, 1, 1, -1, 0, 1, -2, 1, 0, 1},
-                 crlfJoin({"Целевая функция: max( 1x1 +  1x2);", "Ограничение1:  1x1 +  1x2 <=  1",
-                           "Ограничение2: -1x1 +  0x2 <=  1", "x1=(-2, 1);", "x2=( 0, 1);"}),
-                 crlfJoin({"-2,0: 1 ок,2 облом,", "-2,1: 1 ок,2 облом,",
-                           "-1,0: 1 ок,2 ок, ЦФ = -1", "-1,1: 1 ок,2 ок, ЦФ =  0",
-                           "0,0: 1 ок,2 ок, ЦФ =  0", "0,1: 1 ок,2 ок, ЦФ =  1",
-                           "1,0: 1 ок,2 ок, ЦФ =  1", "1,1: 1 облом,2 ок,"}),
-                 "Максимум ЦФ = 1 при ( 0, 1), при ( 1, 0),.", 5, 1},
+        TextCase{
+            "NegativeValuesAndATie",
+            {1, 1, 1, 1, 1, -1, 0, 1, -2, 1, 0, 1},
+            crlfJoin({"Целевая функция: max( 1x1 +  1x2);", "Ограничение1:  1x1 +  1x2 <=  1",
+                      "Ограничение2: -1x1 +  0x2 <=  1", "x1=(-2, 1);", "x2=( 0, 1);"}),
+            crlfJoin({"-2,0: 1 ок,2 облом,", "-2,1: 1 ок,2 облом,", "-1,0: 1 ок,2 ок, ЦФ = -1",
+                      "-1,1: 1 ок,2 ок, ЦФ =  0", "0,0: 1 ок,2 ок, ЦФ =  0",
+                      "0,1: 1 ок,2 ок, ЦФ =  1", "1,0: 1 ок,2 ок, ЦФ =  1", "1,1: 1 облом,2 ок,"}),
+            "Максимум ЦФ = 1 при ( 0, 1), при ( 1, 0),.",
+            5,
+            1},
         // The largest value is taken over the feasible points, even when all are negative.
         TextCase{"OnlyNegativeValues",
                  {-1, -1, 0, 0, 0, 0, 0, 0, 1, 1, 1, 2},
                  "",
                  crlfJoin({"1,1: 1 ок,2 ок, ЦФ = -2", "1,2: 1 ок,2 ок, ЦФ = -3"}),
-                 "Максимум ЦФ =-2 при ( 1, 1),.", 2, -2},
+                 "Максимум ЦФ =-2 при ( 1, 1),.",
+                 2,
+                 -2},
         TextCase{"AllZero",
                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
                  crlfJoin({"Целевая функция: max( 0x1 +  0x2);", "Ограничение1:  0x1 +  0x2 <=  0",
                            "Ограничение2:  0x1 +  0x2 <=  0", "x1=( 0, 0);", "x2=( 0, 0);"}),
-                 "0,0: 1 ок,2 ок, ЦФ =  0", "Максимум ЦФ = 0 при ( 0, 0),.", 1, 0},
+                 "0,0: 1 ок,2 ок, ЦФ =  0",
+                 "Максимум ЦФ = 0 при ( 0, 0),.",
+                 1,
+                 0},
         TextCase{"NoFeasiblePoint",
                  {1, 1, 1, 1, -1, 0, 0, 5, 0, 1, 0, 0},
                  "",
                  crlfJoin({"0,0: 1 облом,2 ок,", "1,0: 1 облом,2 ок,"}),
-                 "Допустимых решений нет.", 0, 0},
-        TextCase{"EmptyRangeOfX1", {1, 1, 0, 0, 0, 0, 0, 0, 3, 2, 0, 5}, "", "",
-                 "Допустимых решений нет.", 0, 0},
-        TextCase{"EmptyRangeOfX2", {1, 1, 0, 0, 0, 0, 0, 0, 0, 5, 1, 0}, "", "",
-                 "Допустимых решений нет.", 0, 0},
+                 "Допустимых решений нет.",
+                 0,
+                 0},
+        TextCase{"EmptyRangeOfX1",
+                 {1, 1, 0, 0, 0, 0, 0, 0, 3, 2, 0, 5},
+                 "",
+                 "",
+                 "Допустимых решений нет.",
+                 0,
+                 0},
+        TextCase{"EmptyRangeOfX2",
+                 {1, 1, 0, 0, 0, 0, 0, 0, 0, 5, 1, 0},
+                 "",
+                 "",
+                 "Допустимых решений нет.",
+                 0,
+                 0},
         TextCase{"RangeEndingAt32767",
                  {0, 0, 0, 0, 0, 0, 0, 0, 32767, 32767, 32766, 32767},
                  "",
                  crlfJoin({"32767,32766: 1 ок,2 ок, ЦФ =  0", "32767,32767: 1 ок,2 ок, ЦФ =  0"}),
-                 "Максимум ЦФ = 0 при ( 32767, 32766), при ( 32767, 32767),.", 2, 0}),
+                 "Максимум ЦФ = 0 при ( 32767, 32766), при ( 32767, 32767),.",
+                 2,
+                 0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Enumeration, EmptyRectangleReportIsTheHeaderAlone) {
@@ -229,27 +251,62 @@ INSTANTIATE_TEST_SUITE_P(
     Table, EnumerationLimitTest,
     testing::Values(
         // Products are checked one by one: 200 · 200 overflows although the sum would be 0.
-        LimitCase{"C1FirstProduct", {0, 0, 200, -200, 0, 0, 0, 0, 200, 200, 200, 200}, Ov, C1, 200,
-                  200, 0},
-        LimitCase{"C1SecondProduct", {0, 0, 1, 300, 32767, 0, 0, 0, 0, 0, 100, 110}, Ov, C1, 0,
-                  110, 10},
+        LimitCase{"C1FirstProduct",
+                  {0, 0, 200, -200, 0, 0, 0, 0, 200, 200, 200, 200},
+                  Ov,
+                  C1,
+                  200,
+                  200,
+                  0},
+        LimitCase{
+            "C1SecondProduct", {0, 0, 1, 300, 32767, 0, 0, 0, 0, 0, 100, 110}, Ov, C1, 0, 110, 10},
         LimitCase{"C1Sum", {0, 0, 1, 1, 0, 0, 0, 0, 32767, 32767, 0, 1}, Ov, C1, 32767, 1, 0},
-        LimitCase{"C1NegativeSum", {0, 0, 1, 1, 0, 0, 0, 0, -32768, -32768, -1, -1}, Ov, C1, -32768,
-                  -1, 0},
-        LimitCase{"C2FirstProduct", {0, 0, 0, 0, 0, -2, 0, 0, -16384, -16383, 0, 0}, Ov, C2, -16384,
-                  0, 0},
-        LimitCase{"C2SecondProduct", {0, 0, 0, 0, 0, 0, -1, 0, 0, 0, -32768, -32768}, Ov, C2, 0,
-                  -32768, 0},
-        LimitCase{"C2Sum", {0, 0, 0, 0, 0, 1, 1, 32767, 16384, 16384, 16383, 16384}, Ov, C2, 16384,
-                  16384, 1},
+        LimitCase{"C1NegativeSum",
+                  {0, 0, 1, 1, 0, 0, 0, 0, -32768, -32768, -1, -1},
+                  Ov,
+                  C1,
+                  -32768,
+                  -1,
+                  0},
+        LimitCase{"C2FirstProduct",
+                  {0, 0, 0, 0, 0, -2, 0, 0, -16384, -16383, 0, 0},
+                  Ov,
+                  C2,
+                  -16384,
+                  0,
+                  0},
+        LimitCase{"C2SecondProduct",
+                  {0, 0, 0, 0, 0, 0, -1, 0, 0, 0, -32768, -32768},
+                  Ov,
+                  C2,
+                  0,
+                  -32768,
+                  0},
+        LimitCase{"C2Sum",
+                  {0, 0, 0, 0, 0, 1, 1, 32767, 16384, 16384, 16383, 16384},
+                  Ov,
+                  C2,
+                  16384,
+                  16384,
+                  1},
         // The objective is computed at feasible points only.
-        LimitCase{"ObjFirstProduct", {2, 0, 1, 0, 16384, 0, 0, 0, 16382, 20000, 0, 0}, Ov, Obj,
-                  16384, 0, 2},
-        LimitCase{"ObjSecondProduct", {0, 1000, 0, 1, 33, 0, 0, 0, 0, 0, 30, 40}, Ov, Obj, 0, 33,
-                  3},
+        LimitCase{"ObjFirstProduct",
+                  {2, 0, 1, 0, 16384, 0, 0, 0, 16382, 20000, 0, 0},
+                  Ov,
+                  Obj,
+                  16384,
+                  0,
+                  2},
+        LimitCase{
+            "ObjSecondProduct", {0, 1000, 0, 1, 33, 0, 0, 0, 0, 0, 30, 40}, Ov, Obj, 0, 33, 3},
         LimitCase{"ObjSum", {1, 1, 0, 0, 0, 0, 0, 0, 32767, 32767, -1, 1}, Ov, Obj, 32767, 1, 2},
-        LimitCase{"FeasibleListFull", {0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 100},
-                  LimitKind::FeasibleListFull, Obj, 99, 1, 10000}),
+        LimitCase{"FeasibleListFull",
+                  {0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 100},
+                  LimitKind::FeasibleListFull,
+                  Obj,
+                  99,
+                  1,
+                  10000}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Enumeration, ExactlyTenThousandFeasiblePointsFit) {

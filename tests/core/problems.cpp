@@ -15,7 +15,9 @@ ProblemState makeState(const Problem& p) {
 }
 
 std::string describe(const Problem& p) {
-    auto f = [](const char* name, int v) { return std::string(name) + "=\"" + std::to_string(v) + "\" "; };
+    auto f = [](const char* name, int v) {
+        return std::string(name) + "=\"" + std::to_string(v) + "\" ";
+    };
     return f("txt_f1x1", p.f1x1) + f("txt_f1x2", p.f1x2) + f("txt_f1l", p.f1l) +
            f("txt_f2x1", p.f2x1) + f("txt_f2x2", p.f2x2) + f("txt_f2l", p.f2l) +
            f("txt_Mx1", p.Mx1) + f("txt_Mx2", p.Mx2) + f("txt_x1st", p.x1st) +

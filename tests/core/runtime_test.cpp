@@ -1,9 +1,8 @@
 #include "limit_error.h"
 #include "runtime.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <string>
 
@@ -28,10 +27,10 @@ INSTANTIATE_TEST_SUITE_P(
                     ParseCase{"2.5", 2.5}, ParseCase{"12abc", 12}, ParseCase{"abc", 0},
                     ParseCase{" 5 7", 57}, ParseCase{"\t-\t4 2", -42}, ParseCase{"+8", 8},
                     ParseCase{"1e5", 1}, ParseCase{"0x10", 0}, ParseCase{"1-2", 1},
-                    ParseCase{"--5", 0}, ParseCase{"-", 0}, ParseCase{".", 0},
-                    ParseCase{"-.", 0}, ParseCase{".5", 0.5}, ParseCase{"7.", 7},
-                    ParseCase{"1.2.3", 1.2}, ParseCase{"7.0", 7}, ParseCase{"-0", 0},
-                    ParseCase{"3,5", 3}, ParseCase{"32767.5", 32767.5}));
+                    ParseCase{"--5", 0}, ParseCase{"-", 0}, ParseCase{".", 0}, ParseCase{"-.", 0},
+                    ParseCase{".5", 0.5}, ParseCase{"7.", 7}, ParseCase{"1.2.3", 1.2},
+                    ParseCase{"7.0", 7}, ParseCase{"-0", 0}, ParseCase{"3,5", 3},
+                    ParseCase{"32767.5", 32767.5}));
 
 TEST(ParseNumber, ReadsVeryLongTextsWithoutLoss) {
     EXPECT_EQ(parseNumber(std::string(400, '9')), std::numeric_limits<double>::infinity());

@@ -1,0 +1,408 @@
+// The main window and the About window, driven as a user would: keys, clicks, menus.
+#include "app_setup.h"
+#include "enumeration.h"
+#include "frm_about.h"
+#include "mf.h"
+#include "plain_text_target.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+const QStringList fourteenBoxes{"txt_f1x1", "txt_f1x2",  "txt_f1l", "txt_f2x1", "txt_f2x2",
+                                "txt_f2l",  "txt_Mx1",   "txt_Mx2", "txt_x1st", "txt_x1end",
+                                "txt_x2st", "txt_x2end", "txt_out", "txt_answ"};
+
+QString boxText(QWidget* window, const QString& name) {
+    auto* w = window->findChild<QWidget*>(name);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        return line->text();
+    }
+    return static_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+std::string targetText(QWidget* window, const char* name) {
+    return PlainTextTarget(window->findChild<QPlainTextEdit*>(QLatin1String(name))).text();
+}
+
+// Runs `action` on the next modal dialog once it is up.
+void whenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, qApp, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        action(modal);
+    });
+}
+
+void typeWorkedExample(MF* w) {
+    const std::pair<Field, const char*> texts[] = {
+        {Field::Mx1, "3"},  {Field::Mx2, "3"},   {Field::f1x1, "4"}, {Field::f1x2, "5"},
+        {Field::f1l, "20"}, {Field::f2x1, "1"},  {Field::f2x2, "6"}, {Field::f2l, "12"},
+        {Field::x1st, "0"}, {Field::x1end, "5"}, {Field::x2st, "0"}, {Field::x2end, "4"}};
+    for (const auto& [field, text] : texts) {
+        QTest::keyClicks(w->fieldBox(field), QString::fromLatin1(text));
+    }
+}
+
+} // namespace
+
+class MFTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<MF> window_;
+
+    MF* openWindow() {
+        window_ = new MF();
+        window_->show();
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) {
+            return nullptr;
+        }
+        return window_;
+    }
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void cleanup() {
+        delete window_;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<frmAbout*>(w) != nullptr) {
+                delete w;
+            }
+        }
+    }
+
+    void startUpState() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QCOMPARE(w->windowTitle(), QStringLiteral("ZENTRAVIK V.1.0.5"));
+        for (const QString& name : fourteenBoxes) {
+            QVERIFY2(boxText(w, name).isEmpty(), qPrintable(name));
+        }
+        for (int f = 0; f < fieldCount; ++f) {
+            QCOMPARE(w->state().parameter(static_cast<Field>(f)), 0);
+        }
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("txt_x1st"));
+    }
+
+    void tabCycle() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        const QStringList order{"txt_x1st", "txt_x1end", "txt_out",  "txt_x2st", "txt_x2end",
+                                "txt_Mx1",  "txt_Mx2",   "txt_f1x1", "txt_f1x2", "txt_f1l",
+                                "txt_f2l",  "txt_f2x1",  "txt_f2x2", "start",    "clr",
+                                "txt_answ", "txt_x1st"};
+        QCOMPARE(QApplication::focusWidget()->objectName(), order.first());
+        for (qsizetype i = 1; i < order.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), order[i]);
+        }
+        QVERIFY(boxText(w, "txt_out").isEmpty()); // Tab moved on, it inserted nothing
+        QVERIFY(boxText(w, "txt_answ").isEmpty());
+    }
+
+    void typingFollowsEachKeystroke() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_1);
+        QCOMPARE(w->state().fl.first, 1);
+        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_2);
+        QCOMPARE(w->state().fl.first, 12);
+        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_Backspace);
+        QCOMPARE(w->state().fl.first, 1);
+    }
+
+    void textSetFromCode_data() {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("signed form") << int(Field::Mx1) << " 57" << 57;
+        QTest::newRow("negative") << int(Field::f2x2) << "-2" << -2;
+        QTest::newRow("half to even") << int(Field::x1end) << "2.5" << 2;
+        QTest::newRow("empty") << int(Field::x2st) << "" << 0;
+    }
+
+    void textSetFromCode() {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        MF* w = openWindow();
+        QVERIFY(w);
+        w->fieldBox(Field::x2st)->setText("9");
+        w->setFieldText(static_cast<Field>(field), text.toStdString());
+        QCOMPARE(int(w->state().parameter(static_cast<Field>(field))), value);
+        QCOMPARE(w->fieldBox(static_cast<Field>(field))->text(), text);
+    }
+
+    void workedExampleThroughTheButton() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
+
+        ProblemState expected;
+        const Field order[] = {Field::Mx1,  Field::Mx2,   Field::f1x1, Field::f1x2,
+                               Field::f1l,  Field::f2x1,  Field::f2x2, Field::f2l,
+                               Field::x1st, Field::x1end, Field::x2st, Field::x2end};
+        const char* texts[] = {"3", "3", "4", "5", "20", "1", "6", "12", "0", "5", "0", "4"};
+        for (int i = 0; i < 12; ++i) {
+            QVERIFY(expected.applyFieldText(order[i], texts[i]));
+        }
+        StringTarget report;
+        StringTarget answer;
+        runEnumeration(expected, report, answer);
+
+        QCOMPARE(targetText(w, "txt_out"), report.text());
+        QCOMPARE(targetText(w, "txt_answ"), std::string("Максимум ЦФ = 15 при ( 5, 0),."));
+        QVERIFY(report.text().starts_with("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);"));
+        QVERIFY(report.text().ends_with("\r\n5,4: 1 облом,2 облом,"));
+        QCOMPARE(w->state().nf, 11);
+    }
+
+    void clearAfterARunTwice() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        w->run();
+        QVERIFY(!boxText(w, "txt_out").isEmpty());
+        for (int pass = 0; pass < 2; ++pass) {
+            QTest::mouseClick(w->findChild<QPushButton*>("clr"), Qt::LeftButton);
+            for (const QString& name : fourteenBoxes) {
+                QVERIFY2(boxText(w, name).isEmpty(), qPrintable(name));
+            }
+            for (int f = 0; f < fieldCount; ++f) {
+                QCOMPARE(w->state().parameter(static_cast<Field>(f)), 0);
+            }
+            QCOMPARE(w->state().nf, 0);
+            QVERIFY(w->state().pts[1].empty());
+        }
+    }
+
+    void ctrlXClosesAndNeverCuts() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QApplication::clipboard()->setText("kept");
+        QLineEdit* box = w->fieldBox(Field::f1l);
+        box->setFocus();
+        QTest::keyClicks(box, "1234");
+        box->setSelection(1, 2);
+        QVERIFY(box->hasFocus());
+        QVERIFY(QApplication::activeWindow() == w);
+        QPointer<QLineEdit> alive = box;
+        QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
+        QTRY_VERIFY(window_.isNull()); // closed and deleted
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
+    }
+
+    void ctrlXStillCutsInOtherWindows() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QApplication::clipboard()->setText("kept");
+        whenModal([](QWidget* modal) {
+            auto* edit = modal->findChild<QLineEdit*>();
+            QTest::keyClicks(edit, "789");
+            edit->selectAll();
+            QTest::keyClick(edit, Qt::Key_X, Qt::ControlModifier);
+            QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("789"));
+            static_cast<QDialog*>(modal)->reject();
+        });
+        w->findChild<QAction*>("m1")->trigger();
+        QVERIFY(!window_.isNull());
+    }
+
+    void enterAndEscRunNothing() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_Return);
+        QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_Escape);
+        QVERIFY(boxText(w, "txt_out").isEmpty());
+        QVERIFY(boxText(w, "txt_answ").isEmpty());
+        QVERIFY(w->isVisible());
+    }
+
+    void outOfRangeBoxTurnsRedAndRefusesTheRun() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        QLineEdit* box = w->fieldBox(Field::f1l);
+        const QColor normal = box->palette().color(QPalette::Base);
+        box->setText("40000");
+        QCOMPARE(w->state().fl.first, 20); // last good value kept
+        QVERIFY(box->palette().color(QPalette::Base) != normal);
+        QVERIFY(box->toolTip().contains("-32768"));
+
+        w->findChild<QPlainTextEdit*>("txt_out")->setPlainText("old");
+        w->run();
+        QVERIFY(boxText(w, "txt_out").isEmpty());
+        QCOMPARE(boxText(w, "txt_answ"),
+                 QStringLiteral("Ошибка: правая часть ограничения 1 — число вне диапазона от "
+                                "-32768 до 32767."));
+
+        box->setText("21");
+        QCOMPARE(box->palette().color(QPalette::Base), normal);
+        QVERIFY(box->toolTip().isEmpty());
+        w->run();
+        QVERIFY(boxText(w, "txt_answ").startsWith("Максимум ЦФ ="));
+    }
+
+    void runLimitShownInTheAnswer() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        w->setFieldText(Field::f1x1, "200");
+        w->setFieldText(Field::x1st, "200");
+        w->setFieldText(Field::x1end, "200");
+        w->run();
+        QCOMPARE(boxText(w, "txt_answ"),
+                 QStringLiteral("Ошибка: Переполнение в ограничении 1 при x1 = 200, x2 = 0: "
+                                "значение вне диапазона от -32768 до 32767. Перебор остановлен."));
+        QVERIFY(targetText(w, "txt_out").ends_with("x2=( 0, 0);\r\n"));
+    }
+
+    void menuItems() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->windowTitle(), QStringLiteral("Какой вариант?"));
+            QCOMPARE(dialog->labelText(), QStringLiteral("Введите номер задания (1 - 10)"));
+            QVERIFY(dialog->textValue().isEmpty());
+            dialog->setTextValue("7");
+            dialog->accept();
+        });
+        w->findChild<QAction*>("m1")->trigger();
+        QCOMPARE(boxText(w, "txt_answ"),
+                 QStringLiteral("Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),."));
+
+        whenModal([](QWidget* modal) {
+            auto* dialog = qobject_cast<QInputDialog*>(modal);
+            QVERIFY(dialog);
+            dialog->setTextValue("11");
+            dialog->accept();
+            whenModal([](QWidget* warning) {
+                QVERIFY(qobject_cast<QMessageBox*>(warning));
+                QCOMPARE(static_cast<QMessageBox*>(warning)->text(),
+                         QStringLiteral("Нет задания с номером «11». Введите число от 1 до 10."));
+                static_cast<QMessageBox*>(warning)->accept();
+            });
+        });
+        w->findChild<QAction*>("m1")->trigger();
+        QCOMPARE(w->fieldBox(Field::f2l)->text(), QStringLiteral("48")); // row 7 stays
+
+        w->findChild<QAction*>("m2")->trigger();
+        QCOMPARE(w->fieldBox(Field::x1st)->text(), QStringLiteral("0"));
+        QVERIFY(w->fieldBox(Field::f1l)->text().startsWith(' '));
+        QVERIFY(boxText(w, "txt_answ").contains(" при ("));
+    }
+
+    void aboutWindowTexts() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        w->findChild<QAction*>("mabout")->trigger();
+        frmAbout* about = w->aboutWindow();
+        QVERIFY(about);
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        QCOMPARE(about->windowTitle(), QStringLiteral("Про программу Зентравик"));
+        QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Зентравик"));
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.0.5"));
+        QCOMPARE(about->findChild<QLabel*>("lblDescription")->text().size(), 209);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
+        QVERIFY(about->parentWidget() == nullptr);
+        QVERIFY(!about->isModal());
+        QCOMPARE(about->geometry().topLeft(), QPoint(156, 129));
+        QCOMPARE(about->size(), QSize(382, 237));
+
+        // A second opening brings the same window forward and sets nothing again.
+        about->findChild<QLabel*>("lblVersion")->setText("marker");
+        w->findChild<QAction*>("mabout")->trigger();
+        QCOMPARE(w->aboutWindow(), about);
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("marker"));
+        int abouts = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            abouts += qobject_cast<frmAbout*>(top) != nullptr ? 1 : 0;
+        }
+        QCOMPARE(abouts, 1);
+    }
+
+    void aboutWindowCloses_data() {
+        QTest::addColumn<int>("way");
+        QTest::newRow("OK") << 0;
+        QTest::newRow("Enter") << 1;
+        QTest::newRow("Esc") << 2;
+        QTest::newRow("close button") << 3;
+    }
+
+    void aboutWindowCloses() {
+        QFETCH(int, way);
+        MF* w = openWindow();
+        QVERIFY(w);
+        w->openAbout();
+        QPointer<frmAbout> about = w->aboutWindow();
+        QVERIFY(QTest::qWaitForWindowActive(about));
+        switch (way) {
+        case 0:
+            QTest::mouseClick(about->findChild<QPushButton*>("cmdOK"), Qt::LeftButton);
+            break;
+        case 1:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            break;
+        case 2:
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            break;
+        default:
+            about->close();
+        }
+        QTRY_VERIFY(about.isNull());
+        // Opening again creates it anew, at the same place.
+        w->openAbout();
+        QVERIFY(w->aboutWindow() != nullptr);
+        QCOMPARE(w->aboutWindow()->findChild<QLabel*>("lblVersion")->text(),
+                 QStringLiteral("Version 1.0.5"));
+        QCOMPARE(w->aboutWindow()->geometry().topLeft(), QPoint(156, 129));
+    }
+
+    void processOutlivesTheMainWindowUntilAboutCloses() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        w->openAbout();
+        QPointer<frmAbout> about = w->aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+
+        bool aliveAfterMainClosed = false;
+        QTimer::singleShot(0, w, &QWidget::close);
+        QTimer::singleShot(100, qApp, [&] {
+            aliveAfterMainClosed = window_.isNull() && about && about->isVisible();
+            about->close();
+        });
+        QTimer safety;
+        bool timedOut = false;
+        safety.singleShot(10000, qApp, [&] {
+            timedOut = true;
+            QApplication::quit();
+        });
+        QApplication::exec(); // returns when the last window closes
+        QVERIFY(aliveAfterMainClosed);
+        QVERIFY(!timedOut);
+    }
+};
+
+QTEST_MAIN(MFTest)
+#include "mf_test.moc"

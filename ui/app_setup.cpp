@@ -1,0 +1,43 @@
+#include "app_setup.h"
+
+#include "app_info.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace zv::ui {
+
+void setUpApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("zentravik"));
+    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                            .arg(appVersion.major)
+                                            .arg(appVersion.minor)
+                                            .arg(appVersion.revision));
+    QApplication::setDesktopFileName(QStringLiteral("zentravik"));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
+
+    // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs.
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
+                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
+                                QStringLiteral("TeX Gyre Chorus"), QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+
+    // Qt's own buttons and context menus in Russian. Where the translation is not installed the
+    // program's dialogs still set their own button texts.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QApplication::installTranslator(translator);
+    }
+}
+
+} // namespace zv::ui

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "frm_about.h"
+#include "plain_text_target.h"
+#include "preset_host.h"
+#include "problem_state.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+
+class QAction;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zv::ui {
+
+// The main window: the twelve parameter boxes, the report and the answer, the run and Clear
+// buttons, and the menus. It owns the one ProblemState of the program.
+class MF final : public QMainWindow, public PresetHost {
+    Q_OBJECT
+
+public:
+    explicit MF(QWidget* parent = nullptr);
+    ~MF() override;
+
+    void clearAll() override;
+    void setFieldText(Field field, std::string_view text) override;
+    void run() override;
+    std::string promptText(std::string_view prompt, std::string_view title) override;
+    void warn(std::string_view text) override;
+
+    void openAbout();
+
+    const ProblemState& state() const { return state_; }
+    QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
+    frmAbout* aboutWindow() const { return about_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildMenus();
+    void onFieldChanged(Field field, const QString& text);
+
+    ProblemState state_;
+    std::array<QLineEdit*, fieldCount> fields_{};
+    std::array<bool, fieldCount> outOfRange_{};
+    QPlainTextEdit* txt_out_ = nullptr;
+    QPlainTextEdit* txt_answ_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* clr_ = nullptr;
+    QAction* mexit_ = nullptr;
+    QPointer<frmAbout> about_;
+};
+
+} // namespace zv::ui

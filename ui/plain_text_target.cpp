@@ -1,0 +1,17 @@
+#include "plain_text_target.h"
+
+namespace zv::ui {
+
+std::string PlainTextTarget::text() const {
+    QString text = edit_->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text.toStdString();
+}
+
+void PlainTextTarget::setText(std::string_view text) {
+    QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    qtext.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    edit_->setPlainText(qtext);
+}
+
+} // namespace zv::ui
