@@ -1,18 +1,19 @@
 #pragma once
 
 #include "problem_state.h"
+#include "run_log.h"
 #include "text_target.h"
 
-#include <cstdint>
-
 namespace zv {
-
-// The report holds at most this many point lines; a longer run ends its log with a count.
-inline constexpr std::int64_t reportLineLimit = 100000;
 
 // Visits every point of the rectangle and writes the report into `report` and the answer into
 // `answer`. At a limit it throws LimitError: the report then holds the header, the answer is
 // empty, and the feasible list holds the points recorded before the failing one.
 void runEnumeration(ProblemState& state, TextTarget& report, TextTarget& answer);
+
+// The same run with another way of visiting the points; the tests pass the point-by-point one.
+using PointScan = void (*)(ProblemState& state, RunLog& log);
+void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
+                        TextTarget& answer);
 
 } // namespace zv

@@ -3,5 +3,6 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
-zv_build debug
-ctest --preset debug
+# The optimised build that run.sh starts is the one tested: the differential test is heavy.
+zv_build release
+ctest --preset release

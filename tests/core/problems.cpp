@@ -4,6 +4,11 @@ namespace zv::test {
 
 ProblemState makeState(const Problem& p) {
     ProblemState s;
+    setParameters(s, p);
+    return s;
+}
+
+void setParameters(ProblemState& s, const Problem& p) {
     s.Mx1 = p.Mx1;
     s.Mx2 = p.Mx2;
     s.f1 = {p.f1x1, p.f1x2};
@@ -11,7 +16,6 @@ ProblemState makeState(const Problem& p) {
     s.fl = {p.f1l, p.f2l};
     s.x1r = {p.x1st, p.x1end};
     s.x2r = {p.x2st, p.x2end};
-    return s;
 }
 
 std::string describe(const Problem& p) {

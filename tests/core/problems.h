@@ -19,6 +19,8 @@ struct Problem {
 };
 
 ProblemState makeState(const Problem& p);
+// Sets the twelve parameters of an existing state.
+void setParameters(ProblemState& s, const Problem& p);
 
 // The problem as the twelve field texts a user would type, for failure messages.
 std::string describe(const Problem& p);

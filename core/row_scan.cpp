@@ -1,0 +1,134 @@
+#include "row_scan.h"
+
+#include "limit_error.h"
+#include "runtime.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace zv {
+namespace {
+
+using i64 = std::int64_t;
+
+i64 floorDiv(i64 a, i64 b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0);
+}
+i64 ceilDiv(i64 a, i64 b) {
+    return a / b + ((a % b != 0) && ((a < 0) == (b < 0)) ? 1 : 0);
+}
+
+// A run of whole numbers lo … hi; empty when lo > hi.
+struct Span {
+    i64 lo, hi;
+    bool contains(i64 x) const { return lo <= x && x <= hi; }
+    bool empty() const { return lo > hi; }
+};
+
+constexpr Span all16{int16Min, int16Max}; // x2 is always a 16-bit value
+constexpr Span none{1, 0};
+constexpr i64 unbounded = i64{1} << 40; // beyond any c·x of 16-bit values
+
+Span meet(Span a, Span b) {
+    return {std::max(a.lo, b.lo), std::min(a.hi, b.hi)};
+}
+
+// The 16-bit x with lo <= c·x <= hi. Dividing by c > 0 keeps the order, by c < 0 turns it.
+Span solve(i64 c, i64 lo, i64 hi) {
+    if (c == 0) {
+        return lo <= 0 && 0 <= hi ? all16 : none;
+    }
+    const Span s =
+        c > 0 ? Span{ceilDiv(lo, c), floorDiv(hi, c)} : Span{ceilDiv(hi, c), floorDiv(lo, c)};
+    return meet(s, all16);
+}
+
+// The x2 at which the row-constant product a and b·x2 and their sum all stay 16-bit; none when
+// a itself is out of range, since it is computed at every point of the row.
+Span inRange(std::optional<i64> a, i64 b) {
+    if (!a) {
+        return none;
+    }
+    return meet(solve(b, int16Min, int16Max), solve(b, int16Min - *a, int16Max - *a));
+}
+
+// The x2 at which a + b·x2 <= limit (where the sum is in range at all).
+Span holds(std::optional<i64> a, i64 b, i64 limit) {
+    return a ? solve(b, -unbounded, limit - *a) : none;
+}
+
+// The first x of s … e outside the span, or e + 1 when there is none. The span is one run.
+i64 firstOutside(Span span, i64 s, i64 e) {
+    if (!span.contains(s)) {
+        return s;
+    }
+    return std::min(span.hi, e) + 1;
+}
+
+std::optional<i64> product16(i64 coefficient, i64 x) {
+    const i64 p = coefficient * x;
+    return all16.contains(p) ? std::optional(p) : std::nullopt;
+}
+
+void scanRow(ProblemState& st, RunLog& log, i64 x1, i64 s, i64 e) {
+    st.x1 = static_cast<std::int16_t>(x1);
+    const auto p1 = product16(st.f1.first, x1);
+    const auto p2 = product16(st.f2.first, x1);
+    const auto po = product16(st.Mx1, x1);
+    const Span v1 = inRange(p1, st.f1.second);
+    const Span v2 = inRange(p2, st.f2.second);
+    const Span vo = inRange(po, st.Mx2);
+    const Span c1 = holds(p1, st.f1.second, st.fl.first);
+    const Span c2 = holds(p2, st.f2.second, st.fl.second);
+
+    // The first point whose constraint arithmetic leaves 16 bits (constraint 1 is evaluated
+    // before constraint 2 at each point) …
+    i64 stop = std::min(firstOutside(v1, s, e), firstOutside(v2, s, e));
+    // … or, earlier, the first feasible point whose objective does.
+    const Span feasible = meet(meet(c1, c2), Span{s, stop - 1});
+    if (const i64 o = firstOutside(vo, feasible.lo, feasible.hi); o <= feasible.hi) {
+        stop = o;
+    }
+    const Span recorded = meet(feasible, Span{s, stop - 1});
+
+    // The list limit, if reached, comes at a point before `stop`.
+    for (i64 x2 = recorded.lo; x2 <= recorded.hi; ++x2) {
+        recordFeasible(st, st.x1, static_cast<std::int16_t>(x2),
+                       static_cast<std::int16_t>(*po + st.Mx2 * x2));
+    }
+    if (stop <= e) {
+        st.x2 = static_cast<std::int16_t>(stop);
+        const LimitPlace place = !v1.contains(stop)   ? LimitPlace::Constraint1
+                                 : !v2.contains(stop) ? LimitPlace::Constraint2
+                                                      : LimitPlace::Objective;
+        throw LimitError(LimitKind::Overflow, place, st.x1, st.x2);
+    }
+
+    const i64 logged = std::min(e, s + log.room() - 1);
+    for (i64 x2 = s; x2 <= logged; ++x2) {
+        const bool ok1 = c1.contains(x2);
+        const bool ok2 = c2.contains(x2);
+        std::optional<std::int16_t> value;
+        if (ok1 && ok2) {
+            value = static_cast<std::int16_t>(*po + st.Mx2 * x2);
+        }
+        log.line(st.x1, static_cast<std::int16_t>(x2), ok1, ok2, value);
+    }
+    log.countVisited(e - s + 1);
+    st.x2 = static_cast<std::int16_t>(e);
+}
+
+} // namespace
+
+void scanRows(ProblemState& state, RunLog& log) {
+    const i64 s = state.x2r.first;
+    const i64 e = state.x2r.second;
+    if (s > e) {
+        return; // no row has a point, so nothing is ever computed
+    }
+    for (i64 x1 = state.x1r.first; x1 <= state.x1r.second; ++x1) {
+        scanRow(state, log, x1, s, e);
+    }
+}
+
+} // namespace zv

@@ -1,0 +1,38 @@
+// Pieces shared by every way of visiting the points: the capped per-point log and the
+// feasible list.
+#pragma once
+
+#include "problem_state.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zv {
+
+// The report holds at most this many point lines; a longer run ends its log with a count.
+inline constexpr std::int64_t reportLineLimit = 100000;
+
+class RunLog {
+public:
+    explicit RunLog(std::string& log) : log_(log) {}
+
+    // Point lines still to be written before the log is full.
+    std::int64_t room() const { return reportLineLimit - lines_; }
+    // Appends a point's line; `value` is the objective at a feasible point.
+    void line(std::int16_t x1, std::int16_t x2, bool ok1, bool ok2,
+              std::optional<std::int16_t> value);
+    void countVisited(std::int64_t points) { visited_ += points; }
+    // After the last point: says how many lines were left out.
+    void finish();
+
+private:
+    std::string& log_;
+    std::int64_t lines_ = 0;
+    std::int64_t visited_ = 0;
+};
+
+// Puts the next feasible point into the list, or throws the list-full limit at that point.
+void recordFeasible(ProblemState& state, std::int16_t x1, std::int16_t x2, std::int16_t value);
+
+} // namespace zv

@@ -1,0 +1,47 @@
+#include "oracle.h"
+
+#include "limit_error.h"
+#include "runtime.h"
+
+namespace zv::test {
+namespace {
+
+std::int16_t checked(int value, LimitPlace place, const ProblemState& s) {
+    if (value < int16Min || value > int16Max) {
+        throw LimitError(LimitKind::Overflow, place, s.x1, s.x2);
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+std::int16_t linear(std::int16_t a, std::int16_t b, LimitPlace place, const ProblemState& s) {
+    const std::int16_t pa = checked(a * s.x1, place, s);
+    const std::int16_t pb = checked(b * s.x2, place, s);
+    return checked(pa + pb, place, s);
+}
+
+} // namespace
+
+void literalScan(ProblemState& s, RunLog& log) {
+    // The loop values are wider than 16 bits so that a range ending at 32767 ends normally.
+    for (int x1 = s.x1r.first; x1 <= s.x1r.second; ++x1) {
+        for (int x2 = s.x2r.first; x2 <= s.x2r.second; ++x2) {
+            s.x1 = static_cast<std::int16_t>(x1);
+            s.x2 = static_cast<std::int16_t>(x2);
+            const bool ok1 =
+                linear(s.f1.first, s.f1.second, LimitPlace::Constraint1, s) <= s.fl.first;
+            const bool ok2 =
+                linear(s.f2.first, s.f2.second, LimitPlace::Constraint2, s) <= s.fl.second;
+            std::optional<std::int16_t> value;
+            if (ok1 && ok2) {
+                value = linear(s.Mx1, s.Mx2, LimitPlace::Objective, s);
+                recordFeasible(s, s.x1, s.x2, *value);
+            }
+            if (log.room() > 0) {
+                log.line(s.x1, s.x2, ok1, ok2, value);
+            }
+            log.countVisited(1);
+        }
+    }
+}
+
+} // namespace zv::test
