@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -22,6 +23,11 @@ public:
     // Appends a point's line; `value` is the objective at a feasible point.
     void line(std::int16_t x1, std::int16_t x2, bool ok1, bool ok2,
               std::optional<std::int16_t> value);
+    // Appends `lines` point lines already formatted as one block.
+    void appendLines(std::string_view block, std::int64_t lines) {
+        log_ += block;
+        lines_ += lines;
+    }
     void countVisited(std::int64_t points) { visited_ += points; }
     // After the last point: says how many lines were left out.
     void finish();

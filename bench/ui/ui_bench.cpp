@@ -1,0 +1,142 @@
+// In the window, offscreen: a click of "Перебрать" until both texts are painted, against
+// setPlainText of the same texts alone; and start-up of the main window against a bare
+// QMainWindow, each in a fresh process, for time and peak memory.
+#include "../timing.h"
+#include "app_setup.h"
+#include "mf.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+long peakKiB() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+// Child process: starts Qt, shows one window, writes "seconds peakKiB" to `fd`.
+[[noreturn]] void startUpChild(bool program, int fd) {
+    const auto start = std::chrono::steady_clock::now();
+    int argc = 1;
+    char name[] = "ui_bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow* window = nullptr;
+    if (program) {
+        ui::setUpApplication(app);
+        window = new ui::MF();
+    } else {
+        window = new QMainWindow();
+    }
+    window->show();
+    window->repaint();
+    QApplication::processEvents();
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const std::string line = std::to_string(seconds) + " " + std::to_string(peakKiB());
+    (void)!write(fd, line.data(), line.size());
+    std::_Exit(0);
+}
+
+std::pair<double, long> startUp(bool program) {
+    std::vector<double> times;
+    std::vector<long> peaks;
+    for (int i = 0; i < 7; ++i) {
+        int pipeFd[2];
+        if (pipe(pipeFd) != 0) {
+            std::abort();
+        }
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(pipeFd[0]);
+            startUpChild(program, pipeFd[1]);
+        }
+        close(pipeFd[1]);
+        char buffer[64] = {};
+        (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
+        close(pipeFd[0]);
+        waitpid(pid, nullptr, 0);
+        double t = 0;
+        long kib = 0;
+        std::sscanf(buffer, "%lf %ld", &t, &kib);
+        times.push_back(t);
+        peaks.push_back(kib);
+    }
+    std::sort(times.begin(), times.end());
+    std::sort(peaks.begin(), peaks.end());
+    return {times[3], peaks[3]};
+}
+
+void clickCase(const char* name, const char* const texts[12]) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    for (int f = 0; f < fieldCount; ++f) {
+        w->setFieldText(static_cast<Field>(f), texts[f]);
+    }
+    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
+    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
+    auto* start = w->findChild<QPushButton*>("start");
+    const double click = bench::medianSeconds(5, [&] {
+        start->click();
+        w->repaint();
+    });
+    const QString report = out->toPlainText();
+    const QString answer = answ->toPlainText();
+    const double alone = bench::medianSeconds(5, [&] {
+        out->clear();
+        answ->clear();
+        out->setPlainText(report);
+        answ->setPlainText(answer);
+        w->repaint();
+    });
+    std::printf("%s: %lld report lines, %lld answer characters\n", name,
+                static_cast<long long>(out->blockCount()), static_cast<long long>(answer.size()));
+    bench::report(name, click, "setPlainText alone", alone, "<= 1.2, and < 500 ms");
+    delete w;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const auto bare = startUp(false);
+    const auto program = startUp(true);
+    bench::report("start-up: MF shown", program.first, "bare QMainWindow shown", bare.first,
+                  "<= 1.3");
+    std::printf("%-44s %10ld KiB  %-28s %10ld KiB  ratio %8.2f   goal <= 1.3\n",
+                "start-up peak memory: MF", program.second, "bare QMainWindow", bare.second,
+                static_cast<double>(program.second) / static_cast<double>(bare.second));
+
+    QApplication app(argc, argv);
+    ui::setUpApplication(app);
+    // Field order: f1x1 f1x2 f1l f2x1 f2x2 f2l Mx1 Mx2 x1st x1end x2st x2end
+    const char* const largestReport[12] = {"0", "0", "-1", "0",   "0", "-1",
+                                           "0", "0", "0",  "999", "0", "999"};
+    const char* const largestAnswer[12] = {"0", "0", "0", "0",  "0", "0",
+                                           "0", "0", "0", "99", "0", "99"};
+    clickCase("click, 100000-line report", largestReport);
+    clickCase("click, 10000 tied points in the answer", largestAnswer);
+    return 0;
+}
