@@ -6,6 +6,7 @@
 #include "mf.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -37,18 +38,22 @@ long peakKiB() {
 }
 
 // Child process: starts Qt, shows one window, writes "seconds peakKiB" to `fd`.
-[[noreturn]] void startUpChild(bool program, int fd) {
+// mode 0: bare QMainWindow, 1: the program's MF, 2: a QMainWindow with one text label.
+[[noreturn]] void startUpChild(int mode, int fd) {
     const auto start = std::chrono::steady_clock::now();
     int argc = 1;
     char name[] = "ui_bench";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QMainWindow* window = nullptr;
-    if (program) {
+    if (mode == 1) {
         ui::setUpApplication(app);
         window = new ui::MF();
     } else {
         window = new QMainWindow();
+        if (mode == 2) {
+            window->setCentralWidget(new QLabel(QStringLiteral("Ввод")));
+        }
     }
     window->show();
     window->repaint();
@@ -60,7 +65,7 @@ long peakKiB() {
     std::_Exit(0);
 }
 
-std::pair<double, long> startUp(bool program) {
+std::pair<double, long> startUp(int mode) {
     std::vector<double> times;
     std::vector<long> peaks;
     for (int i = 0; i < 7; ++i) {
@@ -71,7 +76,7 @@ std::pair<double, long> startUp(bool program) {
         const pid_t pid = fork();
         if (pid == 0) {
             close(pipeFd[0]);
-            startUpChild(program, pipeFd[1]);
+            startUpChild(mode, pipeFd[1]);
         }
         close(pipeFd[1]);
         char buffer[64] = {};
@@ -121,10 +126,13 @@ void clickCase(const char* name, const char* const texts[12]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const auto bare = startUp(false);
-    const auto program = startUp(true);
+    const auto bare = startUp(0);
+    const auto program = startUp(1);
+    const auto label = startUp(2);
     bench::report("start-up: MF shown", program.first, "bare QMainWindow shown", bare.first,
                   "<= 1.3");
+    bench::report("start-up: MF shown", program.first, "QMainWindow with a QLabel", label.first,
+                  "(for reference: the first text loads the fonts)");
     std::printf("%-44s %10ld KiB  %-28s %10ld KiB  ratio %8.2f   goal <= 1.3\n",
                 "start-up peak memory: MF", program.second, "bare QMainWindow", bare.second,
                 static_cast<double>(program.second) / static_cast<double>(bare.second));
