@@ -1,6 +1,8 @@
 #include "problem_state.h"
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 namespace zv {
 namespace {
@@ -73,6 +75,56 @@ TEST(ProblemState, ClearFeasibleEmptiesFilledSlotsOnly) {
         EXPECT_TRUE(s.pts[k].empty());
     }
 }
+
+} // namespace
+} // namespace zv
+
+namespace zv {
+namespace {
+
+struct BadInputCase {
+    const char* name;
+    std::string text;
+    std::optional<int> value; // nothing: out of range, the last good value stays
+};
+
+class BadInputTest : public testing::TestWithParam<BadInputCase> {};
+
+TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
+    ProblemState s;
+    ASSERT_TRUE(s.applyFieldText(Field::Mx2, "77"));
+    const auto& c = GetParam();
+    EXPECT_EQ(s.applyFieldText(Field::Mx2, c.text), c.value.has_value());
+    EXPECT_EQ(s.Mx2, c.value.value_or(77));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, BadInputTest,
+    testing::Values(BadInputCase{"Empty", "", 0}, BadInputCase{"Minus", "-", 0},
+                    BadInputCase{"Plus", "+", 0}, BadInputCase{"Point", ".", 0},
+                    BadInputCase{"MinusPoint", "-.", 0}, BadInputCase{"OneMinusTwo", "1-2", 1},
+                    BadInputCase{"DoubleMinus", "--5", 0},
+                    BadInputCase{"SpacedDigits", " 1 2 ", 12}, BadInputCase{"Exponent", "1e5", 1},
+                    BadInputCase{"Hex", "0x10", 0},
+                    BadInputCase{"HalfAboveTop", "32767.5", std::nullopt},
+                    BadInputCase{"HalfBelowBottom", "-32768.5", -32768},
+                    BadInputCase{"AboveTop", "32768", std::nullopt},
+                    BadInputCase{"TwentyNines", "99999999999999999999", std::nullopt},
+                    BadInputCase{"MegabyteOfDigits", std::string(1 << 20, '7'), std::nullopt},
+                    BadInputCase{"ControlFirst",
+                                 "\x01"
+                                 "5",
+                                 0},
+                    BadInputCase{"ControlAfter", "5\x1b[1m", 5},
+                    BadInputCase{"Nul",
+                                 std::string("5\0"
+                                             "7",
+                                             3),
+                                 5},
+                    BadInputCase{"ArabicIndicDigits", "\u0663\u0664", 0},
+                    BadInputCase{"FullWidthDigits", "\uff15", 0}, BadInputCase{"Letters", "abc", 0},
+                    BadInputCase{"Cyrillic", "пять", 0}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace zv
