@@ -33,9 +33,9 @@ std::string describe(LimitKind kind, LimitPlace place, std::int16_t x1, std::int
 LimitError::LimitError(LimitKind kind, LimitPlace place, std::int16_t x1, std::int16_t x2)
     : LimitError(describe(kind, place, x1, x2), kind, place, x1, x2) {}
 
-LimitError::LimitError(std::string message, LimitKind kind, LimitPlace place, std::int16_t x1,
-                       std::int16_t x2)
-    : std::runtime_error(std::move(message)), kind_(kind), place_(place), x1_(x1), x2_(x2) {}
+LimitError::LimitError(const std::string& message, LimitKind kind, LimitPlace place,
+                       std::int16_t x1, std::int16_t x2)
+    : std::runtime_error(message), kind_(kind), place_(place), x1_(x1), x2_(x2) {}
 
 LimitError LimitError::conversion() {
     return {"Число вне диапазона от -32768 до 32767.", LimitKind::Overflow, LimitPlace::Conversion,

@@ -31,7 +31,7 @@ public:
     std::int16_t x2() const noexcept { return x2_; }
 
 private:
-    LimitError(std::string message, LimitKind kind, LimitPlace place, std::int16_t x1,
+    LimitError(const std::string& message, LimitKind kind, LimitPlace place, std::int16_t x1,
                std::int16_t x2);
 
     LimitKind kind_;

@@ -70,7 +70,7 @@ double parseNumber(std::string_view text) {
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large for a double, or too small to be told from zero.
-        const auto firstNonZero = number.find_first_not_of("0");
+        const auto firstNonZero = number.find_first_not_of('0');
         const bool large = firstNonZero != std::string::npos && number[firstNonZero] != '.';
         value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }

@@ -8,7 +8,8 @@ packages=(
     qt6-base-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev glpk-utils desktop-file-utils
+    clang libclang-rt-14-dev clang-tidy clang-format cppcheck valgrind
+    glpk-utils desktop-file-utils
 )
 
 missing=()

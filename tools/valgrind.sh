@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# The window tests under valgrind's leak checker (slow: about a minute). Non-zero on any error
+# or leak that is not one of the suppressions, each of which says why it lies outside our code.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+QT_QPA_PLATFORM=offscreen valgrind --leak-check=full --errors-for-leak-kinds=definite,indirect,possible \
+    --suppressions=tests/ui/valgrind.supp --error-exitcode=3 --num-callers=30 \
+    build/release/tests/ui/mf_tests -maxwarnings 0 2>&1 | grep -E '^==[0-9]+== (ERROR|.*lost:|.*suppressed:)|Totals'
