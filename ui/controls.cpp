@@ -1,6 +1,7 @@
 #include "controls.h"
 
 #include "caption_frame.h"
+#include "qt_text.h"
 
 #include <QColor>
 #include <QLabel>
@@ -13,10 +14,6 @@
 
 namespace zv::ui {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QWidget* createControl(const ControlRow& row, QWidget* parent) {
     switch (row.kind) {

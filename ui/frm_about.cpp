@@ -2,6 +2,7 @@
 
 #include "app_info.h"
 #include "controls.h"
+#include "qt_text.h"
 #include "runtime.h"
 
 #include <QLabel>
@@ -10,10 +11,6 @@
 
 namespace zv::ui {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 void setPicture(QDialog* window, const char* name, int size) {
     auto* picture = window->findChild<QLabel*>(QLatin1String(name));

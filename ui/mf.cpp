@@ -7,6 +7,7 @@
 #include "frm_about.h"
 #include "limit_error.h"
 #include "presets.h"
+#include "qt_text.h"
 #include "runtime.h"
 
 #include <QAction>
@@ -22,10 +23,6 @@
 
 namespace zv::ui {
 namespace {
-
-QString qs(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);

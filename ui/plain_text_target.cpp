@@ -1,5 +1,7 @@
 #include "plain_text_target.h"
 
+#include "qt_text.h"
+
 namespace zv::ui {
 
 std::string PlainTextTarget::text() const {
@@ -9,7 +11,7 @@ std::string PlainTextTarget::text() const {
 }
 
 void PlainTextTarget::setText(std::string_view text) {
-    QString qtext = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    QString qtext = qs(text);
     qtext.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     edit_->setPlainText(qtext);
 }

@@ -2,8 +2,7 @@
 // edges of the 16-bit range. ZENTRAVIK_DIFF_SEED and ZENTRAVIK_DIFF_COUNT pick another draw.
 #include "enumeration.h"
 #include "limit_error.h"
-#include "oracle.h"
-#include "problems.h"
+#include "outcome.h"
 
 #include <array>
 #include <cstdlib>
@@ -15,40 +14,6 @@ namespace zv {
 namespace {
 
 using test::Problem;
-
-struct Outcome {
-    std::string report, answer, sAns;
-    std::int16_t nf = 0, cf = 0;
-    std::vector<std::int16_t> cfs;
-    std::vector<std::string> pts;
-    std::optional<std::tuple<LimitKind, LimitPlace, int, int>> limit;
-
-    bool operator==(const Outcome&) const = default;
-};
-
-// One state per side, reused: a run starts by emptying the list, and the parameters are set anew.
-Outcome runWith(ProblemState& s, const Problem& p, bool literal) {
-    test::setParameters(s, p);
-    StringTarget report, answer;
-    Outcome o;
-    try {
-        if (literal) {
-            runEnumerationWith(test::literalScan, s, report, answer);
-        } else {
-            runEnumeration(s, report, answer);
-        }
-    } catch (const LimitError& e) {
-        o.limit = {e.kind(), e.place(), e.x1(), e.x2()};
-    }
-    o.report = report.text();
-    o.answer = answer.text();
-    o.sAns = s.sAns;
-    o.nf = s.nf;
-    o.cf = s.cf;
-    o.cfs.assign(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf);
-    o.pts.assign(s.pts.begin() + 1, s.pts.begin() + 1 + s.nf);
-    return o;
-}
 
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* v = std::getenv(name);
@@ -144,8 +109,8 @@ TEST(Differential, RowScanAgreesWithThePointByPointRun) {
     ProblemState fastState, literalState;
     for (std::uint64_t i = 0; i < count && mismatches < 5; ++i) {
         const Problem p = draw.problem();
-        const Outcome fast = runWith(fastState, p, false);
-        const Outcome literal = runWith(literalState, p, true);
+        const auto fast = test::runProblem(fastState, p, false);
+        const auto literal = test::runProblem(literalState, p, true);
         limits += literal.limit ? 1 : 0;
         if (!(fast == literal)) {
             ++mismatches;

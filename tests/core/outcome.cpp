@@ -1,0 +1,31 @@
+#include "outcome.h"
+
+#include "enumeration.h"
+#include "oracle.h"
+
+namespace zv::test {
+
+RunOutcome runProblem(ProblemState& s, const Problem& p, bool literal) {
+    setParameters(s, p);
+    StringTarget report, answer;
+    RunOutcome o;
+    try {
+        if (literal) {
+            runEnumerationWith(literalScan, s, report, answer);
+        } else {
+            runEnumeration(s, report, answer);
+        }
+    } catch (const LimitError& e) {
+        o.limit = {e.kind(), e.place(), e.x1(), e.x2()};
+    }
+    o.report = report.text();
+    o.answer = answer.text();
+    o.sAns = s.sAns;
+    o.nf = s.nf;
+    o.cf = s.cf;
+    o.cfs.assign(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf);
+    o.pts.assign(s.pts.begin() + 1, s.pts.begin() + 1 + s.nf);
+    return o;
+}
+
+} // namespace zv::test

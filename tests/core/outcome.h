@@ -1,0 +1,28 @@
+#pragma once
+
+#include "limit_error.h"
+#include "problems.h"
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zv::test {
+
+// Everything a run produces: both texts, the run's fields and the limit it reached, if any.
+struct RunOutcome {
+    std::string report, answer, sAns;
+    std::int16_t nf = 0, cf = 0;
+    std::vector<std::int16_t> cfs; // slots 1 … nf
+    std::vector<std::string> pts;
+    std::optional<std::tuple<LimitKind, LimitPlace, int, int>> limit;
+
+    bool operator==(const RunOutcome&) const = default;
+};
+
+// Runs `p` in `s` (reused, so that no run pays for a fresh feasible list) with the row scan,
+// or with the point-by-point oracle when `literal`.
+RunOutcome runProblem(ProblemState& s, const Problem& p, bool literal);
+
+} // namespace zv::test
