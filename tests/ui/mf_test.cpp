@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -261,6 +262,25 @@ private slots:
         QVERIFY(box->toolTip().isEmpty());
         w->run();
         QVERIFY(boxText(w, "txt_answ").startsWith("Максимум ЦФ ="));
+    }
+
+    void pastingAMegabyteOfDigits() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QLineEdit* box = w->fieldBox(Field::x1end);
+        box->setFocus();
+        QVERIFY(box->hasFocus());
+        QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('9')));
+        QElapsedTimer timer;
+        timer.start();
+        QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        w->repaint();
+        // Most of this is Qt laying out and drawing a million-glyph line; reading it takes ms.
+        qInfo("1 MB of digits pasted and shown in %lld ms",
+              static_cast<long long>(timer.elapsed()));
+        QCOMPARE(box->text().size(), 1 << 20);
+        QCOMPARE(w->state().x1r.second, 0);
+        QVERIFY(!box->toolTip().isEmpty());
     }
 
     void runLimitShownInTheAnswer() {
