@@ -38,9 +38,9 @@ long peakKiB() {
 }
 
 // Child process: starts Qt, shows one window, writes "seconds peakKiB" to `fd`.
-// mode 0: bare QMainWindow, 1: the program's MF, 2: a QMainWindow with one text label.
-[[noreturn]] void startUpChild(int mode, int fd) {
-    const auto start = std::chrono::steady_clock::now();
+// The child process: starts Qt, shows one window (mode 0: a bare QMainWindow, 1: the program's
+// MF, 2: a QMainWindow holding one text label), prints its peak memory and exits.
+[[noreturn]] void startUpChild(int mode) {
     int argc = 1;
     char name[] = "ui_bench";
     char* argv[] = {name, nullptr};
@@ -58,14 +58,13 @@ long peakKiB() {
     window->show();
     window->repaint();
     QApplication::processEvents();
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const std::string line = std::to_string(seconds) + " " + std::to_string(peakKiB());
-    (void)!write(fd, line.data(), line.size());
+    std::printf("%ld\n", peakKiB());
+    std::fflush(stdout);
     std::_Exit(0);
 }
 
-std::pair<double, long> startUp(int mode) {
+// Whole processes, from exec to the window shown, as a user waits for them; medians of 7.
+std::pair<double, long> startUp(const char* self, int mode) {
     std::vector<double> times;
     std::vector<long> peaks;
     for (int i = 0; i < 7; ++i) {
@@ -73,21 +72,23 @@ std::pair<double, long> startUp(int mode) {
         if (pipe(pipeFd) != 0) {
             std::abort();
         }
+        const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
         if (pid == 0) {
+            dup2(pipeFd[1], STDOUT_FILENO);
             close(pipeFd[0]);
-            startUpChild(mode, pipeFd[1]);
+            const std::string modeText = std::to_string(mode);
+            execl(self, self, "--start-up", modeText.c_str(), static_cast<char*>(nullptr));
+            std::_Exit(127);
         }
         close(pipeFd[1]);
         char buffer[64] = {};
         (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
         close(pipeFd[0]);
         waitpid(pid, nullptr, 0);
-        double t = 0;
-        long kib = 0;
-        std::sscanf(buffer, "%lf %ld", &t, &kib);
-        times.push_back(t);
-        peaks.push_back(kib);
+        times.push_back(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        peaks.push_back(std::atol(buffer));
     }
     std::sort(times.begin(), times.end());
     std::sort(peaks.begin(), peaks.end());
@@ -126,13 +127,16 @@ void clickCase(const char* name, const char* const texts[12]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const auto bare = startUp(0);
-    const auto program = startUp(1);
-    const auto label = startUp(2);
-    bench::report("start-up: MF shown", program.first, "bare QMainWindow shown", bare.first,
+    if (argc == 3 && std::strcmp(argv[1], "--start-up") == 0) {
+        startUpChild(std::atoi(argv[2]));
+    }
+    const auto bare = startUp(argv[0], 0);
+    const auto program = startUp(argv[0], 1);
+    const auto label = startUp(argv[0], 2);
+    bench::report("start-up process: MF shown", program.first, "bare QMainWindow shown", bare.first,
                   "<= 1.3");
-    bench::report("start-up: MF shown", program.first, "QMainWindow with a QLabel", label.first,
-                  "(for reference: the first text loads the fonts)");
+    bench::report("start-up process: MF shown", program.first, "QMainWindow with a QLabel",
+                  label.first, "(for reference: the first text loads the fonts)");
     std::printf("%-44s %10ld KiB  %-28s %10ld KiB  ratio %8.2f   goal <= 1.3\n",
                 "start-up peak memory: MF", program.second, "bare QMainWindow", bare.second,
                 static_cast<double>(program.second) / static_cast<double>(bare.second));
