@@ -5,7 +5,6 @@
 #include "problem_state.h"
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,9 +19,6 @@ public:
 
     // Point lines still to be written before the log is full.
     std::int64_t room() const { return reportLineLimit - lines_; }
-    // Appends a point's line; `value` is the objective at a feasible point.
-    void line(std::int16_t x1, std::int16_t x2, bool ok1, bool ok2,
-              std::optional<std::int16_t> value);
     // Appends `lines` point lines already formatted as one block.
     void appendLines(std::string_view block, std::int64_t lines) {
         log_ += block;

@@ -24,7 +24,7 @@ const std::array<ProblemTexts, 10> textbookProblems{{
 
 namespace {
 
-// The lower ends come last, so each range is complete before its start is set.
+// The fixed order in which every row is written into the fields.
 constexpr std::array textbookWriteOrder{Field::f1l,   Field::f1x1,  Field::f1x2, Field::f2l,
                                         Field::f2x1,  Field::f2x2,  Field::Mx1,  Field::Mx2,
                                         Field::x1end, Field::x2end, Field::x1st, Field::x2st};

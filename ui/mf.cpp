@@ -32,7 +32,7 @@ constexpr std::array clearOrder{"txt_answ",  "txt_f1l",   "txt_f1x1", "txt_f1x2"
                                 "txt_f2x1",  "txt_f2x2",  "txt_Mx1",  "txt_Mx2",  "txt_out",
                                 "txt_x1end", "txt_x2end", "txt_x1st", "txt_x2st"};
 
-const QString rangeText = QStringLiteral("от -32768 до 32767");
+constexpr std::string_view rangeWords = "от -32768 до 32767";
 
 class BusyCursor {
 public:
@@ -158,7 +158,7 @@ void MF::onFieldChanged(Field field, const QString& text) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, outOfRangeBase);
         box->setPalette(palette);
-        box->setToolTip(QStringLiteral("Допустимы целые числа ") + rangeText + '.');
+        box->setToolTip(QStringLiteral("Допустимы целые числа ") + qs(rangeWords) + '.');
     }
 }
 
@@ -186,7 +186,7 @@ void MF::run() {
         if (outOfRange_[f]) {
             report.setText({});
             answer.setText("Ошибка: " + std::string(fieldInfo[f].words) +
-                           " — число вне диапазона от -32768 до 32767.");
+                           " — число вне диапазона " + std::string(rangeWords) + ".");
             return;
         }
     }

@@ -1,13 +1,11 @@
 // The row scan against the point-by-point oracle on many random problems drawn to hit the
 // edges of the 16-bit range. ZENTRAVIK_DIFF_SEED and ZENTRAVIK_DIFF_COUNT pick another draw.
-#include "enumeration.h"
-#include "limit_error.h"
 #include "outcome.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <gtest/gtest.h>
-#include <optional>
 #include <random>
 
 namespace zv {

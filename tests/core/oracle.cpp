@@ -3,6 +3,9 @@
 #include "limit_error.h"
 #include "runtime.h"
 
+#include <optional>
+#include <string>
+
 namespace zv::test {
 namespace {
 
@@ -17,6 +20,18 @@ std::int16_t linear(std::int16_t a, std::int16_t b, LimitPlace place, const Prob
     const std::int16_t pa = checked(a * s.x1, place, s);
     const std::int16_t pb = checked(b * s.x2, place, s);
     return checked(pa + pb, place, s);
+}
+
+// The point's line, written the plain way: the row scan's own writer is checked against it.
+std::string pointLine(const ProblemState& s, bool ok1, bool ok2,
+                      std::optional<std::int16_t> value) {
+    std::string line = "\r\n" + formatPlain(s.x1) + "," + formatPlain(s.x2) + ": ";
+    line += ok1 ? "1 ок," : "1 облом,";
+    line += ok2 ? "2 ок," : "2 облом,";
+    if (value) {
+        line += " ЦФ = " + formatSigned(*value);
+    }
+    return line;
 }
 
 } // namespace
@@ -37,7 +52,7 @@ void literalScan(ProblemState& s, RunLog& log) {
                 recordFeasible(s, s.x1, s.x2, *value);
             }
             if (log.room() > 0) {
-                log.line(s.x1, s.x2, ok1, ok2, value);
+                log.appendLines(pointLine(s, ok1, ok2, value), 1);
             }
             log.countVisited(1);
         }
