@@ -1,8 +1,8 @@
-#include "enumeration.h"
+#include "core/enumeration.h"
 
-#include "limit_error.h"
-#include "row_scan.h"
-#include "runtime.h"
+#include "core/limit_error.h"
+#include "core/row_scan.h"
+#include "core/runtime.h"
 
 namespace zv {
 namespace {

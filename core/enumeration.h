@@ -1,8 +1,8 @@
 #pragma once
 
-#include "problem_state.h"
-#include "run_log.h"
-#include "text_target.h"
+#include "core/problem_state.h"
+#include "core/run_log.h"
+#include "core/text_target.h"
 
 namespace zv {
 

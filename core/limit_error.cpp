@@ -1,6 +1,6 @@
-#include "limit_error.h"
+#include "core/limit_error.h"
 
-#include "runtime.h"
+#include "core/runtime.h"
 
 namespace zv {
 namespace {

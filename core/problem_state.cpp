@@ -1,7 +1,7 @@
-#include "problem_state.h"
+#include "core/problem_state.h"
 
-#include "limit_error.h"
-#include "runtime.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
 
 namespace zv {
 

@@ -1,7 +1,7 @@
-#include "row_scan.h"
+#include "core/row_scan.h"
 
-#include "limit_error.h"
-#include "runtime.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
-#include "run_log.h"
+#include "core/run_log.h"
 
-#include "limit_error.h"
-#include "runtime.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
 
 namespace zv {
 void RunLog::finish() {

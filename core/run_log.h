@@ -2,7 +2,7 @@
 // feasible list.
 #pragma once
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 #include <cstdint>
 #include <string>

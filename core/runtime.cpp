@@ -1,6 +1,6 @@
-#include "runtime.h"
+#include "core/runtime.h"
 
-#include "limit_error.h"
+#include "core/limit_error.h"
 
 #include <charconv>
 #include <chrono>

@@ -2,7 +2,7 @@
 // part of the program relies on.
 #pragma once
 
-#include "app_info.h"
+#include "core/app_info.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 // Any text typed or pasted into a parameter box: no crash, and the parameter is either the
 // rounded reading of the text or, out of range, unchanged.
-#include "problem_state.h"
-#include "runtime.h"
+#include "core/problem_state.h"
+#include "core/runtime.h"
 
 #include <cmath>
 #include <cstdint>

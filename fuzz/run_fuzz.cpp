@@ -1,6 +1,6 @@
 // A whole run from twelve fuzzed values, compared with the point-by-point oracle. The ranges
 // are kept short so that the oracle stays quick; their places span the whole 16-bit range.
-#include "outcome.h"
+#include "test_support/outcome.h"
 
 #include <algorithm>
 #include <cstdint>

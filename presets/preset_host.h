@@ -1,6 +1,6 @@
 #pragma once
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 #include <string>
 #include <string_view>

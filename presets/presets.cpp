@@ -1,6 +1,6 @@
-#include "presets.h"
+#include "presets/presets.h"
 
-#include "runtime.h"
+#include "core/runtime.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // The two commands of the "Примеры" menu: a problem from the course handbook, a random problem.
 #pragma once
 
-#include "preset_host.h"
+#include "presets/preset_host.h"
 
 #include <array>
 #include <string_view>

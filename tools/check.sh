@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'ui/*.cpp')
 headers=$(git ls-files 'core/*.h' 'presets/*.h' 'ui/*.h')
 
-clang-format --dry-run --Werror $sources $headers $(git ls-files 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
+clang-format --dry-run --Werror $sources $headers $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
 
 # In parallel: each file parses all of Qt's headers.
 tidy=$(printf '%s\n' $sources | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p build/release \
@@ -19,6 +19,6 @@ fi
 qt=/usr/include/x86_64-linux-gnu/qt6
 cppcheck --enable=warning,performance,portability --std=c++20 --library=qt --inline-suppr --quiet \
     --error-exitcode=1 --suppress='*:/usr/*' --suppress=toomanyconfigs \
-    -I core -I presets -I ui -I build/release/core \
+    -I . -I build/release \
     -I $qt -I $qt/QtCore -I $qt/QtGui -I $qt/QtWidgets $sources
 echo "static checks: clean"

@@ -1,6 +1,6 @@
-#include "app_setup.h"
+#include "ui/app_setup.h"
 
-#include "app_info.h"
+#include "core/app_info.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "caption_frame.h"
+#include "ui/caption_frame.h"
 
 #include <QPainter>
 

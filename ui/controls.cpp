@@ -1,7 +1,7 @@
-#include "controls.h"
+#include "ui/controls.h"
 
-#include "caption_frame.h"
-#include "qt_text.h"
+#include "ui/caption_frame.h"
+#include "ui/qt_text.h"
 
 #include <QColor>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "control_tables.h"
+#include "ui/control_tables.h"
 
 #include <span>
 

@@ -1,9 +1,9 @@
-#include "frm_about.h"
+#include "ui/frm_about.h"
 
-#include "app_info.h"
-#include "controls.h"
-#include "qt_text.h"
-#include "runtime.h"
+#include "core/app_info.h"
+#include "core/runtime.h"
+#include "ui/controls.h"
+#include "ui/qt_text.h"
 
 #include <QLabel>
 #include <QPainter>

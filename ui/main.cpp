@@ -1,5 +1,5 @@
-#include "app_setup.h"
-#include "mf.h"
+#include "ui/app_setup.h"
+#include "ui/mf.h"
 
 #include <QApplication>
 

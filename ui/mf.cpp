@@ -1,14 +1,14 @@
-#include "mf.h"
+#include "ui/mf.h"
 
-#include "app_info.h"
-#include "controls.h"
-#include "enumeration.h"
-#include "fields.h"
-#include "frm_about.h"
-#include "limit_error.h"
-#include "presets.h"
-#include "qt_text.h"
-#include "runtime.h"
+#include "core/app_info.h"
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
+#include "presets/presets.h"
+#include "ui/controls.h"
+#include "ui/fields.h"
+#include "ui/frm_about.h"
+#include "ui/qt_text.h"
 
 #include <QAction>
 #include <QApplication>

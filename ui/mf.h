@@ -1,9 +1,9 @@
 #pragma once
 
-#include "frm_about.h"
-#include "plain_text_target.h"
-#include "preset_host.h"
-#include "problem_state.h"
+#include "core/problem_state.h"
+#include "presets/preset_host.h"
+#include "ui/frm_about.h"
+#include "ui/plain_text_target.h"
 
 #include <QMainWindow>
 #include <QPointer>

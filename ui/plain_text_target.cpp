@@ -1,6 +1,6 @@
-#include "plain_text_target.h"
+#include "ui/plain_text_target.h"
 
-#include "qt_text.h"
+#include "ui/qt_text.h"
 
 namespace zv::ui {
 

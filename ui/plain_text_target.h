@@ -1,6 +1,6 @@
 #pragma once
 
-#include "text_target.h"
+#include "core/text_target.h"
 
 #include <QPlainTextEdit>
 

@@ -1,9 +1,9 @@
 // The run against the point-by-point loop, and building the texts against copying as many
 // bytes. Prints one line per case; ratios are measured in this run, on this machine.
-#include "../timing.h"
-#include "enumeration.h"
-#include "oracle.h"
-#include "problems.h"
+#include "bench/timing.h"
+#include "core/enumeration.h"
+#include "test_support/oracle.h"
+#include "test_support/problems.h"
 
 #include <cstring>
 #include <memory>

@@ -1,9 +1,9 @@
 // In the window, offscreen: a click of "Перебрать" until both texts are painted, against
 // setPlainText of the same texts alone; and start-up of the main window against a bare
 // QMainWindow, each in a fresh process, for time and peak memory.
-#include "../timing.h"
-#include "app_setup.h"
-#include "mf.h"
+#include "bench/timing.h"
+#include "ui/app_setup.h"
+#include "ui/mf.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,6 +1,6 @@
 // The row scan against the point-by-point oracle on many random problems drawn to hit the
 // edges of the 16-bit range. ZENTRAVIK_DIFF_SEED and ZENTRAVIK_DIFF_COUNT pick another draw.
-#include "outcome.h"
+#include "test_support/outcome.h"
 
 #include <algorithm>
 #include <array>

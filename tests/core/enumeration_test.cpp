@@ -1,6 +1,6 @@
-#include "enumeration.h"
-#include "limit_error.h"
-#include "problems.h"
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "test_support/problems.h"
 
 #include <gtest/gtest.h>
 #include <string>

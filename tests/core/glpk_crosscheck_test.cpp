@@ -1,8 +1,8 @@
 // The answer against an independent solver: GLPK's glpsol solves the same integer programme
 // by branch and bound. Needs glpsol on PATH (Debian's glpk-utils, installed by tools/test.sh).
-#include "enumeration.h"
-#include "limit_error.h"
-#include "problems.h"
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "test_support/problems.h"
 
 #include <cstdio>
 #include <cstdlib>

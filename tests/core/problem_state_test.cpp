@@ -1,4 +1,4 @@
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 #include <gtest/gtest.h>
 #include <optional>

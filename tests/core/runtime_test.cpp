@@ -1,5 +1,5 @@
-#include "limit_error.h"
-#include "runtime.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
 
 #include <cmath>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
-#include "enumeration.h"
-#include "limit_error.h"
-#include "presets.h"
-#include "runtime.h"
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
+#include "presets/presets.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>

@@ -1,9 +1,9 @@
 // The main window and the About window, driven as a user would: keys, clicks, menus.
-#include "app_setup.h"
-#include "enumeration.h"
-#include "frm_about.h"
-#include "mf.h"
-#include "plain_text_target.h"
+#include "core/enumeration.h"
+#include "ui/app_setup.h"
+#include "ui/frm_about.h"
+#include "ui/mf.h"
+#include "ui/plain_text_target.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
 // Thousands of cycles through every command of the real window, offscreen, watching the
 // process's resident memory: it must level off, not grow with the cycles.
-#include "app_setup.h"
-#include "frm_about.h"
-#include "mf.h"
+#include "ui/app_setup.h"
+#include "ui/frm_about.h"
+#include "ui/mf.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "limit_error.h"
-#include "problems.h"
+#include "core/limit_error.h"
+#include "test_support/problems.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 // Small helpers shared by the core's tests and benchmarks.
 #pragma once
 
-#include "problem_state.h"
+#include "core/problem_state.h"
 
 #include <array>
 #include <cstdint>

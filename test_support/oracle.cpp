@@ -1,7 +1,7 @@
-#include "oracle.h"
+#include "test_support/oracle.h"
 
-#include "limit_error.h"
-#include "runtime.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
 
 #include <optional>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "problem_state.h"
-#include "run_log.h"
+#include "core/problem_state.h"
+#include "core/run_log.h"
 
 namespace zv::test {
 

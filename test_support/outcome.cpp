@@ -1,7 +1,7 @@
-#include "outcome.h"
+#include "test_support/outcome.h"
 
-#include "enumeration.h"
-#include "oracle.h"
+#include "core/enumeration.h"
+#include "test_support/oracle.h"
 
 namespace zv::test {
 

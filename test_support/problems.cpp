@@ -1,4 +1,4 @@
-#include "problems.h"
+#include "test_support/problems.h"
 
 namespace zv::test {
 
