@@ -9,7 +9,7 @@ packages=(
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck valgrind
-    glpk-utils desktop-file-utils
+    glpk-utils desktop-file-utils xvfb
 )
 
 missing=()

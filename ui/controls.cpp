@@ -1,12 +1,12 @@
 #include "ui/controls.h"
 
 #include "ui/caption_frame.h"
+#include "ui/multi_line_box.h"
 #include "ui/qt_text.h"
 
 #include <QColor>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <limits>
@@ -26,7 +26,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent) {
     }
     case Kind::Report:
     case Kind::Answer: {
-        auto* edit = new QPlainTextEdit(parent);
+        auto* edit = new MultiLineBox(parent);
         edit->setTabChangesFocus(true);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         edit->setVerticalScrollBarPolicy(row.kind == Kind::Report ? Qt::ScrollBarAlwaysOn
