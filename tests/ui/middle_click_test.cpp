@@ -23,11 +23,21 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("selection"); // empty: nobody owns the primary selection
-        QTest::newRow("empty report, no selection") << "txt_out" << "" << "";
-        QTest::newRow("empty answer, no selection") << "txt_answ" << "" << "";
-        QTest::newRow("report with text, no selection") << "txt_out" << "строка\nещё" << "";
-        QTest::newRow("answer with text, no selection") << "txt_answ" << "Максимум" << "";
-        QTest::newRow("answer, selection held") << "txt_answ" << "" << "выделено";
+        QTest::newRow("empty report, no selection") << "txt_out"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("empty answer, no selection") << "txt_answ"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("report with text, no selection") << "txt_out"
+                                                        << "строка\nещё"
+                                                        << "";
+        QTest::newRow("answer with text, no selection") << "txt_answ"
+                                                        << "Максимум"
+                                                        << "";
+        QTest::newRow("answer, selection held") << "txt_answ"
+                                                << ""
+                                                << "выделено";
     }
 
     void middleClick() {
