@@ -30,52 +30,75 @@ RandomSource& customSource() {
 
 } // namespace
 
-double parseNumber(std::string_view text) {
+NumberReading readNumber(std::string_view text) {
     // Gather the number with the blanks taken out, then let from_chars (locale-free, correctly
     // rounded) read it.
+    NumberReading r;
     std::string number;
     std::size_t i = 0;
+    std::size_t blanksSkipped = 0; // inside the read part, counted up to its last character
+    std::size_t blanksPending = 0;
     auto skipBlanks = [&] {
         while (i < text.size() && isBlank(text[i])) {
             ++i;
+            ++blanksPending;
         }
+    };
+    auto take = [&] {
+        blanksSkipped += blanksPending;
+        blanksPending = 0;
+        r.end = ++i;
     };
     auto takeDigits = [&] {
         bool any = false;
         for (skipBlanks(); i < text.size() && isDigit(text[i]); skipBlanks()) {
-            number += text[i++];
+            number += text[i];
+            take();
             any = true;
         }
         return any;
     };
 
     skipBlanks();
+    r.begin = i;
+    r.end = i;
+    blanksPending = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
         negative = text[i] == '-';
-        ++i;
+        take();
     }
     const bool intDigits = takeDigits();
     bool fracDigits = false;
     if (i < text.size() && text[i] == '.') {
-        ++i;
         number += '.';
+        take();
+        r.point = true;
         fracDigits = takeDigits();
     }
-    if (!intDigits && !fracDigits) {
-        return 0.0;
+    r.innerBlanks = blanksSkipped > 0;
+    r.rest = text.find_first_not_of(" \t", r.end) != std::string_view::npos;
+    r.found = intDigits || fracDigits;
+    if (!r.found) {
+        return r;
     }
 
-    double value = 0.0;
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value);
+    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), r.value);
     if (ec == std::errc::result_out_of_range) {
         // Too large for a double, or too small to be told from zero.
         const auto firstNonZero = number.find_first_not_of('0');
         const bool large = firstNonZero != std::string::npos && number[firstNonZero] != '.';
-        value = large ? std::numeric_limits<double>::infinity() : 0.0;
+        r.value = large ? std::numeric_limits<double>::infinity() : 0.0;
     }
     (void)end;
-    return negative ? -value : value;
+    if (negative) {
+        r.value = -r.value;
+    }
+    return r;
+}
+
+double parseNumber(std::string_view text) {
+    return readNumber(text).value;
 }
 
 std::int16_t toInt16(double value) {

@@ -4,6 +4,7 @@
 
 #include "core/app_info.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -18,6 +19,19 @@ inline constexpr int int16Max = 32767;
 // optional sign, digits, an optional "." and digits. Anything else ends the number; a text that
 // begins with no digit reads 0. Any length is read without loss: a huge number stays huge.
 double parseNumber(std::string_view text);
+
+// What parseNumber read and how the text wrote it.
+struct NumberReading {
+    double value = 0.0;
+    bool found = false; // a digit was read; otherwise the value is 0
+    // The read part, text[begin, end): from the sign or first digit to the last character read.
+    std::size_t begin = 0;
+    std::size_t end = 0;
+    bool innerBlanks = false; // blanks skipped inside the read part
+    bool point = false;       // a "." was read
+    bool rest = false;        // something other than blanks follows the read part
+};
+NumberReading readNumber(std::string_view text);
 
 // Nearest integer, halves to even. Throws LimitError (overflow, conversion) when the nearest
 // integer lies outside -32768 … 32767 or the value is not a number.

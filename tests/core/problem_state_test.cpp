@@ -1,8 +1,7 @@
 #include "core/problem_state.h"
+#include "tests/core/field_texts.h"
 
 #include <gtest/gtest.h>
-#include <optional>
-#include <string>
 
 namespace zv {
 namespace {
@@ -82,13 +81,7 @@ TEST(ProblemState, ClearFeasibleEmptiesFilledSlotsOnly) {
 namespace zv {
 namespace {
 
-struct BadInputCase {
-    const char* name;
-    std::string text;
-    std::optional<int> value; // nothing: out of range, the last good value stays
-};
-
-class BadInputTest : public testing::TestWithParam<BadInputCase> {};
+class BadInputTest : public testing::TestWithParam<test::FieldTextCase> {};
 
 TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
     ProblemState s;
@@ -98,33 +91,8 @@ TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
     EXPECT_EQ(s.Mx2, c.value.value_or(77));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, BadInputTest,
-    testing::Values(BadInputCase{"Empty", "", 0}, BadInputCase{"Minus", "-", 0},
-                    BadInputCase{"Plus", "+", 0}, BadInputCase{"Point", ".", 0},
-                    BadInputCase{"MinusPoint", "-.", 0}, BadInputCase{"OneMinusTwo", "1-2", 1},
-                    BadInputCase{"DoubleMinus", "--5", 0},
-                    BadInputCase{"SpacedDigits", " 1 2 ", 12}, BadInputCase{"Exponent", "1e5", 1},
-                    BadInputCase{"Hex", "0x10", 0},
-                    BadInputCase{"HalfAboveTop", "32767.5", std::nullopt},
-                    BadInputCase{"HalfBelowBottom", "-32768.5", -32768},
-                    BadInputCase{"AboveTop", "32768", std::nullopt},
-                    BadInputCase{"TwentyNines", "99999999999999999999", std::nullopt},
-                    BadInputCase{"MegabyteOfDigits", std::string(1 << 20, '7'), std::nullopt},
-                    BadInputCase{"ControlFirst",
-                                 "\x01"
-                                 "5",
-                                 0},
-                    BadInputCase{"ControlAfter", "5\x1b[1m", 5},
-                    BadInputCase{"Nul",
-                                 std::string("5\0"
-                                             "7",
-                                             3),
-                                 5},
-                    BadInputCase{"ArabicIndicDigits", "\u0663\u0664", 0},
-                    BadInputCase{"FullWidthDigits", "\uff15", 0}, BadInputCase{"Letters", "abc", 0},
-                    BadInputCase{"Cyrillic", "пять", 0}),
-    [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, testing::ValuesIn(test::fieldTexts()),
+                         [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace zv

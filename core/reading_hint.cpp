@@ -1,0 +1,66 @@
+#include "core/reading_hint.h"
+
+#include "core/limit_error.h"
+#include "core/runtime.h"
+
+namespace zv {
+namespace {
+
+// The read part is quoted to say where reading stopped; a long one is shown by its end.
+std::string quoted(std::string_view read) {
+    constexpr std::size_t longest = 20;
+    std::string q = "«";
+    if (read.size() > longest) {
+        q += "…";
+        read.remove_prefix(read.size() - (longest - 1));
+    }
+    q += read;
+    q += "»";
+    return q;
+}
+
+bool commaFraction(std::string_view text, std::size_t at) {
+    return at + 1 < text.size() && text[at] == ',' && text[at + 1] >= '0' && text[at + 1] <= '9';
+}
+
+} // namespace
+
+std::optional<std::string> readingHint(std::string_view text) {
+    const NumberReading r = readNumber(text);
+    const bool blanksOnly = text.find_first_not_of(" \t") == std::string_view::npos;
+    if (blanksOnly || (r.found && !r.innerBlanks && !r.point && !r.rest)) {
+        return std::nullopt;
+    }
+    std::int16_t value = 0;
+    try {
+        value = toInt16(r.value);
+    } catch (const LimitError&) {
+        return std::nullopt;
+    }
+
+    std::string hint = "Читается как " + formatPlain(value);
+    if (!r.found) {
+        return hint + ": число не найдено";
+    }
+    if (r.point) {
+        hint += " (дробная часть округлена)";
+    }
+    std::string notes;
+    if (r.innerBlanks) {
+        notes += "пробелы пропущены";
+    }
+    if (r.rest) {
+        const auto read = text.substr(r.begin, r.end - r.begin);
+        notes += notes.empty() ? "после " : ", после ";
+        notes += quoted(read) + " ввод не читается";
+        if (!r.point && commaFraction(text, r.end)) {
+            notes += " (дробную часть отделяют точкой)";
+        }
+    }
+    if (!notes.empty()) {
+        hint += ": " + notes;
+    }
+    return hint;
+}
+
+} // namespace zv
