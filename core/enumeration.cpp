@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::string_view crlf = "\r\n";
 
-std::string buildHeader(const ProblemState& s) {
+} // namespace
+
+std::string reportHeader(const ProblemState& s) {
     std::string h;
     h += "Исходные даные:";
     h += crlf;
@@ -27,6 +29,8 @@ std::string buildHeader(const ProblemState& s) {
     h += crlf;
     return h;
 }
+
+namespace {
 
 std::string buildAnswer(ProblemState& s) {
     if (s.nf == 0) {
@@ -65,7 +69,7 @@ void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
     state.sLog.clear();
     report.setText({});
     answer.setText({});
-    state.sIn = buildHeader(state);
+    state.sIn = reportHeader(state);
     report.setText(state.sIn);
     try {
         RunLog log(state.sLog);
@@ -84,6 +88,14 @@ void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
     answer.setText(state.sAns);
     state.sIn.clear();
     state.sLog.clear();
+}
+
+void writeFullReport(ProblemState& state, ReportSink& sink) {
+    state.clearFeasible();
+    sink.write(reportHeader(state));
+    RunLog log(sink);
+    scanRows(state, log);
+    log.finish();
 }
 
 } // namespace zv

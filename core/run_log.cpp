@@ -5,9 +5,9 @@
 
 namespace zv {
 void RunLog::finish() {
-    if (visited_ > reportLineLimit) {
-        log_ += "\r\nПоказаны первые " + formatPlain(reportLineLimit) + " строк из " +
-                formatPlain(visited_) + ".";
+    if (visited_ > limit_) {
+        *log_ += "\r\nПоказаны первые " + formatPlain(reportLineLimit) + " строк из " +
+                 formatPlain(visited_) + ".";
     }
 }
 

@@ -1,0 +1,26 @@
+// A finished run as a text file: what "Сохранить отчёт" writes.
+#pragma once
+
+#include "core/problem_state.h"
+#include "core/run_log.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zv {
+
+// What a file needs of a run: the problem it solved and the text its answer box shows.
+struct FinishedRun {
+    std::array<std::int16_t, fieldCount> parameters{}; // in the order of Field
+    std::string answer;
+    bool stoppedAtLimit = false; // its report is then the header alone
+
+    static FinishedRun of(const ProblemState& state, std::string answer, bool stoppedAtLimit);
+};
+
+// The report as the run wrote it but never cut (every point line), an empty line and the
+// answer; every line ends with CR LF. Written to `sink` in blocks, never held whole.
+void writeRunFile(const FinishedRun& run, ReportSink& sink);
+
+} // namespace zv

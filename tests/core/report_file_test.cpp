@@ -1,0 +1,100 @@
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "core/report_file.h"
+#include "test_support/oracle.h"
+#include "test_support/problems.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zv {
+namespace {
+
+using test::makeState;
+using test::Problem;
+
+// Keeps what was written and how: the file must arrive in blocks, never as one text.
+struct StringSink final : ReportSink {
+    std::string text;
+    std::size_t largestChunk = 0;
+    void write(std::string_view chunk) override {
+        text += chunk;
+        largestChunk = std::max(largestChunk, chunk.size());
+    }
+};
+
+// The file of a run made in the window's way: the run, then its texts.
+std::string fileOf(const Problem& p, std::string* shownReport = nullptr) {
+    ProblemState s = makeState(p);
+    StringTarget report;
+    StringTarget answer;
+    FinishedRun finished;
+    try {
+        runEnumeration(s, report, answer);
+        finished = FinishedRun::of(s, answer.text(), false);
+    } catch (const LimitError& e) {
+        finished = FinishedRun::of(s, std::string("Ошибка: ") + e.what(), true);
+    }
+    if (shownReport != nullptr) {
+        *shownReport = report.text();
+    }
+    s.Mx1 = 99; // the file is of the run, whatever the state holds afterwards
+    StringSink sink;
+    writeRunFile(finished, sink);
+    return sink.text;
+}
+
+TEST(RunFile, WorkedExampleIsTheReportAnEmptyLineAndTheAnswer) {
+    std::string report;
+    const std::string file = fileOf({3, 3, 4, 5, 20, 1, 6, 12, 0, 5, 0, 4}, &report);
+    EXPECT_EQ(file, report + "\r\n\r\nМаксимум ЦФ = 15 при ( 5, 0),.\r\n");
+    EXPECT_TRUE(
+        file.ends_with("\r\n5,4: 1 облом,2 облом,\r\n\r\nМаксимум ЦФ = 15 при ( 5, 0),.\r\n"));
+}
+
+TEST(RunFile, EmptyRectangleKeepsTheHeadersLineEnd) {
+    std::string report;
+    const std::string file = fileOf({1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, &report);
+    EXPECT_TRUE(report.ends_with("x2=( 0, 0);\r\n"));
+    EXPECT_EQ(file, report + "\r\n\r\nДопустимых решений нет.\r\n");
+}
+
+TEST(RunFile, StoppedRunHoldsTheHeaderAndTheError) {
+    std::string report;
+    const std::string file = fileOf({0, 0, 200, 0, 0, 0, 0, 0, 200, 200, 0, 0}, &report);
+    EXPECT_TRUE(report.ends_with("x2=( 0, 0);\r\n"));
+    EXPECT_EQ(file, report + "\r\n\r\nОшибка: Переполнение в ограничении 1 при x1 = 200, x2 = 0: "
+                             "значение вне диапазона от -32768 до 32767. Перебор остановлен.\r\n");
+}
+
+TEST(RunFile, CappedReportIsWrittenWholeInBlocks) {
+    // 400 × 300 points: the report box shows 100000 lines, the file all 120000.
+    const Problem p{1, 1, 1, 1, 30, 0, 0, 0, 0, 399, 0, 299};
+    std::string report;
+    const std::string file = fileOf(p, &report);
+    ProblemState s = makeState(p);
+    StringTarget shownReport;
+    StringTarget shownAnswer;
+    runEnumeration(s, shownReport, shownAnswer);
+
+    ProblemState literal = makeState(p);
+    StringSink expected;
+    expected.write(reportHeader(literal));
+    RunLog log(expected);
+    test::literalScan(literal, log);
+
+    EXPECT_EQ(file, expected.text + "\r\n\r\n" + shownAnswer.text() + "\r\n");
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 6 + 1 + 120000 + 1 + 1);
+    EXPECT_TRUE(report.ends_with("\r\nПоказаны первые 100000 строк из 120000."));
+    const auto cut = report.rfind("\r\nПоказаны");
+    EXPECT_EQ(file.substr(0, cut), report.substr(0, cut)); // the shown lines come first
+
+    ProblemState again = makeState(p);
+    StringSink blocks;
+    writeFullReport(again, blocks);
+    EXPECT_LE(blocks.largestChunk, std::size_t{1} << 16);
+}
+
+} // namespace
+} // namespace zv
