@@ -117,16 +117,35 @@ void writeLines(RunLog& log, std::int16_t x1, i64 from, i64 to, Span c1, Span c2
     log.appendLines({buffer.data(), static_cast<std::size_t>(out - buffer.data())}, lines);
 }
 
+// Everything about one row x1 that the run's rules decide, as spans of x2.
+struct RowRules {
+    std::optional<i64> p1, p2, po; // the row-constant products, when 16-bit
+    Span v1, v2, vo;               // where each sum stays 16-bit
+    Span c1, c2;                   // where each constraint holds
+};
+
+RowRules rulesOfRow(const Parameters& p, i64 x1) {
+    RowRules r;
+    r.p1 = product16(p.f1.first, x1);
+    r.p2 = product16(p.f2.first, x1);
+    r.po = product16(p.Mx1, x1);
+    r.v1 = inRange(r.p1, p.f1.second);
+    r.v2 = inRange(r.p2, p.f2.second);
+    r.vo = inRange(r.po, p.Mx2);
+    r.c1 = holds(r.p1, p.f1.second, p.fl.first);
+    r.c2 = holds(r.p2, p.f2.second, p.fl.second);
+    return r;
+}
+
 void scanRow(ProblemState& st, RunLog& log, i64 x1, i64 s, i64 e) {
     st.x1 = static_cast<std::int16_t>(x1);
-    const auto p1 = product16(st.f1.first, x1);
-    const auto p2 = product16(st.f2.first, x1);
-    const auto po = product16(st.Mx1, x1);
-    const Span v1 = inRange(p1, st.f1.second);
-    const Span v2 = inRange(p2, st.f2.second);
-    const Span vo = inRange(po, st.Mx2);
-    const Span c1 = holds(p1, st.f1.second, st.fl.first);
-    const Span c2 = holds(p2, st.f2.second, st.fl.second);
+    const RowRules rules = rulesOfRow(parametersOf(st), x1);
+    const auto po = rules.po;
+    const Span v1 = rules.v1;
+    const Span v2 = rules.v2;
+    const Span vo = rules.vo;
+    const Span c1 = rules.c1;
+    const Span c2 = rules.c2;
 
     // The first point whose constraint arithmetic leaves 16 bits (constraint 1 is evaluated
     // before constraint 2 at each point) …
@@ -167,6 +186,27 @@ void scanRows(ProblemState& state, RunLog& log) {
     for (i64 x1 = state.x1r.first; x1 <= state.x1r.second; ++x1) {
         scanRow(state, log, x1, s, e);
     }
+}
+
+std::string pointLine(const Parameters& p, std::int16_t x1, std::int16_t x2) {
+    const RowRules r = rulesOfRow(p, x1);
+    // The order of a run's checks at one point: constraint 1, constraint 2, then the objective
+    // of a feasible point.
+    std::optional<LimitPlace> place;
+    if (!r.v1.contains(x2)) {
+        place = LimitPlace::Constraint1;
+    } else if (!r.v2.contains(x2)) {
+        place = LimitPlace::Constraint2;
+    } else if (r.c1.contains(x2) && r.c2.contains(x2) && !r.vo.contains(x2)) {
+        place = LimitPlace::Objective;
+    }
+    if (place) {
+        throw LimitError(LimitKind::Overflow, *place, x1, x2);
+    }
+    std::string line;
+    RunLog log(line);
+    writeLines(log, x1, x2, x2, r.c1, r.c2, r.po.value_or(0), p.Mx2);
+    return line.substr(2); // the report opens every line with CR LF
 }
 
 } // namespace zv

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "core/parameters.h"
 #include "core/problem_state.h"
 #include "core/run_log.h"
+
+#include <cstdint>
+#include <string>
 
 namespace zv {
 
@@ -9,5 +13,10 @@ namespace zv {
 // report's lines and the feasible points, never with the area. Its results, limits included,
 // are those of visiting every point in turn.
 void scanRows(ProblemState& state, RunLog& log);
+
+// The report's line for one point ("3,1: 1 ок,2 ок, ЦФ =  11", without the CR LF that opens it
+// in the report), by the run's own 16-bit rules and writer. Throws the LimitError a run throws
+// when that point's arithmetic leaves 16 bits. Whether the point lies in the ranges is not asked.
+std::string pointLine(const Parameters& p, std::int16_t x1, std::int16_t x2);
 
 } // namespace zv

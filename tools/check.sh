@@ -3,8 +3,8 @@
 # configured release build for the compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'ui/*.cpp')
-headers=$(git ls-files 'core/*.h' 'presets/*.h' 'ui/*.h')
+sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'ui/*.cpp')
+headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'ui/*.h')
 
 clang-format --dry-run --Werror $sources $headers $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
 
