@@ -31,12 +31,16 @@ void setUpApplication(QApplication& app) {
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
 
+    installQtTranslation(app);
+}
+
+void installQtTranslation(QCoreApplication& app) {
     // Qt's own buttons and context menus in Russian. Where the translation is not installed the
     // program's dialogs still set their own button texts.
     auto* translator = new QTranslator(&app);
     if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QApplication::installTranslator(translator);
+        QCoreApplication::installTranslator(translator);
     }
 }
 

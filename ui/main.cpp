@@ -1,11 +1,18 @@
 #include "ui/app_setup.h"
+#include "ui/command_line.h"
 #include "ui/mf.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    zv::ui::setUpApplication(app);
+    if (const auto done = zv::ui::answerWithoutWindow(argc, argv)) {
+        return *done;
+    }
+    const auto app = zv::ui::openApplication(argc, argv);
+    zv::ui::setUpApplication(*app);
+    if (const auto refused = zv::ui::refuseUnknownArguments()) {
+        return *refused;
+    }
     auto* window = new zv::ui::MF(); // deletes itself when closed
     window->show();
     return QApplication::exec();
