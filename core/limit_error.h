@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace zv {
 
@@ -12,18 +13,16 @@ enum class LimitKind {
 };
 
 enum class LimitPlace {
-    Conversion, // a field text read into a parameter
     Constraint1,
     Constraint2,
     Objective,
 };
 
-// The one error type of the core: a run-time limit was reached. what() is the Russian
+// The one error type of the core: a run reached a run-time limit. what() is the Russian
 // sentence for the user, in UTF-8.
 class LimitError : public std::runtime_error {
 public:
     LimitError(LimitKind kind, LimitPlace place, std::int16_t x1, std::int16_t x2);
-    static LimitError conversion();
 
     LimitKind kind() const noexcept { return kind_; }
     LimitPlace place() const noexcept { return place_; }
@@ -31,13 +30,13 @@ public:
     std::int16_t x2() const noexcept { return x2_; }
 
 private:
-    LimitError(const std::string& message, LimitKind kind, LimitPlace place, std::int16_t x1,
-               std::int16_t x2);
-
     LimitKind kind_;
     LimitPlace place_;
     std::int16_t x1_;
     std::int16_t x2_;
 };
+
+// What the answer box shows instead of an answer: "Ошибка: " and the sentence.
+std::string errorAnswer(std::string_view sentence);
 
 } // namespace zv

@@ -1,8 +1,5 @@
 #include "core/problem_state.h"
 
-#include "core/limit_error.h"
-#include "core/runtime.h"
-
 namespace zv {
 
 std::int16_t& ProblemState::parameter(Field field) {
@@ -40,12 +37,22 @@ std::int16_t ProblemState::parameter(Field field) const {
 }
 
 bool ProblemState::applyFieldText(Field field, std::string_view text) {
-    try {
-        parameter(field) = toInt16(parseNumber(text));
-        return true;
-    } catch (const LimitError&) {
+    FieldReading& reading = readings_[static_cast<std::size_t>(field)];
+    reading = readField(text);
+    if (reading.outOfRange()) {
         return false;
     }
+    parameter(field) = *reading.value;
+    return true;
+}
+
+std::optional<Field> ProblemState::firstOutOfRange() const {
+    for (int f = 0; f < fieldCount; ++f) {
+        if (readings_[static_cast<std::size_t>(f)].outOfRange()) {
+            return static_cast<Field>(f);
+        }
+    }
+    return std::nullopt;
 }
 
 void ProblemState::clearFeasible() {

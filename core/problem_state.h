@@ -1,16 +1,16 @@
 #pragma once
 
+#include "core/field.h"
+
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 namespace zv {
-
-// The twelve parameter fields of the main window, each bound to one parameter.
-enum class Field { f1x1, f1x2, f1l, f2x1, f2x2, f2l, Mx1, Mx2, x1st, x1end, x2st, x2end };
-inline constexpr int fieldCount = 12;
 
 using Int16Pair = std::pair<std::int16_t, std::int16_t>;
 
@@ -38,15 +38,25 @@ struct ProblemState {
     std::vector<std::string> pts = std::vector<std::string>(feasibleCapacity + 1);
     std::int16_t nf = 0;
 
-    // Stores toInt16(parseNumber(text)) into the field's parameter. When the text converts
-    // outside the 16-bit range the parameter keeps its value and false is returned.
-    [[nodiscard]] bool applyFieldText(Field field, std::string_view text);
+    // Reads the text (readField) and keeps the reading; a value in range goes into the field's
+    // parameter. Out of range, the parameter keeps its value and false is returned.
+    bool applyFieldText(Field field, std::string_view text);
+    // How the field's latest text read.
+    const FieldReading& reading(Field field) const {
+        return readings_[static_cast<std::size_t>(field)];
+    }
+    // The first field, in the order of Field, whose text is out of range: a run would answer
+    // another problem than the one on the screen.
+    std::optional<Field> firstOutOfRange() const;
 
     // Empties slots 1 … nf and sets nf to 0.
     void clearFeasible();
 
     std::int16_t& parameter(Field field);
     std::int16_t parameter(Field field) const;
+
+private:
+    std::array<FieldReading, fieldCount> readings_{};
 };
 
 } // namespace zv

@@ -1,6 +1,5 @@
 #include "core/reading_hint.h"
 
-#include "core/limit_error.h"
 #include "core/runtime.h"
 
 namespace zv {
@@ -31,14 +30,12 @@ std::optional<std::string> readingHint(std::string_view text) {
     if (blanksOnly || (r.found && !r.innerBlanks && !r.point && !r.rest)) {
         return std::nullopt;
     }
-    std::int16_t value = 0;
-    try {
-        value = toInt16(r.value);
-    } catch (const LimitError&) {
+    const auto value = toInt16(r.value);
+    if (!value) {
         return std::nullopt;
     }
 
-    std::string hint = "Читается как " + formatPlain(value);
+    std::string hint = "Читается как " + formatPlain(*value);
     if (!r.found) {
         return hint + ": число не найдено";
     }

@@ -1,7 +1,5 @@
 #include "core/runtime.h"
 
-#include "core/limit_error.h"
-
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -101,11 +99,11 @@ double parseNumber(std::string_view text) {
     return readNumber(text).value;
 }
 
-std::int16_t toInt16(double value) {
+std::optional<std::int16_t> toInt16(double value) {
     // nearbyint rounds in the default mode, to nearest with halves to even.
     const double rounded = std::nearbyint(value);
     if (!(rounded >= int16Min && rounded <= int16Max)) {
-        throw LimitError::conversion();
+        return std::nullopt;
     }
     return static_cast<std::int16_t>(rounded);
 }
@@ -136,6 +134,11 @@ float nextRandom(int /*n*/) {
 void seedRandom() {
     const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     generator().seed(static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32)));
+}
+
+std::string appVersionText() {
+    return formatPlain(appVersion.major) + '.' + formatPlain(appVersion.minor) + '.' +
+           formatPlain(appVersion.revision);
 }
 
 void setRandomSource(RandomSource source) {

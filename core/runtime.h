@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,6 +15,8 @@ namespace zv {
 
 inline constexpr int int16Min = -32768;
 inline constexpr int int16Max = 32767;
+// The 16-bit range in the words of every message that names it.
+inline constexpr std::string_view int16RangeWords = "от -32768 до 32767";
 
 // The number the text begins with. Blanks (space, tab) are skipped wherever they stand; then an
 // optional sign, digits, an optional "." and digits. Anything else ends the number; a text that
@@ -33,9 +36,9 @@ struct NumberReading {
 };
 NumberReading readNumber(std::string_view text);
 
-// Nearest integer, halves to even. Throws LimitError (overflow, conversion) when the nearest
-// integer lies outside -32768 … 32767 or the value is not a number.
-std::int16_t toInt16(double value);
+// Nearest integer, halves to even; nothing when the nearest integer lies outside -32768 … 32767
+// or the value is not a number. Called on every keystroke, so it reports without throwing.
+std::optional<std::int16_t> toInt16(double value);
 
 // " 5", " 0", "-3": a blank stands in the sign slot of a value that is not negative.
 std::string formatSigned(std::int64_t value);
@@ -47,6 +50,9 @@ std::string formatPlain(std::int64_t value);
 float nextRandom(int n);
 // Reseeds the generator from a high-resolution clock.
 void seedRandom();
+
+// "1.0.5": the version as the caption, the About window and the application data show it.
+std::string appVersionText();
 
 // Replaces the raw source behind nextRandom (tests force its extremes); an empty function
 // restores the built-in generator.

@@ -1,6 +1,7 @@
 #include "ui/app_setup.h"
 
-#include "core/app_info.h"
+#include "core/runtime.h"
+#include "ui/qt_text.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,10 +14,7 @@ namespace zv::ui {
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("zentravik"));
-    QApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                            .arg(appVersion.major)
-                                            .arg(appVersion.minor)
-                                            .arg(appVersion.revision));
+    QApplication::setApplicationVersion(qs(appVersionText()));
     QApplication::setDesktopFileName(QStringLiteral("zentravik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
 

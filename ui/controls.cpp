@@ -5,10 +5,12 @@
 #include "ui/qt_text.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <map>
 
@@ -37,7 +39,8 @@ QWidget* createControl(const ControlRow& row, QWidget* parent) {
         auto* label = new QLabel(qs(row.text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(row.extras.align == Align::Centre ? Qt::AlignCenter
+                                                              : Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
     case Kind::Button: {
@@ -51,14 +54,32 @@ QWidget* createControl(const ControlRow& row, QWidget* parent) {
         picture->setLineWidth(2);
         picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         picture->setFocusPolicy(Qt::StrongFocus);
+        if (row.extras.icon != 0) {
+            picture->setPixmap(
+                QPixmap(QStringLiteral(":/icons/zentravik-%1.png").arg(row.extras.icon)));
+        }
         return picture;
     }
     }
     return nullptr;
 }
 
-bool takesFocus(Kind kind) {
-    return kind != Kind::Frame && kind != Kind::Label;
+void applyExtras(const Extras& extras, QWidget* widget) {
+    if (extras.font) {
+        widget->setFont(toFont(*extras.font));
+    }
+    if (extras.background || extras.textColour) {
+        QPalette palette = widget->palette();
+        if (extras.background) {
+            palette.setColor(QPalette::Window, toColor(*extras.background));
+            palette.setColor(QPalette::Button, toColor(*extras.background));
+            widget->setAutoFillBackground(true);
+        }
+        if (extras.textColour) {
+            palette.setColor(QPalette::WindowText, toColor(*extras.textColour));
+        }
+        widget->setPalette(palette);
+    }
 }
 
 } // namespace
@@ -67,26 +88,55 @@ QColor toColor(Rgb rgb) {
     return {rgb.r, rgb.g, rgb.b};
 }
 
-void createControls(std::span<const ControlRow> rows, QWidget* parent) {
+QFont toFont(const FontRow& row) {
+    QFont font(qs(row.family));
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
+    font.setItalic(row.italic);
+    font.setUnderline(row.underline);
+    return font;
+}
+
+void Controls::create(Rows rows, QWidget* parent) {
     for (const ControlRow& row : rows) {
         QWidget* widget = createControl(row, parent);
         widget->setObjectName(qs(row.name));
         widget->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
-        if (row.background) {
-            QPalette palette = widget->palette();
-            palette.setColor(QPalette::Window, toColor(*row.background));
-            palette.setColor(QPalette::Button, toColor(*row.background));
-            widget->setPalette(palette);
-            widget->setAutoFillBackground(true);
-        }
+        applyExtras(row.extras, widget);
+        made_.push_back({&row, widget});
     }
 }
 
-void setTabOrderByIndex(std::span<const ControlRow> rows, QWidget* window) {
+QWidget* Controls::find(std::string_view name, std::optional<Kind> kind) const {
+    for (const Made& made : made_) {
+        if (made.row->name == name && (!kind || made.row->kind == *kind)) {
+            return made.widget;
+        }
+    }
+    std::fprintf(stderr, "no control %.*s of that kind\n", static_cast<int>(name.size()),
+                 name.data());
+    std::abort();
+}
+
+QWidget* Controls::widget(std::string_view name) const {
+    return find(name, std::nullopt);
+}
+
+QLineEdit* Controls::box(Field field) const {
+    for (const Made& made : made_) {
+        if (made.row->extras.field == field) {
+            return static_cast<QLineEdit*>(made.widget);
+        }
+    }
+    std::fprintf(stderr, "no box bound to field %d\n", static_cast<int>(field));
+    std::abort();
+}
+
+void Controls::setTabOrder() const {
     std::map<int, QWidget*> byIndex;
-    for (const ControlRow& row : rows) {
-        if (takesFocus(row.kind)) {
-            byIndex[row.tabIndex] = window->findChild<QWidget*>(qs(row.name));
+    for (const Made& made : made_) {
+        if (takesFocus(made.row->kind)) {
+            byIndex[made.row->tabIndex] = made.widget;
         }
     }
     QWidget* previous = nullptr;

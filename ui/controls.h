@@ -2,19 +2,87 @@
 
 #include "ui/control_tables.h"
 
-#include <span>
+#include <string_view>
+#include <vector>
 
 class QColor;
+class QFont;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
 class QWidget;
 
 namespace zv::ui {
 
+class CaptionFrame;
+
 QColor toColor(Rgb rgb);
+QFont toFont(const FontRow& row);
 
-// Creates each row's widget inside `parent`, named and placed as the row says.
-void createControls(std::span<const ControlRow> rows, QWidget* parent);
+// The widget type each kind of row is made as.
+template <Kind K>
+struct WidgetOfKind;
+template <>
+struct WidgetOfKind<Kind::Frame> {
+    using type = CaptionFrame;
+};
+template <>
+struct WidgetOfKind<Kind::TextBox> {
+    using type = QLineEdit;
+};
+template <>
+struct WidgetOfKind<Kind::Report> {
+    using type = QPlainTextEdit;
+};
+template <>
+struct WidgetOfKind<Kind::Answer> {
+    using type = QPlainTextEdit;
+};
+template <>
+struct WidgetOfKind<Kind::Label> {
+    using type = QLabel;
+};
+template <>
+struct WidgetOfKind<Kind::Button> {
+    using type = QPushButton;
+};
+template <>
+struct WidgetOfKind<Kind::Picture> {
+    using type = QLabel;
+};
+template <Kind K>
+using WidgetOf = typename WidgetOfKind<K>::type;
 
-// Chains the focus through the focusable widgets among `rows` by their tab index.
-void setTabOrderByIndex(std::span<const ControlRow> rows, QWidget* window);
+// The widgets of one window, made from its rows and kept with them.
+class Controls {
+public:
+    // Makes each row's widget inside `parent`: named, placed, coloured and lettered as the row
+    // says.
+    void create(Rows rows, QWidget* parent);
+
+    // The widget of the row called `name`, as the type its kind makes. A name that no row has,
+    // or a kind that is not the row's, is a slip in the program and stops it.
+    template <Kind K>
+    WidgetOf<K>* get(std::string_view name) const {
+        return static_cast<WidgetOf<K>*>(find(name, K));
+    }
+    // The widget of the row called `name`, whatever its kind.
+    QWidget* widget(std::string_view name) const;
+    // The text box bound to `field`.
+    QLineEdit* box(Field field) const;
+
+    // Chains the focus through every control made so far that takes it, by tab index.
+    void setTabOrder() const;
+
+private:
+    struct Made {
+        const ControlRow* row;
+        QWidget* widget;
+    };
+    QWidget* find(std::string_view name, std::optional<Kind> kind) const;
+
+    std::vector<Made> made_;
+};
 
 } // namespace zv::ui

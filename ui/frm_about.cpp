@@ -10,14 +10,6 @@
 #include <QPushButton>
 
 namespace zv::ui {
-namespace {
-
-void setPicture(QDialog* window, const char* name, int size) {
-    auto* picture = window->findChild<QLabel*>(QLatin1String(name));
-    picture->setPixmap(QPixmap(QStringLiteral(":/icons/zentravik-%1.png").arg(size)));
-}
-
-} // namespace
 
 frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
@@ -26,43 +18,24 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    setFont(toFont(windowFont));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
 
-    createControls(aboutControls, this);
-    setTabOrderByIndex(aboutControls, this);
-    setPicture(this, "Picture1", 64);
-    setPicture(this, "picIcon", 48);
-    setPicture(this, "Picture2", 32);
+    Controls controls;
+    controls.create(aboutControls, this);
+    controls.setTabOrder();
 
-    auto* title = findChild<QLabel*>(QStringLiteral("lblTitle"));
-    QFont titleFont(QStringLiteral("Arial"), 24);
-    titleFont.setItalic(true);
-    titleFont.setUnderline(true);
-    title->setFont(titleFont);
-    auto* description = findChild<QLabel*>(QStringLiteral("lblDescription"));
-    QFont descriptionFont(QStringLiteral("MS Sans Serif"));
-    descriptionFont.setPointSizeF(9.75);
-    description->setFont(descriptionFont);
-    for (auto* label : {title, description}) {
-        QPalette black = label->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        label->setPalette(black);
-    }
-
-    auto* ok = findChild<QPushButton*>(QStringLiteral("cmdOK"));
+    auto* ok = controls.get<Kind::Button>("cmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: both close
 
     // Start-up: caption, version line, title.
     setWindowTitle(QStringLiteral("Про программу ") + qs(appTitle));
-    findChild<QLabel*>(QStringLiteral("lblVersion"))
-        ->setText(QStringLiteral("Version ") + qs(formatPlain(appVersion.major)) + '.' +
-                  qs(formatPlain(appVersion.minor)) + '.' + qs(formatPlain(appVersion.revision)));
-    title->setText(qs(appTitle));
+    controls.get<Kind::Label>("lblVersion")->setText(qs("Version " + appVersionText()));
+    controls.get<Kind::Label>("lblTitle")->setText(qs(appTitle));
 
     // The client area, not the frame, goes to the fixed place on the screen.
     setGeometry(px(aboutScreenLeft), px(aboutScreenTop), px(aboutClientWidth),

@@ -5,16 +5,16 @@
 #include "core/limit_error.h"
 #include "core/runtime.h"
 #include "presets/presets.h"
+#include "ui/caption_frame.h"
 #include "ui/controls.h"
-#include "ui/fields.h"
 #include "ui/frm_about.h"
+#include "ui/plain_text_target.h"
 #include "ui/qt_text.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QInputDialog>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -27,12 +27,6 @@ namespace {
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);
 const QColor outOfRangeBase(255, 190, 190);
-
-constexpr std::array clearOrder{"txt_answ",  "txt_f1l",   "txt_f1x1", "txt_f1x2", "txt_f2l",
-                                "txt_f2x1",  "txt_f2x2",  "txt_Mx1",  "txt_Mx2",  "txt_out",
-                                "txt_x1end", "txt_x2end", "txt_x1st", "txt_x2st"};
-
-constexpr std::string_view rangeWords = "от -32768 до 32767";
 
 class BusyCursor {
 public:
@@ -47,10 +41,8 @@ public:
 MF::MF(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MF"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    setWindowTitle(QStringLiteral("ZENTRAVIK V.%1.%2.%3")
-                       .arg(qs(formatPlain(appVersion.major)), qs(formatPlain(appVersion.minor)),
-                            qs(formatPlain(appVersion.revision))));
+    setFont(toFont(windowFont));
+    setWindowTitle(qs("ZENTRAVIK V." + appVersionText()));
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -60,41 +52,30 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     client->setAutoFillBackground(true);
     setCentralWidget(client);
 
-    createControls(mainControls, client);
-    auto* frame1 = client->findChild<QWidget*>(QStringLiteral("Frame1"));
-    createControls(frame1Controls, frame1);
-    auto* frame2 = frame1->findChild<QWidget*>(QStringLiteral("Frame2"));
-    createControls(frame2Controls, frame2);
+    Controls controls;
+    controls.create(mainControls, client);
+    controls.create(frame1Controls, controls.get<Kind::Frame>("Frame1"));
+    controls.create(frame2Controls, controls.get<Kind::Frame>("Frame2"));
+    controls.setTabOrder();
     // txt_f2x1 belongs to the window but sits in the second constraint row, in front of both
     // frames.
-    client->findChild<QLineEdit*>(QStringLiteral("txt_f2x1"))->raise();
-
-    txt_out_ = findChild<QPlainTextEdit*>(QStringLiteral("txt_out"));
-    txt_answ_ = findChild<QPlainTextEdit*>(QStringLiteral("txt_answ"));
-    start_ = findChild<QPushButton*>(QStringLiteral("start"));
-    clr_ = findChild<QPushButton*>(QStringLiteral("clr"));
-    start_->setFont(QFont(QStringLiteral("Monotype Corsiva"), 12, QFont::Bold, true));
-    auto* credit = findChild<QLabel*>(QStringLiteral("Label6"));
-    credit->setAlignment(Qt::AlignCenter);
-    QPalette creditPalette = credit->palette();
-    creditPalette.setColor(QPalette::WindowText, Qt::black);
-    credit->setPalette(creditPalette);
+    controls.box(Field::f2x1)->raise();
 
     for (int f = 0; f < fieldCount; ++f) {
         const auto field = static_cast<Field>(f);
-        QLineEdit* box = findChild<QLineEdit*>(qs(fieldInfo[static_cast<std::size_t>(f)].boxName));
+        QLineEdit* box = controls.box(field);
         fields_[static_cast<std::size_t>(f)] = box;
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { onFieldChanged(field, text); });
-        box->installEventFilter(this);
     }
-    txt_out_->installEventFilter(this);
-    txt_answ_->installEventFilter(this);
-
-    std::vector<ControlRow> all(mainControls.begin(), mainControls.end());
-    all.insert(all.end(), frame1Controls.begin(), frame1Controls.end());
-    all.insert(all.end(), frame2Controls.begin(), frame2Controls.end());
-    setTabOrderByIndex(all, this);
+    for (std::size_t i = 0; i < mainClearOrder.size(); ++i) {
+        clearOrder_[i] = controls.widget(mainClearOrder[i]);
+        clearOrder_[i]->installEventFilter(this);
+    }
+    txt_out_ = controls.get<Kind::Report>("txt_out");
+    txt_answ_ = controls.get<Kind::Answer>("txt_answ");
+    start_ = controls.get<Kind::Button>("start");
+    clr_ = controls.get<Kind::Button>("clr");
 
     connect(start_, &QPushButton::clicked, this, &MF::run);
     connect(clr_, &QPushButton::clicked, this, &MF::clearAll);
@@ -144,22 +125,25 @@ bool MF::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MF::onFieldChanged(Field field, const QString& text) {
-    const auto f = static_cast<std::size_t>(field);
-    const bool ok = state_.applyFieldText(field, text.toStdString());
-    if (ok == !outOfRange_[f]) {
-        return;
+    const FieldReading before = state_.reading(field);
+    state_.applyFieldText(field, text.toStdString());
+    // Setting a palette on every keystroke would restyle the box each time.
+    if (state_.reading(field) != before) {
+        showReading(field);
     }
-    outOfRange_[f] = !ok;
-    QLineEdit* box = fields_[f];
-    if (ok) {
-        box->setPalette(QPalette()); // back to the inherited colours
-        box->setToolTip({});
-    } else {
+}
+
+void MF::showReading(Field field) {
+    const FieldReading& reading = state_.reading(field);
+    QLineEdit* box = fieldBox(field);
+    if (reading.outOfRange()) {
         QPalette palette = box->palette();
         palette.setColor(QPalette::Base, outOfRangeBase);
         box->setPalette(palette);
-        box->setToolTip(QStringLiteral("Допустимы целые числа ") + qs(rangeWords) + '.');
+    } else {
+        box->setPalette(QPalette()); // back to the inherited colours
     }
+    box->setToolTip(qs(fieldTip(reading)));
 }
 
 void MF::setFieldText(Field field, std::string_view text) {
@@ -167,8 +151,7 @@ void MF::setFieldText(Field field, std::string_view text) {
 }
 
 void MF::clearAll() {
-    for (const char* name : clearOrder) {
-        QWidget* box = findChild<QWidget*>(QLatin1String(name));
+    for (QWidget* box : clearOrder_) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
             line->clear();
         } else {
@@ -181,20 +164,16 @@ void MF::clearAll() {
 void MF::run() {
     PlainTextTarget report(txt_out_);
     PlainTextTarget answer(txt_answ_);
-    // Running on a parameter that kept its last good value would answer another problem.
-    for (std::size_t f = 0; f < outOfRange_.size(); ++f) {
-        if (outOfRange_[f]) {
-            report.setText({});
-            answer.setText("Ошибка: " + std::string(fieldInfo[f].words) +
-                           " — число вне диапазона " + std::string(rangeWords) + ".");
-            return;
-        }
+    if (const auto field = state_.firstOutOfRange()) {
+        report.setText({});
+        answer.setText(outOfRangeRefusal(*field));
+        return;
     }
     const BusyCursor busy;
     try {
         runEnumeration(state_, report, answer);
     } catch (const LimitError& e) {
-        answer.setText(std::string("Ошибка: ") + e.what());
+        answer.setText(errorAnswer(e.what()));
     }
 }
 

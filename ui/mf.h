@@ -3,7 +3,6 @@
 #include "core/problem_state.h"
 #include "presets/preset_host.h"
 #include "ui/frm_about.h"
-#include "ui/plain_text_target.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -11,7 +10,6 @@
 
 class QAction;
 class QLineEdit;
-class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -44,10 +42,13 @@ protected:
 private:
     void buildMenus();
     void onFieldChanged(Field field, const QString& text);
+    // Shows on the box how its text reads.
+    void showReading(Field field);
 
     ProblemState state_;
     std::array<QLineEdit*, fieldCount> fields_{};
-    std::array<bool, fieldCount> outOfRange_{};
+    std::array<QWidget*, 14>
+        clearOrder_{}; // the fourteen text boxes, in the order Clear empties them
     QPlainTextEdit* txt_out_ = nullptr;
     QPlainTextEdit* txt_answ_ = nullptr;
     QPushButton* start_ = nullptr;

@@ -53,6 +53,32 @@ TEST(ProblemState, OutOfRangeTextKeepsTheLastGoodValue) {
     EXPECT_EQ(s.x2r.second, -32768);
 }
 
+TEST(ProblemState, KnowsWhichFieldsHoldOutOfRangeText) {
+    ProblemState s;
+    EXPECT_EQ(s.firstOutOfRange(), std::nullopt);
+    EXPECT_FALSE(s.applyFieldText(Field::x1end, "40000"));
+    EXPECT_FALSE(s.applyFieldText(Field::f2l, "-40000"));
+    EXPECT_EQ(s.firstOutOfRange(), Field::f2l); // the first in field order, not in typing order
+    for (int f = 0; f < fieldCount; ++f) {
+        const auto field = static_cast<Field>(f);
+        EXPECT_EQ(s.reading(field).outOfRange(), field == Field::x1end || field == Field::f2l);
+    }
+    EXPECT_TRUE(s.applyFieldText(Field::f2l, "5"));
+    EXPECT_EQ(s.reading(Field::f2l).value, 5);
+    EXPECT_EQ(s.firstOutOfRange(), Field::x1end);
+    EXPECT_TRUE(s.applyFieldText(Field::x1end, ""));
+    EXPECT_EQ(s.firstOutOfRange(), std::nullopt);
+}
+
+TEST(ProblemState, OutOfRangeTextsAreRefusedInWords) {
+    EXPECT_EQ(outOfRangeRefusal(Field::f1l),
+              "Ошибка: правая часть ограничения 1 — число вне диапазона от -32768 до 32767.");
+    EXPECT_EQ(outOfRangeRefusal(Field::x2end),
+              "Ошибка: последнее значение x2 — число вне диапазона от -32768 до 32767.");
+    EXPECT_EQ(fieldTip(readField("32768")), "Допустимы целые числа от -32768 до 32767.");
+    EXPECT_EQ(fieldTip(readField("32767")), "");
+}
+
 TEST(ProblemState, ClearFeasibleEmptiesFilledSlotsOnly) {
     ProblemState s;
     s.clearFeasible();
@@ -89,6 +115,7 @@ TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
     const auto& c = GetParam();
     EXPECT_EQ(s.applyFieldText(Field::Mx2, c.text), c.value.has_value());
     EXPECT_EQ(s.Mx2, c.value.value_or(77));
+    EXPECT_EQ(s.reading(Field::Mx2).value, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, testing::ValuesIn(test::fieldTexts()),

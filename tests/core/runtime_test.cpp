@@ -1,4 +1,3 @@
-#include "core/limit_error.h"
 #include "core/runtime.h"
 
 #include <cmath>
@@ -60,14 +59,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ToInt16Test,
 
 class ToInt16OverflowTest : public testing::TestWithParam<double> {};
 
-TEST_P(ToInt16OverflowTest, ThrowsInsteadOfWrapping) {
-    try {
-        (void)toInt16(GetParam());
-        FAIL() << "no error for " << GetParam();
-    } catch (const LimitError& e) {
-        EXPECT_EQ(e.kind(), LimitKind::Overflow);
-        EXPECT_EQ(e.place(), LimitPlace::Conversion);
-    }
+TEST_P(ToInt16OverflowTest, ReportsOutOfRangeInsteadOfWrapping) {
+    EXPECT_EQ(toInt16(GetParam()), std::nullopt) << GetParam();
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ToInt16OverflowTest,

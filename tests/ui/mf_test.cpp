@@ -50,6 +50,63 @@ void whenModal(std::function<void(QWidget*)> action) {
     });
 }
 
+// Each parameter box by the name the user knows it by, with the parameter it feeds, read
+// straight from the record rather than through the program's own field mapping.
+struct Binding {
+    const char* box;
+    std::int16_t (*parameter)(const ProblemState&);
+};
+const Binding bindings[] = {
+    {"txt_f1x1",
+     [](const ProblemState& s) {
+         return s.f1.first;
+     }},
+    {"txt_f1x2",
+     [](const ProblemState& s) {
+         return s.f1.second;
+     }},
+    {"txt_f1l",
+     [](const ProblemState& s) {
+         return s.fl.first;
+     }},
+    {"txt_f2x1",
+     [](const ProblemState& s) {
+         return s.f2.first;
+     }},
+    {"txt_f2x2",
+     [](const ProblemState& s) {
+         return s.f2.second;
+     }},
+    {"txt_f2l",
+     [](const ProblemState& s) {
+         return s.fl.second;
+     }},
+    {"txt_Mx1",
+     [](const ProblemState& s) {
+         return s.Mx1;
+     }},
+    {"txt_Mx2",
+     [](const ProblemState& s) {
+         return s.Mx2;
+     }},
+    {"txt_x1st",
+     [](const ProblemState& s) {
+         return s.x1r.first;
+     }},
+    {"txt_x1end",
+     [](const ProblemState& s) {
+         return s.x1r.second;
+     }},
+    {"txt_x2st",
+     [](const ProblemState& s) {
+         return s.x2r.first;
+     }},
+    {"txt_x2end",
+     [](const ProblemState& s) {
+         return s.x2r.second;
+     }},
+};
+
 void typeWorkedExample(MF* w) {
     const std::pair<Field, const char*> texts[] = {
         {Field::Mx1, "3"},  {Field::Mx2, "3"},   {Field::f1x1, "4"}, {Field::f1x2, "5"},
@@ -128,6 +185,25 @@ private slots:
         QCOMPARE(w->state().fl.first, 12);
         QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_Backspace);
         QCOMPARE(w->state().fl.first, 1);
+    }
+
+    void eachBoxFeedsItsOwnParameter_data() {
+        QTest::addColumn<int>("row");
+        for (int i = 0; i < static_cast<int>(std::size(bindings)); ++i) {
+            QTest::newRow(bindings[i].box) << i;
+        }
+    }
+
+    void eachBoxFeedsItsOwnParameter() {
+        QFETCH(int, row);
+        MF* w = openWindow();
+        QVERIFY(w);
+        auto* box = w->findChild<QLineEdit*>(QLatin1String(bindings[row].box));
+        QVERIFY(box);
+        QTest::keyClicks(box, "-123");
+        for (int i = 0; i < static_cast<int>(std::size(bindings)); ++i) {
+            QCOMPARE(int(bindings[i].parameter(w->state())), i == row ? -123 : 0);
+        }
     }
 
     void textSetFromCode_data() {
