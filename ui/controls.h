@@ -3,6 +3,7 @@
 #include "ui/control_tables.h"
 
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 class QColor;
@@ -22,37 +23,12 @@ QFont toFont(const FontRow& row);
 
 // The widget type each kind of row is made as.
 template <Kind K>
-struct WidgetOfKind;
-template <>
-struct WidgetOfKind<Kind::Frame> {
-    using type = CaptionFrame;
-};
-template <>
-struct WidgetOfKind<Kind::TextBox> {
-    using type = QLineEdit;
-};
-template <>
-struct WidgetOfKind<Kind::Report> {
-    using type = QPlainTextEdit;
-};
-template <>
-struct WidgetOfKind<Kind::Answer> {
-    using type = QPlainTextEdit;
-};
-template <>
-struct WidgetOfKind<Kind::Label> {
-    using type = QLabel;
-};
-template <>
-struct WidgetOfKind<Kind::Button> {
-    using type = QPushButton;
-};
-template <>
-struct WidgetOfKind<Kind::Picture> {
-    using type = QLabel;
-};
-template <Kind K>
-using WidgetOf = typename WidgetOfKind<K>::type;
+using WidgetOf = std::conditional_t<
+    K == Kind::Frame, CaptionFrame,
+    std::conditional_t<
+        K == Kind::TextBox, QLineEdit,
+        std::conditional_t<K == Kind::Report || K == Kind::Answer, QPlainTextEdit,
+                           std::conditional_t<K == Kind::Button, QPushButton, QLabel>>>>;
 
 // The widgets of one window, made from its rows and kept with them.
 class Controls {

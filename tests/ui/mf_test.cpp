@@ -50,62 +50,15 @@ void whenModal(std::function<void(QWidget*)> action) {
     });
 }
 
-// Each parameter box by the name the user knows it by, with the parameter it feeds, read
-// straight from the record rather than through the program's own field mapping.
-struct Binding {
-    const char* box;
-    std::int16_t (*parameter)(const ProblemState&);
-};
-const Binding bindings[] = {
-    {"txt_f1x1",
-     [](const ProblemState& s) {
-         return s.f1.first;
-     }},
-    {"txt_f1x2",
-     [](const ProblemState& s) {
-         return s.f1.second;
-     }},
-    {"txt_f1l",
-     [](const ProblemState& s) {
-         return s.fl.first;
-     }},
-    {"txt_f2x1",
-     [](const ProblemState& s) {
-         return s.f2.first;
-     }},
-    {"txt_f2x2",
-     [](const ProblemState& s) {
-         return s.f2.second;
-     }},
-    {"txt_f2l",
-     [](const ProblemState& s) {
-         return s.fl.second;
-     }},
-    {"txt_Mx1",
-     [](const ProblemState& s) {
-         return s.Mx1;
-     }},
-    {"txt_Mx2",
-     [](const ProblemState& s) {
-         return s.Mx2;
-     }},
-    {"txt_x1st",
-     [](const ProblemState& s) {
-         return s.x1r.first;
-     }},
-    {"txt_x1end",
-     [](const ProblemState& s) {
-         return s.x1r.second;
-     }},
-    {"txt_x2st",
-     [](const ProblemState& s) {
-         return s.x2r.first;
-     }},
-    {"txt_x2end",
-     [](const ProblemState& s) {
-         return s.x2r.second;
-     }},
-};
+// The twelve parameters read straight from the record, not through the program's own field
+// mapping, and the box that must feed each, by the name the user knows it by.
+std::array<int, 12> parameters(const ProblemState& s) {
+    return {s.f1.first, s.f1.second, s.fl.first,  s.f2.first,   s.f2.second, s.fl.second,
+            s.Mx1,      s.Mx2,       s.x1r.first, s.x1r.second, s.x2r.first, s.x2r.second};
+}
+const std::array<const char*, 12> boxOfParameter{"txt_f1x1", "txt_f1x2",  "txt_f1l",  "txt_f2x1",
+                                                 "txt_f2x2", "txt_f2l",   "txt_Mx1",  "txt_Mx2",
+                                                 "txt_x1st", "txt_x1end", "txt_x2st", "txt_x2end"};
 
 void typeWorkedExample(MF* w) {
     const std::pair<Field, const char*> texts[] = {
@@ -188,21 +141,23 @@ private slots:
     }
 
     void eachBoxFeedsItsOwnParameter_data() {
-        QTest::addColumn<int>("row");
-        for (int i = 0; i < static_cast<int>(std::size(bindings)); ++i) {
-            QTest::newRow(bindings[i].box) << i;
+        QTest::addColumn<int>("parameter");
+        for (std::size_t i = 0; i < boxOfParameter.size(); ++i) {
+            QTest::newRow(boxOfParameter[i]) << static_cast<int>(i);
         }
     }
 
     void eachBoxFeedsItsOwnParameter() {
-        QFETCH(int, row);
+        QFETCH(int, parameter);
         MF* w = openWindow();
         QVERIFY(w);
-        auto* box = w->findChild<QLineEdit*>(QLatin1String(bindings[row].box));
+        auto* box = w->findChild<QLineEdit*>(
+            QLatin1String(boxOfParameter[static_cast<std::size_t>(parameter)]));
         QVERIFY(box);
         QTest::keyClicks(box, "-123");
-        for (int i = 0; i < static_cast<int>(std::size(bindings)); ++i) {
-            QCOMPARE(int(bindings[i].parameter(w->state())), i == row ? -123 : 0);
+        const auto values = parameters(w->state());
+        for (int i = 0; i < 12; ++i) {
+            QCOMPARE(values[static_cast<std::size_t>(i)], i == parameter ? -123 : 0);
         }
     }
 
