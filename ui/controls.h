@@ -10,13 +10,13 @@ class QColor;
 class QFont;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
 namespace zv::ui {
 
 class CaptionFrame;
+class MultiLineBox;
 
 QColor toColor(Rgb rgb);
 QFont toFont(const FontRow& row);
@@ -27,7 +27,7 @@ using WidgetOf = std::conditional_t<
     K == Kind::Frame, CaptionFrame,
     std::conditional_t<
         K == Kind::TextBox, QLineEdit,
-        std::conditional_t<K == Kind::Report || K == Kind::Answer, QPlainTextEdit,
+        std::conditional_t<K == Kind::Report || K == Kind::Answer, MultiLineBox,
                            std::conditional_t<K == Kind::Button, QPushButton, QLabel>>>>;
 
 // The widgets of one window, made from its rows and kept with them.

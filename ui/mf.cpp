@@ -8,6 +8,7 @@
 #include "ui/caption_frame.h"
 #include "ui/controls.h"
 #include "ui/frm_about.h"
+#include "ui/multi_line_box.h"
 #include "ui/plain_text_target.h"
 #include "ui/qt_text.h"
 
