@@ -1,6 +1,7 @@
 #include "ui/command_line.h"
 
 #include "core/app_info.h"
+#include "core/runtime.h"
 #include "ui/app_setup.h"
 #include "ui/qt_text.h"
 
@@ -12,13 +13,6 @@
 
 namespace zv::ui {
 namespace {
-
-QString versionText() {
-    return QStringLiteral("%1.%2.%3")
-        .arg(appVersion.major)
-        .arg(appVersion.minor)
-        .arg(appVersion.revision);
-}
 
 void describe(QCommandLineParser& parser) {
     // Qt's own options such as -platform are single-dash words, not bundles of letters.
@@ -116,7 +110,7 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
     if (help) {
         printLine(stdout, parser.helpText().trimmed());
     } else {
-        printLine(stdout, qs(appTitle) + ' ' + versionText());
+        printLine(stdout, qs(appTitle) + ' ' + qs(appVersionText()));
     }
     return EXIT_SUCCESS;
 }
