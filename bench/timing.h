@@ -9,6 +9,11 @@
 
 namespace zv::bench {
 
+inline double median(std::vector<double> values) {
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
 template <class F>
 double medianSeconds(int runs, F&& f) {
     std::vector<double> times;

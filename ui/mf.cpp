@@ -11,6 +11,7 @@
 #include "ui/multi_line_box.h"
 #include "ui/plain_text_target.h"
 #include "ui/qt_text.h"
+#include "ui/save_report.h"
 
 #include <QAction>
 #include <QApplication>
@@ -91,6 +92,14 @@ MF::~MF() = default;
 void MF::buildMenus() {
     QMenu* mfile = menuBar()->addMenu(QStringLiteral("Файл"));
     mfile->setObjectName(QStringLiteral("mfile"));
+    msave_ = mfile->addAction(QStringLiteral("Сохранить отчёт…"));
+    msave_->setObjectName(QStringLiteral("msave"));
+    msave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    msave_->setShortcutContext(Qt::WindowShortcut);
+    msave_->setEnabled(false);
+    addAction(msave_);
+    connect(msave_, &QAction::triggered, this, &MF::saveReport);
+    mfile->addSeparator();
     mexit_ = mfile->addAction(QStringLiteral("Выход"));
     mexit_->setObjectName(QStringLiteral("mexit"));
     mexit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
@@ -110,6 +119,14 @@ void MF::buildMenus() {
     QAction* mabout = menuBar()->addAction(QStringLiteral("О программе"));
     mabout->setObjectName(QStringLiteral("mabout"));
     connect(mabout, &QAction::triggered, this, &MF::openAbout);
+
+    // F5 runs as the button does; the window still has no default button.
+    auto* runKey = new QAction(this);
+    runKey->setObjectName(QStringLiteral("runKey"));
+    runKey->setShortcut(QKeySequence(Qt::Key_F5));
+    runKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(runKey);
+    connect(runKey, &QAction::triggered, this, &MF::run);
 }
 
 bool MF::eventFilter(QObject* watched, QEvent* event) {
@@ -160,9 +177,13 @@ void MF::clearAll() {
         }
     }
     state_.clearFeasible();
+    lastRun_.reset();
+    msave_->setEnabled(false);
 }
 
 void MF::run() {
+    lastRun_.reset();
+    msave_->setEnabled(false);
     PlainTextTarget report(txt_out_);
     PlainTextTarget answer(txt_answ_);
     if (const auto field = state_.firstOutOfRange()) {
@@ -173,9 +194,40 @@ void MF::run() {
     const BusyCursor busy;
     try {
         runEnumeration(state_, report, answer);
+        lastRun_ = FinishedRun::of(state_, state_.sAns, false);
     } catch (const LimitError& e) {
         answer.setText(errorAnswer(e.what()));
+        lastRun_ = FinishedRun::of(state_, answer.text(), true);
     }
+    msave_->setEnabled(true);
+}
+
+void MF::saveReport() {
+    if (!lastRun_) {
+        return;
+    }
+    const QString path =
+        askReportPath(this, reportPath_.isEmpty() ? defaultReportPath() : reportPath_);
+    if (!path.isEmpty()) {
+        saveReportTo(path);
+    }
+}
+
+bool MF::saveReportTo(const QString& path) {
+    if (!lastRun_) {
+        return false;
+    }
+    QString failure;
+    {
+        const BusyCursor busy;
+        failure = writeReportFile(*lastRun_, path);
+    }
+    if (failure.isEmpty()) {
+        reportPath_ = path;
+        return true;
+    }
+    warn(failure.toStdString());
+    return false;
 }
 
 std::string MF::promptText(std::string_view prompt, std::string_view title) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/problem_state.h"
+#include "core/report_file.h"
 #include "presets/preset_host.h"
 #include "ui/frm_about.h"
 
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -31,6 +33,10 @@ public:
     void warn(std::string_view text) override;
 
     void openAbout();
+    // "Сохранить отчёт…": asks for a file and saves the last run there.
+    void saveReport();
+    // Saves the last run to `path`; on failure says why in a message box and returns false.
+    bool saveReportTo(const QString& path);
 
     const ProblemState& state() const { return state_; }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -54,6 +60,9 @@ private:
     QPushButton* start_ = nullptr;
     QPushButton* clr_ = nullptr;
     QAction* mexit_ = nullptr;
+    QAction* msave_ = nullptr;
+    std::optional<FinishedRun> lastRun_; // what "Сохранить отчёт…" saves; none before a run
+    QString reportPath_;                 // where the last save went, offered again
     QPointer<frmAbout> about_;
 };
 
