@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
+    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
     libgtest-dev libbenchmark-dev
     clang libclang-rt-14-dev clang-tidy clang-format cppcheck valgrind

@@ -8,6 +8,7 @@
 #include "ui/caption_frame.h"
 #include "ui/controls.h"
 #include "ui/frm_about.h"
+#include "ui/graph_window.h"
 #include "ui/multi_line_box.h"
 #include "ui/plain_text_target.h"
 #include "ui/qt_text.h"
@@ -87,7 +88,9 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     fieldBox(Field::x1st)->setFocus();
 }
 
-MF::~MF() = default;
+MF::~MF() {
+    delete graph_;
+}
 
 void MF::buildMenus() {
     QMenu* mfile = menuBar()->addMenu(QStringLiteral("Файл"));
@@ -127,6 +130,16 @@ void MF::buildMenus() {
     runKey->setShortcutContext(Qt::WindowShortcut);
     addAction(runKey);
     connect(runKey, &QAction::triggered, this, &MF::run);
+
+    QMenu* mgraph = new QMenu(QStringLiteral("График"), menuBar());
+    mgraph->setObjectName(QStringLiteral("mgraph"));
+    QAction* mshowgraph = mgraph->addAction(QStringLiteral("Показать график"));
+    mshowgraph->setObjectName(QStringLiteral("mshowgraph"));
+    mshowgraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    mshowgraph->setShortcutContext(Qt::WindowShortcut);
+    addAction(mshowgraph);
+    connect(mshowgraph, &QAction::triggered, this, &MF::openGraph);
+    menuBar()->insertMenu(mabout, mgraph);
 }
 
 bool MF::eventFilter(QObject* watched, QEvent* event) {
@@ -179,6 +192,7 @@ void MF::clearAll() {
     state_.clearFeasible();
     lastRun_.reset();
     msave_->setEnabled(false);
+    noteRun({});
 }
 
 void MF::run() {
@@ -189,15 +203,18 @@ void MF::run() {
     if (const auto field = state_.firstOutOfRange()) {
         report.setText({});
         answer.setText(outOfRangeRefusal(*field));
+        noteRun(GraphRun::refused(answer.text()));
         return;
     }
     const BusyCursor busy;
     try {
         runEnumeration(state_, report, answer);
         lastRun_ = FinishedRun::of(state_, state_.sAns, false);
+        noteRun(GraphRun::solved(state_));
     } catch (const LimitError& e) {
         answer.setText(errorAnswer(e.what()));
         lastRun_ = FinishedRun::of(state_, answer.text(), true);
+        noteRun(GraphRun::stopped(state_, answer.text()));
     }
     msave_->setEnabled(true);
 }
@@ -250,6 +267,23 @@ void MF::warn(std::string_view text) {
     box.setObjectName(QStringLiteral("warning"));
     box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
     box.exec();
+}
+
+void MF::noteRun(GraphRun run) {
+    graphRun_ = std::move(run);
+    if (graph_) {
+        graph_->showRun(graphRun_);
+    }
+}
+
+void MF::openGraph() {
+    if (!graph_) {
+        graph_ = new GraphWindow();
+        graph_->showRun(graphRun_);
+    }
+    graph_->show();
+    graph_->raise();
+    graph_->activateWindow();
 }
 
 void MF::openAbout() {

@@ -4,6 +4,7 @@
 #include "core/report_file.h"
 #include "presets/preset_host.h"
 #include "ui/frm_about.h"
+#include "ui/graph_window.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -37,10 +38,12 @@ public:
     void saveReport();
     // Saves the last run to `path`; on failure says why in a message box and returns false.
     bool saveReportTo(const QString& path);
+    void openGraph();
 
     const ProblemState& state() const { return state_; }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
     frmAbout* aboutWindow() const { return about_; }
+    GraphWindow* graphWindow() const { return graph_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,6 +53,8 @@ private:
     void onFieldChanged(Field field, const QString& text);
     // Shows on the box how its text reads.
     void showReading(Field field);
+    // Hands the last run to the graph window, which shows it now or when it opens.
+    void noteRun(GraphRun run);
 
     ProblemState state_;
     std::array<QLineEdit*, fieldCount> fields_{};
@@ -64,6 +69,8 @@ private:
     std::optional<FinishedRun> lastRun_; // what "Сохранить отчёт…" saves; none before a run
     QString reportPath_;                 // where the last save went, offered again
     QPointer<frmAbout> about_;
+    GraphRun graphRun_; // what the graph window shows, also before it opens
+    QPointer<GraphWindow> graph_;
 };
 
 } // namespace zv::ui

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QPointF>
+#include <QRectF>
+#include <QSizeF>
+#include <vector>
+
+namespace zv::ui {
+
+// The map between the plane (x1 to the right, x2 up) and the pixels of the plot: a scale for
+// each axis and the point of the plane at the centre of the widget.
+class PlotView {
+public:
+    // Pixels kept free around the fitted rectangle for the axis labels.
+    static constexpr double margin = 36;
+
+    void setSize(QSizeF size);
+    QSizeF size() const { return size_; }
+
+    // Fits `world` (x1 from left() to right(), x2 from top() to bottom(), so QRectF's top is the
+    // lower edge) into the widget. The scales stay equal unless that would flatten the picture
+    // to less than a third of the widget.
+    void fit(const QRectF& world);
+    // Scales by `factor` about the pixel `anchor`, which keeps its point of the plane.
+    void zoomAt(QPointF anchor, double factor);
+    // Moves the picture by `delta` pixels.
+    void panBy(QPointF delta);
+
+    QPointF toScreen(double x1, double x2) const;
+    QPointF toScreen(QPointF world) const { return toScreen(world.x(), world.y()); }
+    QPointF toWorld(QPointF screen) const;
+    // The part of the plane the widget shows: left, right in x1 and bottom, top in x2.
+    double left() const { return toWorld({0, 0}).x(); }
+    double right() const { return toWorld({size_.width(), 0}).x(); }
+    double top() const { return toWorld({0, 0}).y(); }
+    double bottom() const { return toWorld({0, size_.height()}).y(); }
+
+    double scaleX() const { return sx_; }
+    double scaleY() const { return sy_; }
+
+private:
+    void clamp();
+
+    QSizeF size_{1, 1};
+    double cx_ = 0;
+    double cy_ = 0;
+    double sx_ = 1;
+    double sy_ = 1;
+    double homeScale_ = 1;
+};
+
+// A round step (1, 2 or 5 times a power of ten) for which ticks stand at least `minPixels`
+// apart at `pixelsPerUnit`.
+double tickStep(double pixelsPerUnit, double minPixels);
+// The multiples of `step` from `low` to `high`.
+std::vector<double> ticks(double low, double high, double step);
+// A tick value as text: as many decimals as the step needs, "-" not "−".
+QString tickLabel(double value, double step);
+
+} // namespace zv::ui
