@@ -51,8 +51,7 @@ QString runSummary(const GraphRun& run) {
             .arg(value);
     }
     if (run.optimum.size() == 1) {
-        return QStringLiteral("Максимум ЦФ = %1 в точке %2.")
-            .arg(value, listOfPoints(run.optimum));
+        return QStringLiteral("Максимум ЦФ = %1 в точке %2.").arg(value, listOfPoints(run.optimum));
     }
     return QStringLiteral("Максимум ЦФ = %1 в %2 точках: %3.")
         .arg(value, QString::number(run.optimum.size()), listOfPoints(run.optimum));
@@ -205,7 +204,7 @@ void paintGridAndAxes(QPainter& p, const PlotView& view) {
     const double axisX = std::clamp(origin.x(), 44.0, size.width() - 10);
 
     QVector<QLineF> grid;
-    grid.reserve(static_cast<qsizetype>(xs.size() + ys.size()));
+    grid.reserve(static_cast<qsizetype>(xs.size()) + static_cast<qsizetype>(ys.size()));
     for (const double x : xs) {
         const double sx = view.toScreen(x, 0).x();
         grid << QLineF(sx, 0, sx, size.height());
@@ -332,8 +331,9 @@ void paintConstraintLabels(QPainter& p, const GraphPicture& pic, const PlotView&
         if (!inner) {
             continue;
         }
-        const bool fromTop = inner->p1().y() < inner->p2().y() ||
-                             (inner->p1().y() == inner->p2().y() && inner->p1().x() < inner->p2().x());
+        const bool fromTop =
+            inner->p1().y() < inner->p2().y() ||
+            (inner->p1().y() == inner->p2().y() && inner->p1().x() < inner->p2().x());
         QPointF at = fromTop ? inner->p1() : inner->p2();
         // Two lines that leave the picture together: the second number moves along its line.
         if (first && QLineF(*first, at).length() < 24) {

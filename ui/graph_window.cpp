@@ -210,12 +210,15 @@ void GraphWindow::checkTypedPoint() {
 bool GraphWindow::saveTo(const QString& path) {
     const QSize size = plot_->size();
     PlotView view = plot_->view();
-    const bool svg = QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
+    const bool svg =
+        QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
     if (svg) {
         QSvgGenerator generator;
         generator.setFileName(path);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
+        // The size is written in millimetres; at 90 dots per inch Qt reads it back as pixels.
+        generator.setResolution(90);
         generator.setTitle(windowTitle());
         generator.setDescription(picture_->summary());
         QPainter painter;
@@ -246,7 +249,7 @@ void GraphWindow::saveAs() {
     }
     if (QFileInfo(path).suffix().isEmpty()) {
         path += selected.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
-                                                          : QStringLiteral(".png");
+                                                         : QStringLiteral(".png");
     }
     if (!saveTo(path)) {
         QMessageBox::warning(this, windowTitle(),
