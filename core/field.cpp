@@ -1,6 +1,7 @@
 #include "core/field.h"
 
 #include "core/limit_error.h"
+#include "core/reading_hint.h"
 #include "core/runtime.h"
 
 #include <array>
@@ -31,14 +32,14 @@ std::string_view fieldWords(Field field) {
 }
 
 FieldReading readField(std::string_view text) {
-    return {toInt16(parseNumber(text))};
+    return {toInt16(parseNumber(text)), readingHint(text).value_or(std::string())};
 }
 
 std::string fieldTip(const FieldReading& reading) {
     if (reading.outOfRange()) {
         return "Допустимы целые числа " + std::string(int16RangeWords) + '.';
     }
-    return {};
+    return reading.hint;
 }
 
 std::string outOfRangeRefusal(Field field) {

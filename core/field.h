@@ -20,6 +20,9 @@ struct FieldReading {
     // toInt16(parseNumber(text)); nothing when that lies outside -32768 … 32767, and the
     // parameter then keeps its last good value.
     std::optional<std::int16_t> value = 0;
+    // How the text reads when it is not a whole number written plainly (readingHint); empty
+    // for a plain text and for one out of range.
+    std::string hint;
 
     bool outOfRange() const { return !value.has_value(); }
     bool operator==(const FieldReading&) const = default;
@@ -27,7 +30,8 @@ struct FieldReading {
 
 FieldReading readField(std::string_view text);
 
-// The tip shown on a box that reads this way; empty when there is nothing to say.
+// The tip shown on a box that reads this way: the allowed range when out of range, else the
+// hint; empty when there is nothing to say.
 std::string fieldTip(const FieldReading& reading);
 
 // The answer shown instead of a run while `field` holds an out-of-range text.

@@ -30,6 +30,7 @@ namespace {
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);
 const QColor outOfRangeBase(255, 190, 190);
+const QColor hintBase(255, 232, 168); // pale amber: read, but not as written
 
 class BusyCursor {
 public:
@@ -167,9 +168,9 @@ void MF::onFieldChanged(Field field, const QString& text) {
 void MF::showReading(Field field) {
     const FieldReading& reading = state_.reading(field);
     QLineEdit* box = fieldBox(field);
-    if (reading.outOfRange()) {
+    if (reading.outOfRange() || !reading.hint.empty()) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, outOfRangeBase);
+        palette.setColor(QPalette::Base, reading.outOfRange() ? outOfRangeBase : hintBase);
         box->setPalette(palette);
     } else {
         box->setPalette(QPalette()); // back to the inherited colours

@@ -116,6 +116,9 @@ TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
     EXPECT_EQ(s.applyFieldText(Field::Mx2, c.text), c.value.has_value());
     EXPECT_EQ(s.Mx2, c.value.value_or(77));
     EXPECT_EQ(s.reading(Field::Mx2).value, c.value);
+    if (c.value) {
+        EXPECT_EQ(fieldTip(s.reading(Field::Mx2)), c.hint.value_or(""));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, testing::ValuesIn(test::fieldTexts()),

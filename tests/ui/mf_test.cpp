@@ -362,6 +362,98 @@ private slots:
         QVERIFY(boxText(w, "txt_answ").startsWith("Максимум ЦФ ="));
     }
 
+    void boxSaysHowItReads_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("fraction") << "2.5"
+                                  << "Читается как 2 (дробная часть округлена)";
+        QTest::newRow("comma") << "2,5"
+                               << "Читается как 2: после «2» ввод не читается (дробную часть "
+                                  "отделяют точкой)";
+        QTest::newRow("trailing letters") << "2x"
+                                          << "Читается как 2: после «2» ввод не читается";
+        QTest::newRow("no number") << "abc"
+                                   << "Читается как 0: число не найдено";
+        QTest::newRow("blanks inside") << "1 2"
+                                       << "Читается как 12: пробелы пропущены";
+        QTest::newRow("signed form") << " 57"
+                                     << "";
+        QTest::newRow("empty") << ""
+                               << "";
+    }
+
+    void boxSaysHowItReads() {
+        QFETCH(QString, text);
+        QFETCH(QString, tip);
+        MF* w = openWindow();
+        QVERIFY(w);
+        QLineEdit* box = w->fieldBox(Field::f2l);
+        const QColor normal = box->palette().color(QPalette::Base);
+        box->setText("7");
+        box->clear();
+        QTest::keyClicks(box, text);
+        QCOMPARE(box->toolTip(), tip);
+        const QColor base = box->palette().color(QPalette::Base);
+        if (tip.isEmpty()) {
+            QCOMPARE(base, normal);
+        } else {
+            QVERIFY2(base.hue() >= 30 && base.hue() <= 55 && base.lightness() > 180,
+                     qPrintable(base.name())); // pale amber
+        }
+    }
+
+    void redWinsOverAmber() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QLineEdit* box = w->fieldBox(Field::f1x2);
+        const QColor normal = box->palette().color(QPalette::Base);
+        box->setText("4 000");
+        const QColor amber = box->palette().color(QPalette::Base);
+        QCOMPARE(box->toolTip(), QStringLiteral("Читается как 4000: пробелы пропущены"));
+        box->setText("4 0000"); // skipped blanks, and out of range
+        const QColor red = box->palette().color(QPalette::Base);
+        QVERIFY2(red.hue() <= 10 || red.hue() >= 350, qPrintable(red.name()));
+        QVERIFY(red != amber);
+        QCOMPARE(box->toolTip(), QStringLiteral("Допустимы целые числа от -32768 до 32767."));
+        QCOMPARE(w->state().f1.second, 4000);
+        box->setText("4 000");
+        QCOMPARE(box->palette().color(QPalette::Base), amber);
+        box->setText("4000");
+        QCOMPARE(box->palette().color(QPalette::Base), normal);
+        QVERIFY(box->toolTip().isEmpty());
+    }
+
+    void amberBoxesRunAsTheirValues() {
+        // The worked example written in ways that read the same.
+        const std::pair<Field, const char*> texts[] = {
+            {Field::Mx1, "3.0"}, {Field::Mx2, "3x"},   {Field::f1x1, " 4 "}, {Field::f1x2, "5,9"},
+            {Field::f1l, "2 0"}, {Field::f2x1, "1e9"}, {Field::f2x2, "6.4"}, {Field::f2l, "+12abc"},
+            {Field::x1st, "-"},  {Field::x1end, "5."}, {Field::x2st, "abc"}, {Field::x2end, "4.5"}};
+        MF* plain = openWindow();
+        QVERIFY(plain);
+        typeWorkedExample(plain);
+        plain->run();
+        const std::string report = targetText(plain, "txt_out");
+        const std::string answer = targetText(plain, "txt_answ");
+        QTemporaryDir dir;
+        QVERIFY(plain->saveReportTo(dir.filePath("plain.txt")));
+        delete plain;
+
+        MF* w = openWindow();
+        QVERIFY(w);
+        int amber = 0;
+        for (const auto& [field, text] : texts) {
+            QTest::keyClicks(w->fieldBox(field), QString::fromLatin1(text));
+            amber += w->fieldBox(field)->toolTip().isEmpty() ? 0 : 1;
+        }
+        QCOMPARE(amber, 11); // all but " 4 "
+        QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
+        QCOMPARE(targetText(w, "txt_out"), report);
+        QCOMPARE(targetText(w, "txt_answ"), answer);
+        QVERIFY(w->saveReportTo(dir.filePath("amber.txt")));
+        QCOMPARE(fileBytes(dir.filePath("amber.txt")), fileBytes(dir.filePath("plain.txt")));
+    }
+
     void pastingAMegabyteOfDigits() {
         MF* w = openWindow();
         QVERIFY(w);
