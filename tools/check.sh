@@ -3,6 +3,8 @@
 # configured release build for the compile commands.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/setup.sh
+zv_need clang-format clang-tidy cppcheck
 sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'ui/*.cpp')
 headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'ui/*.h')
 

@@ -1,33 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need (only the missing ones), then
-# configures and builds the given CMake preset. Sourced by run.sh and test.sh.
+# The Debian packages each task needs, and a way to install only the missing ones. Sourced by
+# the scripts in tools/: run.sh installs the run set, test.sh adds the test set, and the static
+# checks, valgrind, the fuzzers and the package build each install their own tools.
 set -euo pipefail
 
-packages=(
-    g++ cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev qt6-translations-l10n qt6-qpa-plugins libgl-dev
+# Building and running the program: compiler and build tools, Qt with its platform plugins and
+# Russian texts, and the faces the windows are drawn with.
+zv_run_packages=(
+    g++ cmake ninja-build
+    qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
-    libgtest-dev libbenchmark-dev
-    clang libclang-rt-14-dev clang-tidy clang-format cppcheck valgrind
-    glpk-utils desktop-file-utils xvfb
 )
+# The tests on top: GoogleTest, glpsol for the cross-check and Xvfb for the one window test
+# that needs a real X server. Qt Test comes with qt6-base-dev.
+zv_test_packages=(libgtest-dev glpk-utils xvfb)
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
+# Installs those of the given packages that are not installed yet; quick when none is missing.
+zv_need() {
+    local missing=() p
+    for p in "$@"; do
+        if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$p")
+        fi
+    done
+    if ((${#missing[@]} == 0)); then
+        return 0
     fi
-done
-if ((${#missing[@]})); then
     echo "Устанавливаю пакеты: ${missing[*]}"
-    sudo=()
+    local sudo=()
     if [[ $(id -u) -ne 0 ]]; then
         sudo=(sudo)
     fi
     "${sudo[@]}" apt-get update -qq
     DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
         "${missing[@]}"
-fi
+}
 
 zv_build() {
     local preset=$1

@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
+zv_need "${zv_run_packages[@]}" "${zv_test_packages[@]}"
 # The optimised build that run.sh starts is the one tested: the differential test is heavy.
 zv_build release
 ctest --preset release

@@ -3,6 +3,8 @@
 # or leak that is not one of the suppressions, each of which says why it lies outside our code.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/setup.sh
+zv_need valgrind
 QT_QPA_PLATFORM=offscreen valgrind --leak-check=full --errors-for-leak-kinds=definite,indirect,possible \
     --suppressions=tests/ui/valgrind.supp --error-exitcode=3 --num-callers=30 \
     build/release/tests/ui/mf_tests -maxwarnings 0 2>&1 | grep -E '^==[0-9]+== (ERROR|.*lost:|.*suppressed:)|Totals'

@@ -15,7 +15,7 @@ namespace zv::ui {
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("zentravik"));
     QApplication::setApplicationVersion(qs(appVersionText()));
-    QApplication::setDesktopFileName(QStringLiteral("zentravik"));
+    QApplication::setDesktopFileName(QStringLiteral("ru.zentravik.Zentravik"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
 
     // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs.

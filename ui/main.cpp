@@ -1,6 +1,7 @@
 #include "ui/app_setup.h"
 #include "ui/command_line.h"
 #include "ui/mf.h"
+#include "ui/self_check.h"
 
 #include <QApplication>
 
@@ -15,5 +16,8 @@ int main(int argc, char* argv[]) {
     }
     auto* window = new zv::ui::MF(); // deletes itself when closed
     window->show();
+    if (zv::ui::selfCheckRequested()) {
+        return zv::ui::runSelfCheck(*window);
+    }
     return QApplication::exec();
 }

@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets with clang and runs each from its seed corpus for the given
+# number of seconds (default 30).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-30}
+source tools/setup.sh
+# The fuzz preset builds the core's tests too, with clang's own sanitizer runtime.
+zv_need cmake ninja-build clang libclang-rt-14-dev "${zv_test_packages[@]}"
+
+cmake --preset fuzz
+cmake --build --preset fuzz
+for target in field_text run; do
+    corpus=$(mktemp -d)
+    cp fuzz/corpus/$target/* "$corpus"/
+    build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 "$corpus"
+    rm -rf "$corpus"
+done
