@@ -36,10 +36,21 @@ zv_need() {
         "${missing[@]}"
 }
 
+# Configures the preset when it has no build yet or when one of the given cache settings
+# (NAME=ON or NAME=OFF) differs from the build's, then builds it.
 zv_build() {
-    local preset=$1
+    local preset=$1 setting configure=0
+    shift
     if [[ ! -f build/$preset/build.ninja ]]; then
-        cmake --preset "$preset"
+        configure=1
+    fi
+    for setting in "$@"; do
+        if ! grep -qx "${setting%%=*}:BOOL=${setting#*=}" "build/$preset/CMakeCache.txt" 2>/dev/null; then
+            configure=1
+        fi
+    done
+    if ((configure)); then
+        cmake --preset "$preset" "${@/#/-D}"
     fi
     cmake --build --preset "$preset"
 }

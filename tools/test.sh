@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 source tools/setup.sh
 zv_need "${zv_run_packages[@]}" "${zv_test_packages[@]}"
 # The optimised build that run.sh starts is the one tested: the differential test is heavy.
-zv_build release
+zv_build release ZENTRAVIK_TESTS=ON ZENTRAVIK_BENCH=ON
 ctest --preset release
