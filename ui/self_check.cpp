@@ -28,7 +28,9 @@ QString shownText(QString text) {
 
 } // namespace
 
-bool selfCheckRequested() { return qEnvironmentVariableIntValue("ZENTRAVIK_SELF_CHECK") == 1; }
+bool selfCheckRequested() {
+    return qEnvironmentVariableIntValue("ZENTRAVIK_SELF_CHECK") == 1;
+}
 
 int runSelfCheck(QWidget& window) {
     QApplication::processEvents();
