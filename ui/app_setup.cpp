@@ -1,6 +1,7 @@
 #include "ui/app_setup.h"
 
 #include "core/runtime.h"
+#include "ui/app_id.h"
 #include "ui/qt_text.h"
 
 #include <QApplication>
@@ -15,7 +16,7 @@ namespace zv::ui {
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("zentravik"));
     QApplication::setApplicationVersion(qs(appVersionText()));
-    QApplication::setDesktopFileName(QStringLiteral("ru.zentravik.Zentravik"));
+    QApplication::setDesktopFileName(QString::fromLatin1(appId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
 
     // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs.
