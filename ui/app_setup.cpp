@@ -19,10 +19,13 @@ void setUpApplication(QApplication& app) {
     QApplication::setDesktopFileName(QString::fromLatin1(appId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
 
-    // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs.
+    // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs. The script
+    // face is named with the foundry of its OpenType file first: Qt draws a bold that a face
+    // lacks only from a file that states the face's weight, which its Type 1 file does not.
     QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
-                               {QStringLiteral("Z003"), QStringLiteral("URW Chancery L"),
-                                QStringLiteral("TeX Gyre Chorus"), QStringLiteral("DejaVu Serif")});
+                               {QStringLiteral("Z003 [UKWN]"), QStringLiteral("Z003"),
+                                QStringLiteral("URW Chancery L"), QStringLiteral("TeX Gyre Chorus"),
+                                QStringLiteral("DejaVu Serif")});
     QFont::insertSubstitutions(QStringLiteral("Arial"),
                                {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,7 +90,14 @@ QColor toColor(Rgb rgb) {
 }
 
 QFont toFont(const FontRow& row) {
-    QFont font(qs(row.family));
+    const QString family = qs(row.family);
+    QFont font(family);
+    // A missing face is asked for by its stand-ins, in their order: by its own name Qt would
+    // take the first file of the first stand-in, whatever its foundry.
+    if (const QStringList standIns = QFont::substitutes(family);
+        !standIns.isEmpty() && !QFontDatabase::hasFamily(family)) {
+        font.setFamilies(standIns);
+    }
     font.setPointSizeF(row.points);
     font.setBold(row.bold);
     font.setItalic(row.italic);

@@ -5,6 +5,7 @@
 #include "core/limit_error.h"
 #include "core/runtime.h"
 #include "presets/presets.h"
+#include "ui/button_face.h"
 #include "ui/caption_frame.h"
 #include "ui/controls.h"
 #include "ui/frm_about.h"
@@ -80,6 +81,10 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     txt_answ_ = controls.get<Kind::Answer>("txt_answ");
     start_ = controls.get<Kind::Button>("start");
     clr_ = controls.get<Kind::Button>("clr");
+    auto* face = new ButtonFaceStyle; // made after the buttons, so destroyed after them
+    face->setParent(this);
+    start_->setStyle(face);
+    clr_->setStyle(face);
 
     connect(start_, &QPushButton::clicked, this, &MF::run);
     connect(clr_, &QPushButton::clicked, this, &MF::clearAll);

@@ -454,6 +454,28 @@ private slots:
         QCOMPARE(fileBytes(dir.filePath("amber.txt")), fileBytes(dir.filePath("plain.txt")));
     }
 
+    void buttonFacesAreFlatAndStartIsBold() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        for (const char* name : {"start", "clr"}) {
+            auto* button = w->findChild<QPushButton*>(name);
+            const QImage face = button->grab().toImage();
+            // Near the top and the bottom of the face, clear of the bevel and the text: the
+            // style's gradient would differ there.
+            for (const int y : {4, face.height() - 5}) {
+                QCOMPARE(face.pixelColor(face.width() / 8, y), QColor(192, 192, 192));
+            }
+        }
+        // Bold must show: the stand-in script face has no bold of its own.
+        auto* start = w->findChild<QPushButton*>("start");
+        QVERIFY(start->font().bold());
+        const QImage bold = start->grab().toImage();
+        QFont regular = start->font();
+        regular.setBold(false);
+        start->setFont(regular);
+        QVERIFY(start->grab().toImage() != bold);
+    }
+
     void pastingAMegabyteOfDigits() {
         MF* w = openWindow();
         QVERIFY(w);
