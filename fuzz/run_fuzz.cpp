@@ -9,8 +9,11 @@
 
 namespace {
 
+// An end from -2 to 77 steps after the start, so that empty and reversed ranges come up too,
+// held inside the 16-bit range at both ends.
 std::int16_t shortEnd(std::int16_t start, std::int16_t length) {
-    return static_cast<std::int16_t>(std::min(32767, start + (length % 80) - 2));
+    const int steps = static_cast<std::uint16_t>(length) % 80 - 2;
+    return static_cast<std::int16_t>(std::clamp(start + steps, -32768, 32767));
 }
 
 } // namespace

@@ -13,6 +13,7 @@ cmake --build --preset fuzz
 for target in field_text run; do
     corpus=$(mktemp -d)
     cp fuzz/corpus/$target/* "$corpus"/
-    build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -max_len=4096 "$corpus"
+    # A slow input is reported as a failure, not waited out; a sound one takes milliseconds.
+    build/fuzz/fuzz/fuzz_$target -max_total_time="$seconds" -timeout=10 -max_len=4096 "$corpus"
     rm -rf "$corpus"
 done

@@ -1,4 +1,5 @@
 #include "core/problem_state.h"
+#include "test_support/reference_reader.h"
 #include "tests/core/field_texts.h"
 
 #include <gtest/gtest.h>
@@ -119,10 +120,42 @@ TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
     if (c.value) {
         EXPECT_EQ(fieldTip(s.reading(Field::Mx2)), c.hint.value_or(""));
     }
+    // The fuzz target's second reader agrees on every row written by hand.
+    EXPECT_EQ(test::referenceRead(c.text).value, c.value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, testing::ValuesIn(test::fieldTexts()),
                          [](const auto& info) { return info.param.name; });
+
+// Within a hair of a half the text is read as a double first, which may land on the half
+// itself; the second reader names both outcomes there.
+struct NearHalfCase {
+    const char* name;
+    const char* text;
+    std::optional<int> program, exact, viaHalf;
+};
+
+class NearHalfTest : public testing::TestWithParam<NearHalfCase> {};
+
+TEST_P(NearHalfTest, ReadsThroughTheNearestDouble) {
+    const auto& c = GetParam();
+    ProblemState s;
+    s.Mx1 = 77;
+    EXPECT_EQ(s.applyFieldText(Field::Mx1, c.text), c.program.has_value());
+    EXPECT_EQ(s.Mx1, c.program.value_or(77));
+    const test::ReferenceReading r = test::referenceRead(c.text);
+    EXPECT_EQ(r.value, c.exact);
+    ASSERT_TRUE(r.viaHalf.has_value());
+    EXPECT_EQ(*r.viaHalf, c.viaHalf);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NearHalfTest,
+    testing::Values(NearHalfCase{"JustAboveAnEvenHalf", "2.500000000000000000001", 2, 3, 2},
+                    NearHalfCase{"JustBelowAnOddHalf", "3.4999999999999999999", 4, 3, 4},
+                    NearHalfCase{"JustBelowTheTopHalf", "32767.49999999999999", std::nullopt, 32767,
+                                 std::nullopt}),
+    [](const auto& info) { return info.param.name; });
 
 } // namespace
 } // namespace zv
