@@ -1,0 +1,163 @@
+// Which range edges cut better points off, and what the continuous optimum is without each.
+#include "analysis/problem_analysis.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zv::analysis {
+namespace {
+
+const char* kindName(CutKind k) {
+    switch (k) {
+    case CutKind::Larger:
+        return "larger";
+    case CutKind::Unbounded:
+        return "unbounded";
+    case CutKind::OnlyWithout:
+        return "only without";
+    }
+    return "?";
+}
+
+// "x1 <= 3: larger 12 at (4; 0)", cuts joined by " | ".
+std::string cutsText(const Analysis& a) {
+    std::string t;
+    for (const RangeCut& c : a.cuts) {
+        t += t.empty() ? "" : " | ";
+        t += c.edgeText + ": " + kindName(c.kind);
+        if (c.without) {
+            t += " " + c.without->value.text() + " at";
+            for (const Point& p : c.without->points) {
+                t += " " + p.text();
+            }
+        }
+    }
+    return t;
+}
+
+struct CutCase {
+    const char* name;
+    Parameters problem;
+    const char* cuts;
+};
+
+class RangeCheckTest : public testing::TestWithParam<CutCase> {};
+
+TEST_P(RangeCheckTest, ReportedEdges) {
+    EXPECT_EQ(cutsText(analyse(GetParam().problem)), GetParam().cuts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Edges, RangeCheckTest,
+    testing::Values(
+        CutCase{"SmallRangeMistakeHidesTheOptimumBeyondX1",
+                {.Mx1 = 3,
+                 .Mx2 = 2,
+                 .f1 = {1, 1},
+                 .f2 = {1, 3},
+                 .fl = {4, 6},
+                 .x1r = {0, 3},
+                 .x2r = {0, 3}},
+                "x1 <= 3: larger 12 at (4; 0)"},
+        CutCase{"RoundingMistakeProblemHasRoomEnough",
+                {.Mx1 = 5,
+                 .Mx2 = 4,
+                 .f1 = {6, 4},
+                 .f2 = {1, 2},
+                 .fl = {24, 6},
+                 .x1r = {0, 6},
+                 .x2r = {0, 6}},
+                ""},
+        CutCase{"TextbookRow3IsCutByX2UpToTwo",
+                {.Mx1 = 1,
+                 .Mx2 = 3,
+                 .f1 = {3, 4},
+                 .f2 = {3, 2},
+                 .fl = {12, 6},
+                 .x1r = {0, 4},
+                 .x2r = {0, 2}},
+                "x2 <= 2: larger 9 at (0; 3)"},
+        CutCase{"TextbookRow4IsCutByX1UpToTwo",
+                {.Mx1 = 4,
+                 .Mx2 = 1,
+                 .f1 = {2, -3},
+                 .f2 = {4, 9},
+                 .fl = {6, 18},
+                 .x1r = {0, 2},
+                 .x2r = {0, 3}},
+                "x1 <= 2: larger 74/5 at (18/5; 2/5)"},
+        CutCase{"TextbookRow9IsCutByX2FromOne",
+                {.Mx1 = 3,
+                 .Mx2 = 2,
+                 .f1 = {2, 1},
+                 .f2 = {4, 3},
+                 .fl = {6, 6},
+                 .x1r = {0, 3},
+                 .x2r = {1, 2}},
+                "x2 >= 1: larger 9/2 at (3/2; 0)"},
+        CutCase{"LowerEdgeAtZeroIsNeverReported",
+                {.Mx1 = -1, .Mx2 = -1, .x1r = {0, 5}, .x2r = {0, 5}},
+                ""},
+        CutCase{"LowerEdgeBelowZeroIsDropped",
+                {.Mx1 = -1, .x1r = {-3, 5}, .x2r = {0, 5}},
+                "x1 >= -3: unbounded"},
+        CutCase{"LowerEdgeAboveZeroDropsToZero",
+                {.Mx1 = -1, .x1r = {2, 5}, .x2r = {0, 1}},
+                "x1 >= 2: larger 0 at (0; 0) (0; 1)"},
+        CutCase{"NoConstraintLeavesBothUpperEdgesUnbounded",
+                {.Mx1 = 1, .Mx2 = 1, .x1r = {0, 3}, .x2r = {0, 3}},
+                "x1 <= 3: unbounded | x2 <= 3: unbounded"},
+        CutCase{"ConstraintBoundsWhatTheEdgeWouldNot",
+                {.Mx1 = 1, .Mx2 = -1, .f1 = {1, -1}, .fl = {1, 0}, .x1r = {-5, 5}, .x2r = {-5, 3}},
+                ""},
+        CutCase{"EdgeThatLeavesNoFeasiblePoint",
+                {.Mx2 = 1, .f1 = {-1, 0}, .fl = {-5, 0}, .x1r = {0, 3}, .x2r = {0, 3}},
+                "x1 <= 3: only without 3 at (5; 3)"},
+        CutCase{"FirstValueAboveLast",
+                {.Mx1 = -1, .x1r = {3, 1}, .x2r = {0, 2}},
+                "x1 >= 3: only without 0 at (0; 0) (0; 2) | x1 <= 1: only without -3 at (3; 0) "
+                "(3; 2)"},
+        CutCase{"ObjectiveAlongTheEdgeGainsNothing",
+                {.Mx2 = 1, .f1 = {0, 1}, .fl = {2, 0}, .x1r = {0, 3}, .x2r = {0, 5}},
+                ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RangeCheck, SentencesNameTheEdgeAndWhatLiesBeyond) {
+    const Analysis small = analyse({.Mx1 = 3,
+                                    .Mx2 = 2,
+                                    .f1 = {1, 1},
+                                    .f2 = {1, 3},
+                                    .fl = {4, 6},
+                                    .x1r = {0, 3},
+                                    .x2r = {0, 3}});
+    ASSERT_EQ(small.cuts.size(), 1U);
+    EXPECT_EQ(small.cuts[0].text, "Граница x1 <= 3 отсекает лучшие точки: без неё максимум "
+                                  "больше. Расширьте диапазон.");
+    EXPECT_EQ(small.cuts[0].edge, RangeEdge::x1Upper);
+    EXPECT_EQ(small.cuts[0].bound, 3);
+
+    const Analysis row9 = analyse({.Mx1 = 3,
+                                   .Mx2 = 2,
+                                   .f1 = {2, 1},
+                                   .f2 = {4, 3},
+                                   .fl = {6, 6},
+                                   .x1r = {0, 3},
+                                   .x2r = {1, 2}});
+    ASSERT_EQ(row9.cuts.size(), 1U);
+    EXPECT_EQ(row9.cuts[0].text, "Граница x2 >= 1 отсекает лучшие точки: без неё максимум "
+                                 "больше. Расширьте диапазон.");
+
+    const Analysis open = analyse({.Mx1 = -1, .x1r = {-3, 5}, .x2r = {0, 5}});
+    ASSERT_EQ(open.cuts.size(), 1U);
+    EXPECT_EQ(open.cuts[0].text, "Граница x1 >= -3 отсекает лучшие точки: без неё максимум не "
+                                 "ограничен. Расширьте диапазон.");
+
+    const Analysis none =
+        analyse({.Mx2 = 1, .f1 = {-1, 0}, .fl = {-5, 0}, .x1r = {0, 3}, .x2r = {0, 3}});
+    ASSERT_EQ(none.cuts.size(), 1U);
+    EXPECT_EQ(none.cuts[0].text, "Граница x1 <= 3 отсекает все допустимые точки: без неё они "
+                                 "есть. Расширьте диапазон.");
+}
+
+} // namespace
+} // namespace zv::analysis
