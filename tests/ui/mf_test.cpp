@@ -79,6 +79,16 @@ void typeWorkedExample(MF* w) {
     }
 }
 
+// 400 × 300 points, 496 of them feasible: the report box shows 100000 lines of the 120000.
+void setTallProblem(MF* w) {
+    const std::pair<Field, const char*> texts[] = {
+        {Field::Mx1, "1"},  {Field::Mx2, "1"},     {Field::f1x1, "1"},   {Field::f1x2, "1"},
+        {Field::f1l, "30"}, {Field::x1end, "399"}, {Field::x2end, "299"}};
+    for (const auto& [field, text] : texts) {
+        w->setFieldText(field, text);
+    }
+}
+
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
@@ -602,13 +612,7 @@ private slots:
     void savedReportIsNeverCut() {
         MF* w = openWindow();
         QVERIFY(w);
-        // 400 × 300 points, the box shows the first 100000 lines.
-        const std::pair<Field, const char*> texts[] = {
-            {Field::Mx1, "1"},  {Field::Mx2, "1"},     {Field::f1x1, "1"},   {Field::f1x2, "1"},
-            {Field::f1l, "30"}, {Field::x1end, "399"}, {Field::x2end, "299"}};
-        for (const auto& [field, text] : texts) {
-            w->setFieldText(field, text);
-        }
+        setTallProblem(w);
         w->run();
         const std::string shown = targetText(w, "txt_out");
         QVERIFY(shown.ends_with("\r\nПоказаны первые 100000 строк из 120000."));
@@ -637,12 +641,7 @@ private slots:
         QFETCH(QString, reason);
         MF* w = openWindow();
         QVERIFY(w);
-        // 120000 lines, a few megabytes, past the size limit.
-        w->setFieldText(Field::f1x1, "1");
-        w->setFieldText(Field::f1x2, "1");
-        w->setFieldText(Field::f1l, "30");
-        w->setFieldText(Field::x1end, "399");
-        w->setFieldText(Field::x2end, "299");
+        setTallProblem(w); // a few megabytes, past the size limit
         w->run();
         QTemporaryDir dir;
         QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadGroup |
