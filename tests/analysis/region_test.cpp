@@ -1,6 +1,7 @@
 // The continuous region and its optimum for shapes that are easy to get wrong: empty, a point,
 // a segment, parallel lines, lines along the range's sides, rows with no line.
 #include "analysis/problem_analysis.h"
+#include "test_support/row_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -184,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Shape::Polygon,
                    "(0; -32768) (32767; -32768) (32767; -32766) (1; 0)",
                    "2147418113 at (32767; -32768)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zv::test::RowName{});
 
 } // namespace
 } // namespace zv::analysis

@@ -1,6 +1,7 @@
 #include "core/enumeration.h"
 #include "core/limit_error.h"
 #include "test_support/problems.h"
+#include "test_support/row_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -182,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "Максимум ЦФ = 0 при ( 32767, 32766), при ( 32767, 32767),.",
                  2,
                  0}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName{});
 
 TEST(Enumeration, EmptyRectangleReportIsTheHeaderAlone) {
     auto s = makeState({1, 1, 0, 0, 0, 0, 0, 0, 3, 2, 0, 5});
@@ -307,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                   99,
                   1,
                   10000}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName{});
 
 TEST(Enumeration, ExactlyTenThousandFeasiblePointsFit) {
     auto s = makeState({0, 0, 0, 0, 0, 0, 0, 0, 0, 99, 0, 99});

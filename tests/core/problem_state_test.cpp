@@ -1,5 +1,6 @@
 #include "core/problem_state.h"
 #include "test_support/reference_reader.h"
+#include "test_support/row_name.h"
 #include "tests/core/field_texts.h"
 
 #include <gtest/gtest.h>
@@ -125,7 +126,7 @@ TEST_P(BadInputTest, ReadsAsTheRulesSayOrKeepsTheValue) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, BadInputTest, testing::ValuesIn(test::fieldTexts()),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName{});
 
 // Within a hair of a half the text is read as a double first, which may land on the half
 // itself; the second reader names both outcomes there.

@@ -1,4 +1,5 @@
 #include "core/reading_hint.h"
+#include "test_support/row_name.h"
 #include "tests/core/field_texts.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +14,7 @@ TEST_P(ReadingHintTest, SaysHowTheTextReads) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ReadingHintTest, testing::ValuesIn(test::fieldTexts()),
-                         [](const auto& info) { return info.param.name; });
+                         test::RowName{});
 
 } // namespace
 } // namespace zv

@@ -2,6 +2,7 @@
 #include "core/limit_error.h"
 #include "core/runtime.h"
 #include "presets/presets.h"
+#include "test_support/row_name.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -59,6 +60,7 @@ private:
 };
 
 struct RowCase {
+    const char* name;
     int row;
     std::size_t visited;
     int feasible;
@@ -92,18 +94,19 @@ TEST_P(TextbookRowTest, LoadsAndSolvesTheRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     HandbookTable, TextbookRowTest,
-    testing::Values(RowCase{1, 30, 11, "Максимум ЦФ = 15 при ( 5, 0),."},
-                    RowCase{2, 20, 13, "Максимум ЦФ = 12 при ( 4, 0),."},
-                    RowCase{3, 15, 6, "Максимум ЦФ = 6 при ( 0, 2),."},
-                    RowCase{4, 12, 7, "Максимум ЦФ = 9 при ( 2, 1),."},
-                    RowCase{5, 24, 13, "Максимум ЦФ = 12 при ( 4, 0),."},
-                    RowCase{6, 24, 15, "Максимум ЦФ = 6 при ( 0, 3), при ( 2, 2), при ( 4, 1),."},
-                    RowCase{7, 49, 33, "Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),."},
-                    RowCase{8, 16, 6, "Максимум ЦФ = 6 при ( 2, 0),."},
-                    RowCase{9, 8, 2, "Максимум ЦФ = 4 при ( 0, 2),."},
-                    RowCase{
-                        10, 50, 29,
-                        "Максимум ЦФ = 9 при ( 3, 3), при ( 5, 2), при ( 7, 1), при ( 9, 0),."}));
+    testing::Values(
+        RowCase{"Row1", 1, 30, 11, "Максимум ЦФ = 15 при ( 5, 0),."},
+        RowCase{"Row2", 2, 20, 13, "Максимум ЦФ = 12 при ( 4, 0),."},
+        RowCase{"Row3", 3, 15, 6, "Максимум ЦФ = 6 при ( 0, 2),."},
+        RowCase{"Row4", 4, 12, 7, "Максимум ЦФ = 9 при ( 2, 1),."},
+        RowCase{"Row5", 5, 24, 13, "Максимум ЦФ = 12 при ( 4, 0),."},
+        RowCase{"Row6", 6, 24, 15, "Максимум ЦФ = 6 при ( 0, 3), при ( 2, 2), при ( 4, 1),."},
+        RowCase{"Row7", 7, 49, 33, "Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),."},
+        RowCase{"Row8", 8, 16, 6, "Максимум ЦФ = 6 при ( 2, 0),."},
+        RowCase{"Row9", 9, 8, 2, "Максимум ЦФ = 4 при ( 0, 2),."},
+        RowCase{"Row10", 10, 50, 29,
+                "Максимум ЦФ = 9 при ( 3, 3), при ( 5, 2), при ( 7, 1), при ( 9, 0),."}),
+    test::RowName{});
 
 TEST(Textbook, SevenPointZeroLoadsRowSeven) {
     FakeHost host;
@@ -126,6 +129,7 @@ TEST(Textbook, LoadingOverAnotherProblemReplacesEverything) {
 }
 
 struct RefusedCase {
+    const char* name;
     std::string answer;
     bool warned;
 };
@@ -155,11 +159,13 @@ TEST_P(TextbookRefusedTest, LeavesTheWindowUntouched) {
     EXPECT_EQ(host.state.nf, nf);
 }
 
-INSTANTIATE_TEST_SUITE_P(Answers, TextbookRefusedTest,
-                         testing::Values(RefusedCase{"", false}, RefusedCase{"  ", false},
-                                         RefusedCase{"0", true}, RefusedCase{"11", true},
-                                         RefusedCase{"-1", true}, RefusedCase{"7.5", true},
-                                         RefusedCase{"abc", true}));
+INSTANTIATE_TEST_SUITE_P(
+    Answers, TextbookRefusedTest,
+    testing::Values(RefusedCase{"CancelledOrEmpty", "", false}, RefusedCase{"Blanks", "  ", false},
+                    RefusedCase{"Zero", "0", true}, RefusedCase{"Eleven", "11", true},
+                    RefusedCase{"MinusOne", "-1", true}, RefusedCase{"SevenAndAHalf", "7.5", true},
+                    RefusedCase{"Letters", "abc", true}),
+    test::RowName{});
 
 class RandomProblemTest : public testing::Test {
 protected:

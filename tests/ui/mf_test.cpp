@@ -1,5 +1,6 @@
 // The main window and the About window, driven as a user would: keys, clicks, menus.
 #include "core/enumeration.h"
+#include "tests/ui/modal_watchdog.h"
 #include "ui/app_setup.h"
 #include "ui/frm_about.h"
 #include "ui/mf.h"
@@ -154,6 +155,7 @@ class MFTest : public QObject {
 
 private:
     QPointer<MF> window_;
+    test::ModalWatchdog watchdog_;
 
     MF* openWindow() {
         window_ = new MF();
@@ -314,7 +316,6 @@ private slots:
         box->setSelection(1, 2);
         QVERIFY(box->hasFocus());
         QVERIFY(QApplication::activeWindow() == w);
-        QPointer<QLineEdit> alive = box;
         QTest::keyClick(box, Qt::Key_X, Qt::ControlModifier);
         QTRY_VERIFY(window_.isNull()); // closed and deleted
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
@@ -786,16 +787,22 @@ private slots:
 
         bool aliveAfterMainClosed = false;
         QTimer::singleShot(0, w, &QWidget::close);
-        QTimer::singleShot(100, qApp, [&] {
+        // Each timer dies with this function, and its handler with it.
+        QTimer check;
+        check.setSingleShot(true);
+        connect(&check, &QTimer::timeout, &check, [&] {
             aliveAfterMainClosed = window_.isNull() && about && about->isVisible();
             about->close();
         });
+        check.start(100);
         QTimer safety;
+        safety.setSingleShot(true);
         bool timedOut = false;
-        safety.singleShot(10000, qApp, [&] {
+        connect(&safety, &QTimer::timeout, &safety, [&] {
             timedOut = true;
             QApplication::quit();
         });
+        safety.start(10000);
         QApplication::exec(); // returns when the last window closes
         QVERIFY(aliveAfterMainClosed);
         QVERIFY(!timedOut);

@@ -1,5 +1,6 @@
 // Thousands of cycles through every command of the real window, offscreen, watching the
 // process's resident memory: it must level off, not grow with the cycles.
+#include "tests/ui/modal_watchdog.h"
 #include "ui/app_setup.h"
 #include "ui/frm_about.h"
 #include "ui/mf.h"
@@ -92,6 +93,9 @@ private slots:
 #endif
         delete w;
     }
+
+private:
+    test::ModalWatchdog watchdog_;
 };
 
 QTEST_MAIN(SoakTest)
