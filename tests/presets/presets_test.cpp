@@ -130,8 +130,8 @@ TEST(Textbook, LoadingOverAnotherProblemReplacesEverything) {
 
 struct RefusedCase {
     const char* name;
+    bool warned; // a warning says the answer names no row; a blank answer is just a cancel
     std::string answer;
-    bool warned;
 };
 
 class TextbookRefusedTest : public testing::TestWithParam<RefusedCase> {};
@@ -161,10 +161,10 @@ TEST_P(TextbookRefusedTest, LeavesTheWindowUntouched) {
 
 INSTANTIATE_TEST_SUITE_P(
     Answers, TextbookRefusedTest,
-    testing::Values(RefusedCase{"CancelledOrEmpty", "", false}, RefusedCase{"Blanks", "  ", false},
-                    RefusedCase{"Zero", "0", true}, RefusedCase{"Eleven", "11", true},
-                    RefusedCase{"MinusOne", "-1", true}, RefusedCase{"SevenAndAHalf", "7.5", true},
-                    RefusedCase{"Letters", "abc", true}),
+    testing::Values(RefusedCase{"CancelledOrEmpty", false, ""}, RefusedCase{"Blanks", false, "  "},
+                    RefusedCase{"Zero", true, "0"}, RefusedCase{"Eleven", true, "11"},
+                    RefusedCase{"MinusOne", true, "-1"}, RefusedCase{"SevenAndAHalf", true, "7.5"},
+                    RefusedCase{"Letters", true, "abc"}),
     test::RowName{});
 
 class RandomProblemTest : public testing::Test {

@@ -4,6 +4,7 @@
 #ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
 #include "ui/graph_picture.h"
 #endif
+#include "tests/ui/modal_watchdog.h"
 #include "ui/graph_plot.h"
 #include "ui/graph_window.h"
 #include "ui/mf.h"
@@ -85,6 +86,7 @@ class GraphTest : public QObject {
 private:
     QPointer<MF> window_;
     QTemporaryDir settingsDir_;
+    test::ModalWatchdog watchdog_;
 
     MF* openWindow() {
         window_ = new MF();

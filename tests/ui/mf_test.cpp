@@ -51,6 +51,15 @@ std::string targetText(QWidget* window, const char* name) {
     return PlainTextTarget(window->findChild<QPlainTextEdit*>(QLatin1String(name))).text();
 }
 
+// Runs `f` once after `ms`, unless `timer` dies first: the handler never outlives the locals
+// it reads.
+template <class F>
+void runOnceAfter(QTimer& timer, int ms, F f) {
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, &timer, std::move(f));
+    timer.start(ms);
+}
+
 // Runs `action` on the next modal dialog once it is up.
 void whenModal(std::function<void(QWidget*)> action) {
     QTimer::singleShot(0, qApp, [action = std::move(action)] {
@@ -787,22 +796,17 @@ private slots:
 
         bool aliveAfterMainClosed = false;
         QTimer::singleShot(0, w, &QWidget::close);
-        // Each timer dies with this function, and its handler with it.
         QTimer check;
-        check.setSingleShot(true);
-        connect(&check, &QTimer::timeout, &check, [&] {
+        runOnceAfter(check, 100, [&] {
             aliveAfterMainClosed = window_.isNull() && about && about->isVisible();
             about->close();
         });
-        check.start(100);
         QTimer safety;
-        safety.setSingleShot(true);
         bool timedOut = false;
-        connect(&safety, &QTimer::timeout, &safety, [&] {
+        runOnceAfter(safety, 10000, [&] {
             timedOut = true;
             QApplication::quit();
         });
-        safety.start(10000);
         QApplication::exec(); // returns when the last window closes
         QVERIFY(aliveAfterMainClosed);
         QVERIFY(!timedOut);
