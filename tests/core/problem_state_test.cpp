@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                     NearHalfCase{"JustBelowAnOddHalf", "3.4999999999999999999", 4, 3, 4},
                     NearHalfCase{"JustBelowTheTopHalf", "32767.49999999999999", std::nullopt, 32767,
                                  std::nullopt}),
-    [](const auto& info) { return info.param.name; });
+    test::RowName{});
 
 } // namespace
 } // namespace zv
