@@ -13,7 +13,7 @@ zv_run_packages=(
 )
 # The tests on top: GoogleTest, glpsol for the cross-check and Xvfb for the one window test
 # that needs a real X server. Qt Test comes with qt6-base-dev.
-zv_test_packages=(libgtest-dev glpk-utils xvfb)
+zv_test_packages=(libgtest-dev glpk-utils xvfb openbox)
 
 # Installs those of the given packages that are not installed yet; quick when none is missing.
 zv_need() {

@@ -10,6 +10,7 @@
 #include "ui/controls.h"
 #include "ui/frm_about.h"
 #include "ui/graph_window.h"
+#include "ui/menu_bar_keys.h"
 #include "ui/multi_line_box.h"
 #include "ui/plain_text_target.h"
 #include "ui/qt_text.h"
@@ -128,6 +129,7 @@ void MF::buildMenus() {
     QAction* mabout = menuBar()->addAction(QStringLiteral("О программе"));
     mabout->setObjectName(QStringLiteral("mabout"));
     connect(mabout, &QAction::triggered, this, &MF::openAbout);
+    new MenuBarCommandKeys(menuBar()); // Return on "О программе" reached from an open menu
 
     // F5 runs as the button does; the window still has no default button.
     auto* runKey = new QAction(this);
@@ -293,13 +295,14 @@ void MF::openGraph() {
 }
 
 void MF::openAbout() {
-    if (about_) {
-        about_->raise();
-        about_->activateWindow();
-        return;
+    if (!about_) {
+        about_ = new frmAbout();
+        about_->show();
     }
-    about_ = new frmAbout();
-    about_->show();
+    // A window manager may leave a new tool window without the keyboard, and then Enter and Esc
+    // would reach the main window instead of OK.
+    about_->raise();
+    about_->activateWindow();
 }
 
 } // namespace zv::ui

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -785,6 +786,54 @@ private slots:
         QCOMPARE(w->aboutWindow()->findChild<QLabel*>("lblVersion")->text(),
                  QStringLiteral("Version 1.0.5"));
         QCOMPARE(w->aboutWindow()->geometry().topLeft(), QPoint(156, 129));
+    }
+
+    // "О программе" reached with Right from a menu opened by the mouse, then a key.
+    void keysOnAboutReachedFromAMenu_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("Return opens it") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter opens it") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Esc leaves the bar") << int(Qt::Key_Escape) << false;
+    }
+
+    void keysOnAboutReachedFromAMenu() {
+        QFETCH(int, key);
+        QFETCH(bool, opens);
+        MF* w = openWindow();
+        QVERIFY(w);
+        QMenuBar* bar = w->menuBar();
+        auto* mex = w->findChild<QMenu*>("mex");
+        auto* mabout = w->findChild<QAction*>("mabout");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(mex->menuAction()).center());
+        QTRY_VERIFY(QApplication::activePopupWidget() == mex);
+        for (int step = 0; step < bar->actions().size() && bar->activeAction() != mabout; ++step) {
+            QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Right);
+        }
+        QCOMPARE(bar->activeAction(), mabout);
+        QTRY_VERIFY(QApplication::activePopupWidget() == nullptr);
+
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QCOMPARE(w->aboutWindow() != nullptr, opens);
+        QVERIFY(bar->activeAction() == nullptr);
+        if (!opens) { // the keys belong to the boxes again
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_7);
+            QCOMPARE(w->fieldBox(Field::x1st)->text(), QStringLiteral("7"));
+        }
+    }
+
+    void mouseOverAboutLeavesReturnToTheBox() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QMenuBar* bar = w->menuBar();
+        auto* mabout = w->findChild<QAction*>("mabout");
+        const QPoint over = bar->actionGeometry(mabout).center();
+        QMouseEvent move(QEvent::MouseMove, over, bar->mapToGlobal(over), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        QCOMPARE(bar->activeAction(), mabout);
+        QTest::keyClick(w->fieldBox(Field::x1st), Qt::Key_Return);
+        QVERIFY(w->aboutWindow() == nullptr);
     }
 
     void processOutlivesTheMainWindowUntilAboutCloses() {

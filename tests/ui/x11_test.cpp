@@ -1,19 +1,22 @@
-// A middle-click in the report and the answer box, the X11 way: it pastes the primary
-// selection, and with no owner of the selection it must not take the program down. Run under a
-// private X server; on a platform without a primary selection the click pastes nothing.
+// What only a real X server with a window manager shows: a middle-click pastes the primary
+// selection, which may have no owner; and a window manager decides which window gets the keys.
+// Run under a private X server with openbox.
 #include "ui/app_setup.h"
+#include "ui/frm_about.h"
 #include "ui/mf.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QtTest>
 
 using namespace zv;
 using namespace zv::ui;
 
-class MiddleClickTest : public QObject {
+class X11Test : public QObject {
     Q_OBJECT
 
 private slots:
@@ -68,7 +71,31 @@ private slots:
         }
         delete window;
     }
+
+    // Opened from the menu, and brought forward again, the About window takes the keyboard, so
+    // that Esc closes it rather than going to the main window.
+    void aboutTakesTheKeyboard() {
+        QPointer<MF> window = new MF();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        for (int opening = 0; opening < 2; ++opening) {
+            window->findChild<QAction*>("mabout")->trigger();
+            QPointer<frmAbout> about = window->aboutWindow();
+            QVERIFY(about);
+            QTRY_VERIFY(QApplication::activeWindow() == about);
+            QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("cmdOK"));
+            if (opening == 0) { // back to the main window; the next opening raises it
+                window->activateWindow();
+                QTRY_VERIFY(QApplication::activeWindow() == window);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTRY_VERIFY(about.isNull());
+            }
+        }
+        delete window;
+    }
 };
 
-QTEST_MAIN(MiddleClickTest)
-#include "middle_click_test.moc"
+QTEST_MAIN(X11Test)
+#include "x11_test.moc"
