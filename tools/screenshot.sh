@@ -2,7 +2,10 @@
 # Starts the program under Xvfb with a window manager and saves a screenshot of the screen.
 # Usage: tools/screenshot.sh OUT.png [SCALE] [xdotool steps after start-up…]
 set -euo pipefail
-out=$1
+out=$(realpath -m "$1")
+cd "$(dirname "$0")/.."
+source tools/setup.sh
+zv_need xvfb openbox xdotool imagemagick
 scale=${2:-1}
 shift $(( $# >= 2 ? 2 : 1 ))
 bin=${ZENTRAVIK_BIN:-build/debug/ui/zentravik}
