@@ -1,3 +1,16 @@
+// How the data goes, from a keystroke to the boxes on the screen:
+//   the text of a parameter box
+//   -> ProblemState::applyFieldText (problem_state.h): readField turns the text into a
+//      FieldReading (field.h); a value in range goes into the parameter, and the reading is
+//      kept, so the window asks the state how each box reads and whether a run must be refused
+//   -> runEnumeration (here), on the twelve parameters of the ProblemState
+//   -> scanRows (row_scan.h): each row of x1 in closed form, its point lines written in blocks
+//      and its feasible points recorded in the state's list
+//   -> RunLog (run_log.h): the point lines, at most 100000 of them, then the count
+//   -> TextTarget (text_target.h): the header, the log and the answer, written into the report
+//      and answer boxes (in the window, PlainTextTarget over its multi-line boxes).
+// The picture hangs off the end of a run: the window keeps the run's Parameters
+// (parameters.h), and analysis/ computes the region, the lines and the optimum from them.
 #pragma once
 
 #include "core/problem_state.h"

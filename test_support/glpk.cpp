@@ -1,5 +1,7 @@
 #include "test_support/glpk.h"
 
+#include "test_support/env.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -51,8 +53,7 @@ Problem randomCrossCheckProblem(std::mt19937& g) {
 }
 
 int crossCheckCount() {
-    const char* text = std::getenv("ZENTRAVIK_GLPK_COUNT");
-    return text != nullptr ? std::atoi(text) : 2000;
+    return static_cast<int>(envNumber("ZENTRAVIK_GLPK_COUNT", 2000));
 }
 
 LpBounds rangeBounds(const Parameters& p) {

@@ -8,6 +8,7 @@ ProblemState makeState(const Problem& p) {
     return s;
 }
 
+// Member by member, not through the program's own field mapping, which tests check.
 void setParameters(ProblemState& s, const Problem& p) {
     s.Mx1 = p.Mx1;
     s.Mx2 = p.Mx2;

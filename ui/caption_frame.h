@@ -4,8 +4,8 @@
 
 namespace zv::ui {
 
-// A frame drawn as the design has it: an etched border that starts half a caption below the
-// top, the caption on it, and the frame's colour over the whole rectangle. Unlike QGroupBox it
+// A frame drawn as the classic desktop draws one: an etched border that starts half a caption below
+// the top, the caption on it, and the frame's colour over the whole rectangle. Unlike QGroupBox it
 // reserves no room for the caption, so controls keep their places.
 class CaptionFrame final : public QWidget {
     Q_OBJECT

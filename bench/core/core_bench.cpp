@@ -13,7 +13,8 @@ using namespace zv;
 int main() {
     // 1. The whole 16-bit square with no feasible point (0 <= -1 nowhere holds).
     {
-        auto s = test::makeState({0, 0, 0, 0, -1, 0, 0, -1, -32768, 32767, -32768, 32767});
+        auto s = test::makeState(
+            {.f1l = -1, .f2l = -1, .x1st = -32768, .x1end = 32767, .x2st = -32768, .x2end = 32767});
         StringTarget report, answer;
         const double fast = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
         const double literal = bench::medianSeconds(
@@ -23,7 +24,8 @@ int main() {
     }
     // 2. 1000 x 1000 points, 5151 of them feasible: the report is capped at 100000 lines.
     {
-        auto s = test::makeState({1, 2, 1, 1, 100, 0, 0, 0, 0, 999, 0, 999});
+        auto s = test::makeState(
+            {.Mx1 = 1, .Mx2 = 2, .f1x1 = 1, .f1x2 = 1, .f1l = 100, .x1end = 999, .x2end = 999});
         StringTarget report, answer;
         const double run = bench::medianSeconds(21, [&] { runEnumeration(s, report, answer); });
         const std::size_t bytes = report.text().size() + answer.text().size();

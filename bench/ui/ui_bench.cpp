@@ -2,6 +2,8 @@
 // setPlainText of the same texts alone; and start-up of the main window against a bare
 // QMainWindow, each in a fresh process, for time and peak memory.
 #include "bench/timing.h"
+#include "core/runtime.h"
+#include "test_support/problems.h"
 #include "ui/app_setup.h"
 #include "ui/mf.h"
 
@@ -37,7 +39,6 @@ long peakKiB() {
     return 0;
 }
 
-// Child process: starts Qt, shows one window, writes "seconds peakKiB" to `fd`.
 // The child process: starts Qt, shows one window (mode 0: a bare QMainWindow, 1: the program's
 // MF, 2: a QMainWindow holding one text label), prints its peak memory and exits.
 [[noreturn]] void startUpChild(int mode) {
@@ -95,12 +96,13 @@ std::pair<double, long> startUp(const char* self, int mode) {
     return {times[3], peaks[3]};
 }
 
-void clickCase(const char* name, const char* const texts[12]) {
+void clickCase(const char* name, const test::Problem& p) {
     auto* w = new ui::MF();
     w->show();
     QApplication::processEvents();
     for (int f = 0; f < fieldCount; ++f) {
-        w->setFieldText(static_cast<Field>(f), texts[f]);
+        w->setFieldText(static_cast<Field>(f),
+                        formatPlain(test::valueOf(p, static_cast<Field>(f))));
     }
     auto* out = w->findChild<QPlainTextEdit*>("txt_out");
     auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
@@ -143,12 +145,9 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     ui::setUpApplication(app);
-    // Field order: f1x1 f1x2 f1l f2x1 f2x2 f2l Mx1 Mx2 x1st x1end x2st x2end
-    const char* const largestReport[12] = {"0", "0", "-1", "0",   "0", "-1",
-                                           "0", "0", "0",  "999", "0", "999"};
-    const char* const largestAnswer[12] = {"0", "0", "0", "0",  "0", "0",
-                                           "0", "0", "0", "99", "0", "99"};
-    clickCase("click, 100000-line report", largestReport);
-    clickCase("click, 10000 tied points in the answer", largestAnswer);
+    // No point feasible (0 <= -1 nowhere holds), 1000 × 1000 points: the longest report.
+    clickCase("click, 100000-line report", {.f1l = -1, .f2l = -1, .x1end = 999, .x2end = 999});
+    // Every point feasible and of value 0: the longest answer.
+    clickCase("click, 10000 tied points in the answer", {.x1end = 99, .x2end = 99});
     return 0;
 }

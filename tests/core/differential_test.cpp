@@ -1,10 +1,10 @@
 // The row scan against the point-by-point oracle on many random problems drawn to hit the
 // edges of the 16-bit range. ZENTRAVIK_DIFF_SEED and ZENTRAVIK_DIFF_COUNT pick another draw.
+#include "test_support/env.h"
 #include "test_support/outcome.h"
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <random>
 
@@ -13,10 +13,7 @@ namespace {
 
 using test::Problem;
 
-std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
-    const char* v = std::getenv(name);
-    return v != nullptr ? std::strtoull(v, nullptr, 10) : fallback;
-}
+using test::envNumber;
 
 class Draw {
 public:
@@ -68,8 +65,14 @@ public:
     }
 
     Problem problem() {
-        Problem p{value(), value(), value(), value(), value(), value(),
-                  value(), value(), 0,       0,       0,       0};
+        Problem p{.Mx1 = value(),
+                  .Mx2 = value(),
+                  .f1x1 = value(),
+                  .f1x2 = value(),
+                  .f1l = value(),
+                  .f2x1 = value(),
+                  .f2x2 = value(),
+                  .f2l = value()};
         const int shape = uniform(0, 999);
         if (shape < 2) { // one row over every value of x2
             const auto x1 = static_cast<std::int16_t>(uniform(-32768, 32767));

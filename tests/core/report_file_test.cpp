@@ -47,7 +47,7 @@ std::string fileOf(const Problem& p, std::string* shownReport = nullptr) {
 
 TEST(RunFile, WorkedExampleIsTheReportAnEmptyLineAndTheAnswer) {
     std::string report;
-    const std::string file = fileOf({3, 3, 4, 5, 20, 1, 6, 12, 0, 5, 0, 4}, &report);
+    const std::string file = fileOf(test::workedExample, &report);
     EXPECT_EQ(file, report + "\r\n\r\nМаксимум ЦФ = 15 при ( 5, 0),.\r\n");
     EXPECT_TRUE(
         file.ends_with("\r\n5,4: 1 облом,2 облом,\r\n\r\nМаксимум ЦФ = 15 при ( 5, 0),.\r\n"));
@@ -55,14 +55,14 @@ TEST(RunFile, WorkedExampleIsTheReportAnEmptyLineAndTheAnswer) {
 
 TEST(RunFile, EmptyRectangleKeepsTheHeadersLineEnd) {
     std::string report;
-    const std::string file = fileOf({1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0}, &report);
+    const std::string file = fileOf({.Mx1 = 1, .Mx2 = 1, .x1st = 1}, &report);
     EXPECT_TRUE(report.ends_with("x2=( 0, 0);\r\n"));
     EXPECT_EQ(file, report + "\r\n\r\nДопустимых решений нет.\r\n");
 }
 
 TEST(RunFile, StoppedRunHoldsTheHeaderAndTheError) {
     std::string report;
-    const std::string file = fileOf({0, 0, 200, 0, 0, 0, 0, 0, 200, 200, 0, 0}, &report);
+    const std::string file = fileOf({.f1x1 = 200, .x1st = 200, .x1end = 200}, &report);
     EXPECT_TRUE(report.ends_with("x2=( 0, 0);\r\n"));
     EXPECT_EQ(file, report + "\r\n\r\nОшибка: Переполнение в ограничении 1 при x1 = 200, x2 = 0: "
                              "значение вне диапазона от -32768 до 32767. Перебор остановлен.\r\n");
@@ -70,7 +70,8 @@ TEST(RunFile, StoppedRunHoldsTheHeaderAndTheError) {
 
 TEST(RunFile, CappedReportIsWrittenWholeInBlocks) {
     // 400 × 300 points: the report box shows 100000 lines, the file all 120000.
-    const Problem p{1, 1, 1, 1, 30, 0, 0, 0, 0, 399, 0, 299};
+    const Problem p{
+        .Mx1 = 1, .Mx2 = 1, .f1x1 = 1, .f1x2 = 1, .f1l = 30, .x1end = 399, .x2end = 299};
     std::string report;
     const std::string file = fileOf(p, &report);
     ProblemState s = makeState(p);

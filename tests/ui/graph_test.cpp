@@ -5,6 +5,7 @@
 #include "ui/graph_picture.h"
 #endif
 #include "tests/ui/modal_watchdog.h"
+#include "tests/ui/problem_entry.h"
 #include "ui/graph_plot.h"
 #include "ui/graph_window.h"
 #include "ui/mf.h"
@@ -32,38 +33,18 @@ using namespace zv::ui;
 
 namespace {
 
-struct Problem {
-    const char* x1st;
-    const char* x1end;
-    const char* x2st;
-    const char* x2end;
-    const char* Mx1;
-    const char* Mx2;
-    const char* f1x1;
-    const char* f1x2;
-    const char* f1l;
-    const char* f2x1;
-    const char* f2x2;
-    const char* f2l;
-};
+using zv::test::Problem;
 
+// clang-format off
 // Rounding the continuous optimum (3; 3/2) down gives (3; 1) with 19; the optimum is (4; 0).
-const Problem rounding{"0", "6", "0", "6", "5", "4", "6", "4", "24", "1", "2", "6"};
+const Problem rounding{.Mx1 = 5, .Mx2 = 4, .f1x1 = 6, .f1x2 = 4, .f1l = 24,
+                       .f2x1 = 1, .f2x2 = 2, .f2l = 6, .x1end = 6, .x2end = 6};
 // Within 0..3 the answer is 11 at (3; 1); without x1 <= 3 it is 12 at (4; 0).
-const Problem tooSmallRange{"0", "3", "0", "3", "3", "2", "1", "1", "4", "1", "3", "6"};
+const Problem tooSmallRange{.Mx1 = 3, .Mx2 = 2, .f1x1 = 1, .f1x2 = 1, .f1l = 4,
+                            .f2x1 = 1, .f2x2 = 3, .f2l = 6, .x1end = 3, .x2end = 3};
 // 200 · 200 leaves 16 bits at the first point.
-const Problem overflow{"200", "200", "0", "0", "1", "1", "200", "0", "0", "0", "0", "0"};
-
-void enter(MF* w, const Problem& p) {
-    const std::pair<Field, const char*> texts[] = {
-        {Field::x1st, p.x1st},   {Field::x1end, p.x1end}, {Field::x2st, p.x2st},
-        {Field::x2end, p.x2end}, {Field::Mx1, p.Mx1},     {Field::Mx2, p.Mx2},
-        {Field::f1x1, p.f1x1},   {Field::f1x2, p.f1x2},   {Field::f1l, p.f1l},
-        {Field::f2x1, p.f2x1},   {Field::f2x2, p.f2x2},   {Field::f2l, p.f2l}};
-    for (const auto& [field, text] : texts) {
-        w->setFieldText(field, text);
-    }
-}
+const Problem overflow{.Mx1 = 1, .Mx2 = 1, .f1x1 = 200, .x1st = 200, .x1end = 200};
+// clang-format on
 
 void answerPrompt(const QString& text) {
     QTimer::singleShot(0, qApp, [text] {
@@ -180,11 +161,11 @@ private slots:
         GraphWindow* g = openFirst ? openGraph() : nullptr;
         switch (step) {
         case 1:
-            enter(w, rounding);
+            test::setProblem(w, rounding);
             w->findChild<QPushButton*>("start")->click();
             break;
         case 2:
-            enter(w, rounding);
+            test::setProblem(w, rounding);
             w->run();
             w->findChild<QPushButton*>("clr")->click();
             break;
@@ -193,15 +174,15 @@ private slots:
             w->findChild<QAction*>("m1")->trigger();
             break;
         case 4:
-            enter(w, tooSmallRange);
+            test::setProblem(w, tooSmallRange);
             w->run();
             break;
         case 5:
-            enter(w, overflow);
+            test::setProblem(w, overflow);
             w->run();
             break;
         case 6:
-            enter(w, rounding);
+            test::setProblem(w, rounding);
             w->fieldBox(Field::f1l)->setText("40000");
             w->run();
             break;
@@ -240,7 +221,7 @@ private slots:
         QFETCH(QString, tip);
         MF* w = openWindow();
         QVERIFY(w);
-        enter(w, rounding);
+        test::setProblem(w, rounding);
         w->run();
         GraphWindow* g = openGraph();
         QVERIFY(g);
@@ -273,7 +254,7 @@ private slots:
         QFETCH(QString, verdict);
         MF* w = openWindow();
         QVERIFY(w);
-        enter(w, rounding);
+        test::setProblem(w, rounding);
         w->run();
         GraphWindow* g = openGraph();
         QVERIFY(g);
@@ -307,7 +288,7 @@ private slots:
         QFETCH(QString, verdict);
         MF* w = openWindow();
         QVERIFY(w);
-        enter(w, tooSmallRange);
+        test::setProblem(w, tooSmallRange);
         w->run();
         GraphWindow* g = openGraph();
         QVERIFY(g);
@@ -321,7 +302,7 @@ private slots:
     void zoomPanAndHome() {
         MF* w = openWindow();
         QVERIFY(w);
-        enter(w, rounding);
+        test::setProblem(w, rounding);
         w->run();
         GraphWindow* g = openGraph();
         QVERIFY(g);

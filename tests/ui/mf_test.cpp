@@ -1,6 +1,7 @@
 // The main window and the About window, driven as a user would: keys, clicks, menus.
 #include "core/enumeration.h"
 #include "tests/ui/modal_watchdog.h"
+#include "tests/ui/problem_entry.h"
 #include "ui/app_setup.h"
 #include "ui/frm_about.h"
 #include "ui/mf.h"
@@ -81,23 +82,13 @@ const std::array<const char*, 12> boxOfParameter{"txt_f1x1", "txt_f1x2",  "txt_f
                                                  "txt_x1st", "txt_x1end", "txt_x2st", "txt_x2end"};
 
 void typeWorkedExample(MF* w) {
-    const std::pair<Field, const char*> texts[] = {
-        {Field::Mx1, "3"},  {Field::Mx2, "3"},   {Field::f1x1, "4"}, {Field::f1x2, "5"},
-        {Field::f1l, "20"}, {Field::f2x1, "1"},  {Field::f2x2, "6"}, {Field::f2l, "12"},
-        {Field::x1st, "0"}, {Field::x1end, "5"}, {Field::x2st, "0"}, {Field::x2end, "4"}};
-    for (const auto& [field, text] : texts) {
-        QTest::keyClicks(w->fieldBox(field), QString::fromLatin1(text));
-    }
+    test::typeProblem(w, zv::test::workedExample);
 }
 
 // 400 × 300 points, 496 of them feasible: the report box shows 100000 lines of the 120000.
 void setTallProblem(MF* w) {
-    const std::pair<Field, const char*> texts[] = {
-        {Field::Mx1, "1"},  {Field::Mx2, "1"},     {Field::f1x1, "1"},   {Field::f1x2, "1"},
-        {Field::f1l, "30"}, {Field::x1end, "399"}, {Field::x2end, "299"}};
-    for (const auto& [field, text] : texts) {
-        w->setFieldText(field, text);
-    }
+    test::setProblem(
+        w, {.Mx1 = 1, .Mx2 = 1, .f1x1 = 1, .f1x2 = 1, .f1l = 30, .x1end = 399, .x2end = 299});
 }
 
 QByteArray fileBytes(const QString& path) {
@@ -278,14 +269,7 @@ private slots:
         typeWorkedExample(w);
         QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
 
-        ProblemState expected;
-        const Field order[] = {Field::Mx1,  Field::Mx2,   Field::f1x1, Field::f1x2,
-                               Field::f1l,  Field::f2x1,  Field::f2x2, Field::f2l,
-                               Field::x1st, Field::x1end, Field::x2st, Field::x2end};
-        const char* texts[] = {"3", "3", "4", "5", "20", "1", "6", "12", "0", "5", "0", "4"};
-        for (int i = 0; i < 12; ++i) {
-            QVERIFY(expected.applyFieldText(order[i], texts[i]));
-        }
+        ProblemState expected = zv::test::makeState(zv::test::workedExample);
         StringTarget report;
         StringTarget answer;
         runEnumeration(expected, report, answer);

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QtTest>
 
-namespace zv::ui::test {
+namespace zv::test {
 
 class ModalWatchdog {
 public:
@@ -48,4 +48,4 @@ private:
     QElapsedTimer since_;
 };
 
-} // namespace zv::ui::test
+} // namespace zv::test

@@ -1,5 +1,6 @@
 // Thousands of cycles through every command of the real window, offscreen, watching the
 // process's resident memory: it must level off, not grow with the cycles.
+#include "test_support/env.h"
 #include "tests/ui/modal_watchdog.h"
 #include "ui/app_setup.h"
 #include "ui/frm_about.h"
@@ -40,8 +41,7 @@ private slots:
     void initTestCase() { setUpApplication(*qApp); }
 
     void residentMemoryLevelsOff() {
-        const char* cyclesText = std::getenv("ZENTRAVIK_SOAK_CYCLES");
-        const int cycles = cyclesText != nullptr ? std::atoi(cyclesText) : 2000;
+        const auto cycles = static_cast<int>(test::envNumber("ZENTRAVIK_SOAK_CYCLES", 2000));
         std::mt19937 g(5);
         auto* w = new MF();
         w->show();

@@ -29,7 +29,7 @@ private slots:
     void nextTestRuns() { nextRan = true; }
 
 private:
-    zv::ui::test::ModalWatchdog watchdog_;
+    zv::test::ModalWatchdog watchdog_;
 };
 
 int main(int argc, char* argv[]) {
