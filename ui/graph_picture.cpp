@@ -3,6 +3,7 @@
 #include "ui/qt_text.h"
 
 #include <QFontMetricsF>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -260,23 +261,80 @@ void paintGridAndAxes(QPainter& p, const PlotView& view) {
     p.drawText(QPointF(axisX + 8, metrics.ascent() + 2), "x2");
 }
 
+// The tints are opaque mixes with white, painted without antialiasing: a translucent fill over
+// most of the widget would cost more than all the rest of the picture.
+QColor onWhite(const QColor& c) {
+    const double a = c.alphaF();
+    return QColor::fromRgbF(static_cast<float>(1 - a + a * c.redF()),
+                            static_cast<float>(1 - a + a * c.greenF()),
+                            static_cast<float>(1 - a + a * c.blueF()));
+}
+
+QColor over(const QColor& top, const QColor& below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>((1 - a) * below.redF() + a * top.redF()),
+                            static_cast<float>((1 - a) * below.greenF() + a * top.greenF()),
+                            static_cast<float>((1 - a) * below.blueF() + a * top.blueF()));
+}
+
 void paintConstraints(QPainter& p, const GraphPicture& pic, const PlotView& view) {
+    // Three parts that do not overlap: only row 1 fails, only row 2 fails, both fail.
     const analysis::Box box = viewBox(view);
-    for (int i = 0; i < 2; ++i) {
-        const analysis::HalfPlane& row = pic.constraint(i);
-        QPolygonF tint;
-        if (row.hasLine()) {
-            const analysis::HalfPlane outside = row.opposite();
-            tint = screenPolygon(view, analysis::clip(box, std::span(&outside, 1)));
-        } else if (row.c < 0) {
-            tint = QPolygonF(QRectF(QPointF(0, 0), view.size()));
+    const analysis::HalfPlane& r1 = pic.constraint(0);
+    const analysis::HalfPlane& r2 = pic.constraint(1);
+    const QColor one = onWhite(tintColour[0]);
+    const QColor two = onWhite(tintColour[1]);
+    struct Part {
+        bool fails[2];
+        QColor colour;
+    };
+    const Part parts[] = {
+        {{true, false}, one}, {{false, true}, two}, {{true, true}, over(tintColour[1], one)}};
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    for (const Part& part : parts) {
+        // A row with no line holds everywhere or nowhere.
+        bool possible = true;
+        std::vector<analysis::HalfPlane> cut;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const analysis::HalfPlane& row = k == 0 ? r1 : r2;
+            if (!row.hasLine()) {
+                possible = possible && ((row.c < 0) == part.fails[k]);
+            } else {
+                cut.push_back(part.fails[k] ? row.opposite() : row);
+            }
         }
-        if (tint.size() >= 3) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(tintColour[i]);
-            p.drawPolygon(tint);
+        if (!possible) {
+            continue;
+        }
+        const QPolygonF shape = screenPolygon(view, analysis::clip(box, cut));
+        if (shape.size() >= 3) {
+            p.setBrush(part.colour);
+            p.drawPolygon(shape);
         }
     }
+    p.setRenderHint(QPainter::Antialiasing, true);
+}
+
+// A closed outline as separate lines: much faster to draw than a stroked polygon.
+void drawOutline(QPainter& p, const QPolygonF& shape) {
+    QVector<QLineF> edges;
+    edges.reserve(shape.size());
+    for (qsizetype i = 0; i < shape.size(); ++i) {
+        edges << QLineF(shape[i], shape[(i + 1) % shape.size()]);
+    }
+    p.drawLines(edges);
+}
+
+// A dashed line as its dashes: a dashed pen costs more.
+void drawDashed(QPainter& p, const QLineF& line, double dash, double gap) {
+    const double length = line.length();
+    QVector<QLineF> dashes;
+    for (double s = 0; s < length && dashes.size() < 2000; s += dash + gap) {
+        dashes << QLineF(line.pointAt(s / length),
+                         line.pointAt(std::min(s + dash, length) / length));
+    }
+    p.drawLines(dashes);
 }
 
 void paintRegion(QPainter& p, const GraphPicture& pic, const PlotView& view) {
@@ -295,9 +353,14 @@ void paintRegion(QPainter& p, const GraphPicture& pic, const PlotView& view) {
         p.drawLine(shape[0], shape[1]);
         return;
     case analysis::Shape::Polygon:
-        p.setPen(QPen(regionEdge, 1.5));
+        // The fill without antialiasing, its edge with.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
         p.setBrush(regionFill);
         p.drawPolygon(shape);
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(QPen(regionEdge, 1.5));
+        drawOutline(p, shape);
         return;
     }
 }
@@ -309,9 +372,30 @@ void paintRange(QPainter& p, const GraphPicture& pic, const PlotView& view) {
     }
     const QPointF a = view.toScreen(static_cast<double>(r.x1min), static_cast<double>(r.x2min));
     const QPointF b = view.toScreen(static_cast<double>(r.x1max), static_cast<double>(r.x2max));
-    p.setPen(QPen(rangeColour, 1.5, Qt::DashLine));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(a, b).normalized());
+    // Kept near the widget: a dashed edge far outside would be dashed all the way there.
+    const QRectF area = QRectF(QPointF(0, 0), view.size()).adjusted(-8, -8, 8, 8);
+    const QRectF rect = QRectF(a, b).normalized();
+    const QRectF shown = rect.intersected(area);
+    if (shown.isEmpty() && rect.width() > 0 && rect.height() > 0) {
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(rangeColour, 2, Qt::DashLine));
+    QVector<QLineF> edges;
+    if (rect.left() >= area.left() && rect.left() <= area.right()) {
+        edges << QLineF(rect.left(), shown.top(), rect.left(), shown.bottom());
+    }
+    if (rect.right() >= area.left() && rect.right() <= area.right()) {
+        edges << QLineF(rect.right(), shown.top(), rect.right(), shown.bottom());
+    }
+    if (rect.top() >= area.top() && rect.top() <= area.bottom()) {
+        edges << QLineF(shown.left(), rect.top(), shown.right(), rect.top());
+    }
+    if (rect.bottom() >= area.top() && rect.bottom() <= area.bottom()) {
+        edges << QLineF(shown.left(), rect.bottom(), shown.right(), rect.bottom());
+    }
+    p.drawLines(edges);
+    p.setRenderHint(QPainter::Antialiasing, true);
 }
 
 void paintConstraintLines(QPainter& p, const GraphPicture& pic, const PlotView& view) {
@@ -348,6 +432,72 @@ void paintConstraintLabels(QPainter& p, const GraphPicture& pic, const PlotView&
     }
 }
 
+enum class Mark { filled, hollow, faint };
+
+void drawMark(QPainter& p, Mark mark, double radius, QPointF at) {
+    switch (mark) {
+    case Mark::filled:
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::black);
+        break;
+    case Mark::hollow:
+        p.setPen(QPen(QColor(70, 70, 70), 1.1));
+        p.setBrush(Qt::white);
+        break;
+    case Mark::faint:
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(140, 140, 140));
+        break;
+    }
+    p.drawEllipse(at, radius, radius);
+}
+
+// On screen and in PNG each lattice point is a copy of one small drawn image, which is many
+// times faster than drawing the circle anew; an SVG gets real circles.
+void drawMarks(QPainter& p, Mark mark, double radius, const QVector<QPointF>& points) {
+    if (points.isEmpty()) {
+        return;
+    }
+    if (p.paintEngine() != nullptr && p.paintEngine()->type() == QPaintEngine::SVG) {
+        for (const QPointF& at : points) {
+            drawMark(p, mark, radius, at);
+        }
+        return;
+    }
+    struct Sprite {
+        Mark mark;
+        double radius;
+        qreal ratio;
+        QImage image;
+    };
+    static std::vector<Sprite> sprites;
+    const qreal ratio = p.device()->devicePixelRatioF();
+    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& s) {
+        return s.mark == mark && s.radius == radius && s.ratio == ratio;
+    });
+    if (it == sprites.end()) {
+        if (sprites.size() > 16) {
+            sprites.clear();
+        }
+        const double side = std::ceil(2 * radius + 3);
+        QImage image(QSize(static_cast<int>(side * ratio), static_cast<int>(side * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        drawMark(painter, mark, radius, QPointF(side / 2, side / 2));
+        painter.end();
+        sprites.push_back({mark, radius, ratio, image});
+        it = sprites.end() - 1;
+    }
+    const QImage& image = it->image;
+    const QPointF half(image.width() / ratio / 2, image.height() / ratio / 2);
+    for (const QPointF& at : points) {
+        p.drawImage(at - half, image);
+    }
+}
+
 void paintLattice(QPainter& p, const GraphPicture& pic, const PlotView& view) {
     const double spacing = std::min(view.scaleX(), view.scaleY());
     const analysis::Box& r = pic.range();
@@ -377,18 +527,11 @@ void paintLattice(QPainter& p, const GraphPicture& pic, const PlotView& view) {
     // Filled and hollow while a ring can be seen; closer, a dark dot and a faint one.
     if (spacing >= 10) {
         const double radius = std::clamp(spacing * 0.14, 2.4, 4.5);
-        p.setPen(QPen(Qt::black, 2 * radius, Qt::SolidLine, Qt::RoundCap));
-        p.drawPoints(feasible);
-        p.setPen(QPen(QColor(70, 70, 70), 1.1));
-        p.setBrush(Qt::white);
-        for (const QPointF& at : infeasible) {
-            p.drawEllipse(at, radius, radius);
-        }
+        drawMarks(p, Mark::filled, radius, feasible);
+        drawMarks(p, Mark::hollow, radius, infeasible);
     } else {
-        p.setPen(QPen(Qt::black, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawPoints(feasible);
-        p.setPen(QPen(QColor(150, 150, 150), 1.2, Qt::SolidLine, Qt::RoundCap));
-        p.drawPoints(infeasible);
+        drawMarks(p, Mark::filled, 1.5, feasible);
+        drawMarks(p, Mark::faint, 0.7, infeasible);
     }
 }
 
@@ -466,8 +609,8 @@ void paintLevelLine(QPainter& p, const GraphPicture& pic, const PlotView& view) 
     if (!line) {
         return;
     }
-    p.setPen(QPen(levelColour, 1.5, Qt::DashLine));
-    p.drawLine(*line);
+    p.setPen(QPen(levelColour, 1.5));
+    drawDashed(p, *line, 7, 5);
 
     // The arrow leaves the first optimal point at a right angle to the line as drawn, to the
     // side where the objective grows.

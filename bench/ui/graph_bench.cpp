@@ -1,0 +1,144 @@
+// The graph window, offscreen. The whole 16-bit range: the analysis of the run and one full
+// repaint of the plot, each beside one repaint of an empty widget of the same size. A 0..10
+// problem at 1000 × 700 while zooming and panning, against the same size of plot showing the
+// axes and the grid alone.
+#include "bench/timing.h"
+#include "ui/app_setup.h"
+#include "ui/graph_picture.h"
+#include "ui/graph_plot.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <cstdio>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+constexpr QSize plotSize(1000, 700);
+
+// A plot that paints a given picture through a given view: the baseline beside GraphPlot.
+class FixedPlot final : public QWidget {
+public:
+    FixedPlot(const GraphPicture& picture, const PlotView& view) : picture_(picture), view_(view) {
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+    void setView(const PlotView& view) { view_ = view; }
+
+protected:
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QPainter painter(this);
+        paintGraph(painter, picture_, view_, font(), std::nullopt);
+    }
+
+private:
+    const GraphPicture& picture_;
+    PlotView view_;
+};
+
+GraphRun solvedRun(Parameters p, std::int16_t maximum, std::vector<LatticePoint> optimum) {
+    GraphRun run;
+    run.outcome = GraphRun::Outcome::solved;
+    run.parameters = p;
+    run.maximum = maximum;
+    run.optimum = std::move(optimum);
+    return run;
+}
+
+template <class W>
+void show(W& w) {
+    w.resize(plotSize);
+    w.show();
+    w.repaint();
+    QApplication::processEvents();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+
+    // The whole range, x1 and x2 from -32768 to 32767, two lines across it. The run behind it
+    // would stop at a limit; the picture is what is timed, so its answer is given.
+    Parameters whole;
+    whole.Mx1 = 3;
+    whole.Mx2 = 2;
+    whole.f1 = {1, 1};
+    whole.fl.first = 20000;
+    whole.f2 = {-1, 3};
+    whole.fl.second = 30000;
+    whole.x1r = {-32768, 32767};
+    whole.x2r = {-32768, 32767};
+    const GraphRun wholeRun = solvedRun(whole, 32000, {{10000, 1000}});
+
+    GraphPicture picture;
+    const double analysis = bench::medianSeconds(21, [&] { picture = GraphPicture(wholeRun); });
+    GraphPlot plot;
+    plot.setPicture(&picture);
+    show(plot);
+    QWidget empty;
+    show(empty);
+    const double emptyPaint = bench::medianSeconds(21, [&] { empty.repaint(); });
+    const double wholePaint = bench::medianSeconds(21, [&] { plot.repaint(); });
+    bench::report("65536 x 65536: analysis of the run", analysis, "repaint of an empty widget",
+                  emptyPaint, "< 20 ms");
+    bench::report("65536 x 65536: full repaint of the plot", wholePaint,
+                  "repaint of an empty widget", emptyPaint, "< 20 ms");
+
+    // 0..10, the lattice in sight: each repaint follows one step of zoom or pan.
+    Parameters small;
+    small.Mx1 = 5;
+    small.Mx2 = 4;
+    small.f1 = {6, 4};
+    small.fl.first = 40;
+    small.f2 = {1, 2};
+    small.fl.second = 12;
+    small.x1r = {0, 10};
+    small.x2r = {0, 10};
+    const GraphPicture smallPicture(solvedRun(small, 33, {{5, 2}}));
+    GraphPlot smallPlot;
+    smallPlot.setPicture(&smallPicture);
+    show(smallPlot);
+    const GraphPicture axesOnly(GraphRun::refused({}));
+    FixedPlot axesPlot(axesOnly, smallPlot.view());
+    show(axesPlot);
+
+    int step = 0;
+    const auto move = [&] {
+        // Zoom in, pan, zoom out again: the same views come round.
+        switch (step++ % 4) {
+        case 0:
+            smallPlot.zoomBy(1.25);
+            break;
+        case 1: {
+            QKeyEvent left(QEvent::KeyPress, Qt::Key_Left, Qt::NoModifier);
+            QApplication::sendEvent(&smallPlot, &left);
+            break;
+        }
+        case 2: {
+            QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+            QApplication::sendEvent(&smallPlot, &right);
+            break;
+        }
+        default:
+            smallPlot.zoomBy(1 / 1.25);
+            break;
+        }
+    };
+    const double zooming = bench::medianSeconds(101, [&] {
+        move();
+        smallPlot.repaint();
+    });
+    step = 0;
+    const double axes = bench::medianSeconds(101, [&] {
+        move();
+        axesPlot.setView(smallPlot.view());
+        axesPlot.repaint();
+    });
+    bench::report("0..10 at 1000x700: repaint while zooming", zooming,
+                  "same size, axes and grid only", axes, "<= 2");
+    return 0;
+}
