@@ -86,6 +86,19 @@ QString rangeSummary(const analysis::Analysis& a) {
 }
 
 // QRectF::united ignores an empty rectangle, so a point is added by hand.
+QString legend() {
+    return QStringLiteral(
+        "Обозначения:\n"
+        "● допустимая целая точка, ○ недопустимая;\n"
+        "крупная точка в кольце — оптимум перебора;\n"
+        "◇ — оптимум без целочисленности;\n"
+        "1 и 2 — линии ограничений, за ними закрашена недопустимая сторона;\n"
+        "зелёное — область без целочисленности;\n"
+        "штриховая рамка — диапазон перебора;\n"
+        "штриховая линия со стрелкой — линия уровня ЦФ через оптимум, стрелка — куда ЦФ растёт;\n"
+        "пунктирное кольцо — лучшая точка за границей диапазона.");
+}
+
 QRectF unite(const QRectF& r, QPointF p) {
     return QRectF(QPointF(std::min(r.left(), p.x()), std::min(r.top(), p.y())),
                   QPointF(std::max(r.right(), p.x()), std::max(r.bottom(), p.y())));
@@ -194,7 +207,12 @@ void paintGridAndAxes(QPainter& p, const PlotView& view) {
         const double s = tickStep(scale, minPixels);
         return s < 1 && scale < 320 ? 1.0 : s;
     };
-    const double stepX = step(view.scaleX(), 64);
+    // Labels along x1 stand side by side: as far apart as the widest of them needs.
+    const QFontMetricsF font(p.font());
+    const double widest = std::max(std::abs(view.left()), std::abs(view.right()));
+    const double labelWidth =
+        font.horizontalAdvance(QStringLiteral("-") + QString::number(std::floor(widest)));
+    const double stepX = step(view.scaleX(), std::max(40.0, labelWidth + 24));
     const double stepY = step(view.scaleY(), 40);
     const std::vector<double> xs = ticks(view.left(), view.right(), stepX);
     const std::vector<double> ys = ticks(view.bottom(), view.top(), stepY);
@@ -591,10 +609,12 @@ void paintCuts(QPainter& p, const GraphPicture& pic, const PlotView& view) {
         p.setBrush(cutColour);
         p.drawEllipse(at, 3, 3);
         p.setPen(QColor(60, 60, 60));
-        haloText(p, view, at + QPointF(0, -12),
+        // Above the point, reaching towards the middle of the plot.
+        const bool rightHalf = at.x() > view.size().width() / 2;
+        haloText(p, view, at + QPointF(rightHalf ? 8 : -8, -12),
                  QStringLiteral("%1: ЦФ = %2 без %3")
                      .arg(qs(best.text()), qs(cut.without->value.text()), qs(cut.edgeText)),
-                 Qt::AlignBottom | Qt::AlignHCenter);
+                 Qt::AlignBottom | (rightHalf ? Qt::AlignRight : Qt::AlignLeft));
     }
 }
 
@@ -729,7 +749,7 @@ GraphPicture::GraphPicture(GraphRun run) : run_(std::move(run)) {
         summary_ = QStringLiteral("Перебор (целые точки):\n") + runSummary(run_) +
                    QStringLiteral("\n\nБез целочисленности (непрерывная задача):\n") +
                    continuousSummary(*analysis_) + QStringLiteral("\n\nДиапазон:\n") +
-                   rangeSummary(*analysis_);
+                   rangeSummary(*analysis_) + QStringLiteral("\n\n") + legend();
     }
 
     // Home: the range as a teacher draws it, from the origin when it starts near there, with

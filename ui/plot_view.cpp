@@ -27,10 +27,15 @@ void PlotView::fit(const QRectF& world) {
     const double availH = std::max(size_.height() - 2 * margin, 10.0);
     sx_ = availW / w;
     sy_ = availH / h;
+    // Equal scales, as on squared paper, unless that leaves a third of the plot empty; then
+    // one axis is stretched, to one and a half times the other's scale at most.
     const double equal = std::min(sx_, sy_);
-    if (std::max(sx_, sy_) <= 3 * equal) {
+    if (std::max(sx_, sy_) <= 1.5 * equal) {
         sx_ = equal;
         sy_ = equal;
+    } else {
+        sx_ = std::min(sx_, 1.5 * equal);
+        sy_ = std::min(sy_, 1.5 * equal);
     }
     homeScale_ = std::min(sx_, sy_);
     // Room left over goes to the right and the top: the picture starts in the lower left

@@ -18,8 +18,7 @@ public:
     QSizeF size() const { return size_; }
 
     // Fits `world` (x1 from left() to right(), x2 from top() to bottom(), so QRectF's top is the
-    // lower edge) into the widget. The scales stay equal unless that would flatten the picture
-    // to less than a third of the widget.
+    // lower edge) into the widget.
     void fit(const QRectF& world);
     // Scales by `factor` about the pixel `anchor`, which keeps its point of the plane.
     void zoomAt(QPointF anchor, double factor);
