@@ -1,5 +1,6 @@
 #include "ui/graph_window.h"
 
+#include "core/runtime.h"
 #include "ui/graph_picture.h"
 #include "ui/graph_plot.h"
 #include "ui/multi_line_box.h"
@@ -201,7 +202,8 @@ void GraphWindow::checkTypedPoint() {
     const auto x1 = readCoordinate(x1Box_);
     const auto x2 = readCoordinate(x2Box_);
     if (!x1 || !x2) {
-        verdict_->setText(QStringLiteral("Введите x1 и x2 — целые числа от -32768 до 32767."));
+        verdict_->setText(QStringLiteral("Введите x1 и x2 — целые числа ") + qs(int16RangeWords) +
+                          '.');
         return;
     }
     checkPoint(*x1, *x2);
