@@ -259,6 +259,9 @@ void paintGridAndAxes(QPainter& p, const PlotView& view) {
         }
         const QString label = tickLabel(x, stepX);
         const double w = metrics.horizontalAdvance(label);
+        if (sx - w / 2 < 0) {
+            continue; // would be cut by the left edge
+        }
         p.drawText(QPointF(sx - w / 2, axisY + 4 + metrics.ascent()), label);
     }
     for (const double y : ys) {
