@@ -8,6 +8,8 @@
 #include "ui/mf.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -126,6 +128,42 @@ void clickCase(const char* name, const test::Problem& p) {
     delete w;
 }
 
+// A key typed into the answer box after a megabyte of digits without a blank was pasted into
+// it, against a key typed into the same box holding one short line.
+void longLineCase() {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
+    answ->setFocus();
+    auto typeKey = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(answ, &press);
+        w->repaint();
+    };
+    answ->setPlainText(QStringLiteral("Максимум ЦФ = 15 при ( 5, 0),."));
+    w->repaint();
+    const double shortLine = bench::medianSeconds(7, typeKey);
+    answ->clear();
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
+    const double paste = bench::medianSeconds(1, [&] {
+        answ->paste();
+        w->repaint();
+    });
+    for (QWidget* notice : QApplication::topLevelWidgets()) {
+        if (notice->objectName() == QLatin1String("pasteNotice")) {
+            notice->close();
+        }
+    }
+    const double longLine = bench::medianSeconds(7, typeKey);
+    std::printf("1 MB of digits pasted into the answer box in %.0f ms; the box holds %lld "
+                "characters\n",
+                paste * 1e3, static_cast<long long>(answ->toPlainText().size()));
+    bench::report("key after pasting 1 MB without blanks", longLine, "key, one short line",
+                  shortLine, "< 50 ms");
+    delete w;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -149,5 +187,6 @@ int main(int argc, char* argv[]) {
     clickCase("click, 100000-line report", {.f1l = -1, .f2l = -1, .x1end = 999, .x2end = 999});
     // Every point feasible and of value 0: the longest answer.
     clickCase("click, 10000 tied points in the answer", {.x1end = 99, .x2end = 99});
+    longLineCase();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "ui/app_setup.h"
 #include "ui/frm_about.h"
 #include "ui/mf.h"
+#include "ui/multi_line_box.h"
 #include "ui/plain_text_target.h"
 #include "ui/save_report.h"
 
@@ -498,6 +499,51 @@ private slots:
         QCOMPARE(box->text().size(), 1 << 20);
         QCOMPARE(w->state().x1r.second, 0);
         QVERIFY(!box->toolTip().isEmpty());
+    }
+
+    // A megabyte pasted into an output box: one paste brings a part of it, says so, and the
+    // box stays quick to type in; lines with blanks still break at the blanks.
+    void pastingAMegabyteIntoAnOutputBox_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("breaksAnywhere");
+        QTest::newRow("digits into the report") << "txt_out"
+                                                << "7" << true;
+        QTest::newRow("digits into the answer") << "txt_answ"
+                                                << "7" << true;
+        QTest::newRow("words into the answer") << "txt_answ"
+                                               << "при ( 5, 0), " << false;
+        QTest::newRow("NULs into the report") << "txt_out" << QString(QChar(0)) << true;
+    }
+
+    void pastingAMegabyteIntoAnOutputBox() {
+        QFETCH(QString, box);
+        QFETCH(QString, unit);
+        QFETCH(bool, breaksAnywhere);
+        MF* w = openWindow();
+        QVERIFY(w);
+        auto* edit = w->findChild<MultiLineBox*>(box);
+        edit->setFocus();
+        QString megabyte = unit.repeated((1 << 20) / unit.size());
+        QApplication::clipboard()->setText(megabyte);
+        QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit->toPlainText(), megabyte.left(MultiLineBox::pasteLimit));
+        auto* notice = w->findChild<QMessageBox*>("pasteNotice");
+        QVERIFY(notice && notice->isVisible());
+        const QLocale russian(QLocale::Russian);
+        QCOMPARE(notice->text(),
+                 QStringLiteral("Вставлены только первые %1 знаков из %2: за один раз это поле "
+                                "принимает не больше, иначе окно перестанет отвечать на клавиши.")
+                     .arg(russian.toString(50000), russian.toString(megabyte.size())));
+        notice->accept();
+        QCOMPARE(edit->wordWrapMode() == QTextOption::WrapAnywhere, breaksAnywhere);
+
+        QTest::keyClick(edit, Qt::Key_5);
+        QCOMPARE(edit->toPlainText().size(), MultiLineBox::pasteLimit + 1);
+        // A run replaces the text and the box breaks at word boundaries again.
+        typeWorkedExample(w);
+        w->run();
+        QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     void runLimitShownInTheAnswer() {
