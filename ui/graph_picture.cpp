@@ -337,16 +337,6 @@ void paintConstraints(QPainter& p, const GraphPicture& pic, const PlotView& view
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
-// A closed outline as separate lines: much faster to draw than a stroked polygon.
-void drawOutline(QPainter& p, const QPolygonF& shape) {
-    QVector<QLineF> edges;
-    edges.reserve(shape.size());
-    for (qsizetype i = 0; i < shape.size(); ++i) {
-        edges << QLineF(shape[i], shape[(i + 1) % shape.size()]);
-    }
-    p.drawLines(edges);
-}
-
 // A dashed line as its dashes: a dashed pen costs more.
 void drawDashed(QPainter& p, const QLineF& line, double dash, double gap) {
     const double length = line.length();
@@ -374,14 +364,13 @@ void paintRegion(QPainter& p, const GraphPicture& pic, const PlotView& view) {
         p.drawLine(shape[0], shape[1]);
         return;
     case analysis::Shape::Polygon:
-        // The fill without antialiasing, its edge with.
+        // Without antialiasing and without an edge of its own: its edges lie on the constraint
+        // lines and the range's frame, which are drawn over it.
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setPen(Qt::NoPen);
         p.setBrush(regionFill);
-        p.drawPolygon(shape);
+        p.drawConvexPolygon(shape);
         p.setRenderHint(QPainter::Antialiasing, true);
-        p.setPen(QPen(regionEdge, 1.5));
-        drawOutline(p, shape);
         return;
     }
 }
