@@ -61,7 +61,9 @@ struct RangeCut {
     RangeEdge edge;
     std::int16_t bound; // the edge's value: x1r.second for x1Upper, …
     CutKind kind;
-    std::optional<ContinuousOptimum> without; // the optimum without the edge, unless Unbounded
+    // The optimum without the edge, unless Unbounded; its corners in order of x1, then x2 (the
+    // set without the edge may be unbounded, so it has no corner cycle).
+    std::optional<ContinuousOptimum> without;
     // "x1 <= 3", "x2 >= 1".
     std::string edgeText;
     // The Russian sentence for the user, e.g. "Граница x1 <= 3 отсекает лучшие точки: без неё

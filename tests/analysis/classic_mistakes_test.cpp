@@ -2,6 +2,7 @@
 // run's own answer beside the exact analysis.
 #include "analysis/problem_analysis.h"
 #include "core/enumeration.h"
+#include "tests/analysis/problems.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -30,13 +31,7 @@ Solved solve(const Parameters& p) {
 }
 
 TEST(ClassicMistakes, RoundingTheContinuousOptimumMissesTheIntegerOne) {
-    const Parameters p{.Mx1 = 5,
-                       .Mx2 = 4,
-                       .f1 = {6, 4},
-                       .f2 = {1, 2},
-                       .fl = {24, 6},
-                       .x1r = {0, 6},
-                       .x2r = {0, 6}};
+    const Parameters& p = problems::roundingMistake;
     const Solved s = solve(p);
     ASSERT_TRUE(s.analysis.optimum);
     EXPECT_EQ(s.analysis.optimum->value.text(), "21");
@@ -55,8 +50,7 @@ TEST(ClassicMistakes, RoundingTheContinuousOptimumMissesTheIntegerOne) {
 }
 
 TEST(ClassicMistakes, ARangeTooSmallHidesTheOptimum) {
-    const Parameters p{
-        .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+    const Parameters& p = problems::smallRangeMistake;
     const Solved s = solve(p);
     EXPECT_EQ(s.answer, "Максимум ЦФ = 11 при ( 3, 1),.");
     ASSERT_EQ(s.analysis.cuts.size(), 1U);
@@ -74,14 +68,8 @@ TEST(ClassicMistakes, ARangeTooSmallHidesTheOptimum) {
 }
 
 TEST(ClassicMistakes, FourTiedOptimaLieOnTheLevelLineOfTheMaximum) {
-    // Textbook row 10: max x1 + 2x2, 5x1 + 9x2 <= 45, x1 + 3x2 <= 12, x1 0..9, x2 0..4.
-    const Parameters p{.Mx1 = 1,
-                       .Mx2 = 2,
-                       .f1 = {5, 9},
-                       .f2 = {1, 3},
-                       .fl = {45, 12},
-                       .x1r = {0, 9},
-                       .x2r = {0, 4}};
+    // Row 10: max x1 + 2x2, 5x1 + 9x2 <= 45, x1 + 3x2 <= 12, x1 0..9, x2 0..4.
+    const Parameters p = problems::textbookRow(10);
     const Solved s = solve(p);
     EXPECT_EQ(s.answer, "Максимум ЦФ = 9 при ( 3, 3), при ( 5, 2), при ( 7, 1), при ( 9, 0),.");
     ASSERT_TRUE(s.analysis.optimum);

@@ -1,5 +1,6 @@
 // Clipping to a view box: the lines a picture draws and the sides it tints.
 #include "analysis/geometry.h"
+#include "test_support/row_name.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -39,7 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {32767, -32768, 1},
                              Box{-2147483648LL, 2147483647LL, -2147483648LL, 2147483647LL},
                              "(-2147483648; -70366596694017/32768) (2147483647; 2147418111)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zv::test::RowName{});
 
 TEST(Clip, OtherSideOfALineIsTheRestOfTheBox) {
     const HalfPlane line{1, 1, 5};

@@ -1,6 +1,8 @@
 // "Check my point": the report's line by the run's rules, how far each constraint is exceeded,
 // the distance to the run's maximum and the sentence for the user.
 #include "analysis/problem_analysis.h"
+#include "test_support/row_name.h"
+#include "tests/analysis/problems.h"
 
 #include <gtest/gtest.h>
 #include <optional>
@@ -9,12 +11,9 @@
 namespace zv::analysis {
 namespace {
 
-// max 5x1 + 4x2, 6x1 + 4x2 <= 24, x1 + 2x2 <= 6, x in 0..6: the integer maximum is 20.
-const Parameters rounding{
-    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
-// max 3x1 + 2x2, x1 + x2 <= 4, x1 + 3x2 <= 6 over 0..3 × 0..3: the run's maximum is 11.
-const Parameters smallRange{
-    .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+// The integer maximum is 20 there, and the run's maximum 11 here.
+const Parameters& rounding = problems::roundingMistake;
+const Parameters& smallRange = problems::smallRangeMistake;
 
 struct PointCase {
     const char* name;
@@ -124,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   false,
                   false,
                   "Точка (200; 0) недопустима: ограничение 1 нарушено на 1 (0 > -1). ЦФ = 40000."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zv::test::RowName{});
 
 TEST(PointCheck, ExactValuesBesideTheLine) {
     const PointCheck c = checkPoint(rounding, 20, 3, 2);

@@ -1,5 +1,7 @@
 // Which range edges cut better points off, and what the continuous optimum is without each.
 #include "analysis/problem_analysis.h"
+#include "test_support/row_name.h"
+#include "tests/analysis/problems.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -50,50 +52,14 @@ TEST_P(RangeCheckTest, ReportedEdges) {
 INSTANTIATE_TEST_SUITE_P(
     Edges, RangeCheckTest,
     testing::Values(
-        CutCase{"SmallRangeMistakeHidesTheOptimumBeyondX1",
-                {.Mx1 = 3,
-                 .Mx2 = 2,
-                 .f1 = {1, 1},
-                 .f2 = {1, 3},
-                 .fl = {4, 6},
-                 .x1r = {0, 3},
-                 .x2r = {0, 3}},
+        CutCase{"SmallRangeMistakeHidesTheOptimumBeyondX1", problems::smallRangeMistake,
                 "x1 <= 3: larger 12 at (4; 0)"},
-        CutCase{"RoundingMistakeProblemHasRoomEnough",
-                {.Mx1 = 5,
-                 .Mx2 = 4,
-                 .f1 = {6, 4},
-                 .f2 = {1, 2},
-                 .fl = {24, 6},
-                 .x1r = {0, 6},
-                 .x2r = {0, 6}},
-                ""},
-        CutCase{"TextbookRow3IsCutByX2UpToTwo",
-                {.Mx1 = 1,
-                 .Mx2 = 3,
-                 .f1 = {3, 4},
-                 .f2 = {3, 2},
-                 .fl = {12, 6},
-                 .x1r = {0, 4},
-                 .x2r = {0, 2}},
+        CutCase{"RoundingMistakeProblemHasRoomEnough", problems::roundingMistake, ""},
+        CutCase{"TextbookRow3IsCutByX2UpToTwo", problems::textbookRow(3),
                 "x2 <= 2: larger 9 at (0; 3)"},
-        CutCase{"TextbookRow4IsCutByX1UpToTwo",
-                {.Mx1 = 4,
-                 .Mx2 = 1,
-                 .f1 = {2, -3},
-                 .f2 = {4, 9},
-                 .fl = {6, 18},
-                 .x1r = {0, 2},
-                 .x2r = {0, 3}},
+        CutCase{"TextbookRow4IsCutByX1UpToTwo", problems::textbookRow(4),
                 "x1 <= 2: larger 74/5 at (18/5; 2/5)"},
-        CutCase{"TextbookRow9IsCutByX2FromOne",
-                {.Mx1 = 3,
-                 .Mx2 = 2,
-                 .f1 = {2, 1},
-                 .f2 = {4, 3},
-                 .fl = {6, 6},
-                 .x1r = {0, 3},
-                 .x2r = {1, 2}},
+        CutCase{"TextbookRow9IsCutByX2FromOne", problems::textbookRow(9),
                 "x2 >= 1: larger 9/2 at (3/2; 0)"},
         CutCase{"LowerEdgeAtZeroIsNeverReported",
                 {.Mx1 = -1, .Mx2 = -1, .x1r = {0, 5}, .x2r = {0, 5}},
@@ -120,29 +86,17 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"ObjectiveAlongTheEdgeGainsNothing",
                 {.Mx2 = 1, .f1 = {0, 1}, .fl = {2, 0}, .x1r = {0, 3}, .x2r = {0, 5}},
                 ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zv::test::RowName{});
 
 TEST(RangeCheck, SentencesNameTheEdgeAndWhatLiesBeyond) {
-    const Analysis small = analyse({.Mx1 = 3,
-                                    .Mx2 = 2,
-                                    .f1 = {1, 1},
-                                    .f2 = {1, 3},
-                                    .fl = {4, 6},
-                                    .x1r = {0, 3},
-                                    .x2r = {0, 3}});
+    const Analysis small = analyse(problems::smallRangeMistake);
     ASSERT_EQ(small.cuts.size(), 1U);
     EXPECT_EQ(small.cuts[0].text, "Граница x1 <= 3 отсекает лучшие точки: без неё максимум "
                                   "больше. Расширьте диапазон.");
     EXPECT_EQ(small.cuts[0].edge, RangeEdge::x1Upper);
     EXPECT_EQ(small.cuts[0].bound, 3);
 
-    const Analysis row9 = analyse({.Mx1 = 3,
-                                   .Mx2 = 2,
-                                   .f1 = {2, 1},
-                                   .f2 = {4, 3},
-                                   .fl = {6, 6},
-                                   .x1r = {0, 3},
-                                   .x2r = {1, 2}});
+    const Analysis row9 = analyse(problems::textbookRow(9));
     ASSERT_EQ(row9.cuts.size(), 1U);
     EXPECT_EQ(row9.cuts[0].text, "Граница x2 >= 1 отсекает лучшие точки: без неё максимум "
                                  "больше. Расширьте диапазон.");

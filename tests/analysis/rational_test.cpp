@@ -1,4 +1,5 @@
 #include "analysis/rational.h"
+#include "test_support/row_name.h"
 
 #include <cstdint>
 #include <gtest/gtest.h>
@@ -42,7 +43,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TextCase{"LargestDenominator", 1, max64, "1/9223372036854775807", 0, 1},
                     TextCase{"SmallestNumeratorHalved", std::numeric_limits<std::int64_t>::min(), 2,
                              "-4611686018427387904", -4611686018427387904, -4611686018427387904}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zv::test::RowName{});
 
 struct ArithmeticCase {
     const char* name;
@@ -65,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ArithmeticCase{"Thirds", {1, 2}, {1, 3}, "5/6", "1/6", "1/6", "3/2"},
                     ArithmeticCase{"CancelToWhole", {3, 4}, {1, 4}, "1", "1/2", "3/16", "3"},
                     ArithmeticCase{"Signs", {-2, 3}, {4, -5}, "-22/15", "2/15", "8/15", "5/6"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    zv::test::RowName{});
 
 TEST(Rational, IntermediatesBeyondSixtyFourBitsReduceIntoThem) {
     EXPECT_EQ((Rational(max64 - 1, max64) + Rational(1, max64)).text(), "1");

@@ -2,6 +2,7 @@
 // a segment, parallel lines, lines along the range's sides, rows with no line.
 #include "analysis/problem_analysis.h"
 #include "test_support/row_name.h"
+#include "tests/analysis/problems.h"
 
 #include <gtest/gtest.h>
 #include <string>
@@ -46,28 +47,10 @@ TEST_P(RegionTest, CornersAndOptimum) {
 INSTANTIATE_TEST_SUITE_P(
     Shapes, RegionTest,
     testing::Values(
-        RegionCase{"RoundingMistakeProblem",
-                   {.Mx1 = 5,
-                    .Mx2 = 4,
-                    .f1 = {6, 4},
-                    .f2 = {1, 2},
-                    .fl = {24, 6},
-                    .x1r = {0, 6},
-                    .x2r = {0, 6}},
-                   Shape::Polygon,
-                   "(0; 0) (4; 0) (3; 3/2) (0; 3)",
-                   "21 at (3; 3/2)"},
-        RegionCase{"SmallRangeMistakeProblem",
-                   {.Mx1 = 3,
-                    .Mx2 = 2,
-                    .f1 = {1, 1},
-                    .f2 = {1, 3},
-                    .fl = {4, 6},
-                    .x1r = {0, 3},
-                    .x2r = {0, 3}},
-                   Shape::Polygon,
-                   "(0; 0) (3; 0) (3; 1) (0; 2)",
-                   "11 at (3; 1)"},
+        RegionCase{"RoundingMistakeProblem", problems::roundingMistake, Shape::Polygon,
+                   "(0; 0) (4; 0) (3; 3/2) (0; 3)", "21 at (3; 3/2)"},
+        RegionCase{"SmallRangeMistakeProblem", problems::smallRangeMistake, Shape::Polygon,
+                   "(0; 0) (3; 0) (3; 1) (0; 2)", "11 at (3; 1)"},
         RegionCase{"FirstValueAboveLastIsEmpty",
                    {.Mx1 = 1, .Mx2 = 1, .x1r = {3, 1}, .x2r = {0, 5}},
                    Shape::Empty,
