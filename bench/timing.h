@@ -1,5 +1,6 @@
-// Timing for the benchmark programs: each figure is the median of several runs, and each goal
-// is a ratio to a baseline measured in the same process.
+// Timing for the benchmark programs. Each goal is a ratio to a baseline measured in the same
+// process, the two timed in turn, round after round, so that a busy machine slows both alike;
+// each figure is printed as min / median / max over the rounds.
 #pragma once
 
 #include <algorithm>
@@ -14,17 +15,61 @@ inline double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+inline double secondsSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+template <class F>
+double seconds(F&& f) {
+    const auto start = std::chrono::steady_clock::now();
+    f();
+    return secondsSince(start);
+}
+
+struct Spread {
+    double min = 0, median = 0, max = 0;
+};
+
+inline Spread spread(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return {values.front(), values[values.size() / 2], values.back()};
+}
+
+// The case and its baseline, one of each per round.
+struct Paired {
+    Spread subject, baseline, ratio;
+};
+
+template <class F, class G>
+Paired paired(int rounds, F&& subject, G&& baseline) {
+    std::vector<double> s, b, r;
+    for (int i = 0; i < rounds; ++i) {
+        s.push_back(seconds(subject));
+        b.push_back(seconds(baseline));
+        r.push_back(s.back() / b.back());
+    }
+    return {spread(s), spread(b), spread(r)};
+}
+
 template <class F>
 double medianSeconds(int runs, F&& f) {
     std::vector<double> times;
     for (int i = 0; i < runs; ++i) {
-        const auto start = std::chrono::steady_clock::now();
-        f();
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        times.push_back(seconds(f));
     }
-    std::nth_element(times.begin(), times.begin() + runs / 2, times.end());
-    return times[static_cast<std::size_t>(runs / 2)];
+    return spread(times).median;
+}
+
+// Prints the case, its baseline and their ratio, each as min / median / max, and whether the
+// median ratio meets the goal `ratio <= goal`.
+inline void report(const char* name, const Paired& p, const char* baselineName, double goal,
+                   const char* unit = "ms", double scale = 1e3) {
+    std::printf("%s: %.3f / %.3f / %.3f %s\n", name, p.subject.min * scale,
+                p.subject.median * scale, p.subject.max * scale, unit);
+    std::printf("  baseline, %s: %.3f / %.3f / %.3f %s\n", baselineName, p.baseline.min * scale,
+                p.baseline.median * scale, p.baseline.max * scale, unit);
+    std::printf("  ratio: %.2f / %.2f / %.2f   goal <= %.2f: %s\n", p.ratio.min, p.ratio.median,
+                p.ratio.max, goal, p.ratio.median <= goal ? "met" : "MISSED");
 }
 
 inline void report(const char* name, double seconds, const char* baselineName, double baseline,

@@ -4,6 +4,8 @@
 #include "core/row_scan.h"
 #include "core/runtime.h"
 
+#include <algorithm>
+
 namespace zv {
 namespace {
 
@@ -44,6 +46,8 @@ std::string buildAnswer(ProblemState& s) {
         }
     }
     std::string a = "Максимум ЦФ =" + formatSigned(s.cf);
+    const auto ties = std::count(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf, s.cf);
+    a.reserve(a.size() + static_cast<std::size_t>(ties) * (sizeof " при (-32768,-32768)," - 1) + 1);
     for (int k = 1; k <= s.nf; ++k) {
         if (s.cfs[k] == s.cf) {
             a += " при (";
@@ -53,6 +57,14 @@ std::string buildAnswer(ProblemState& s) {
     }
     a += '.';
     return a;
+}
+
+// Points in the rectangle; the ranges are 16-bit, so the product fits.
+std::int64_t pointCount(const ProblemState& s) {
+    const auto length = [](Int16Pair r) {
+        return std::max(0, r.second - r.first + 1);
+    };
+    return std::int64_t{length(s.x1r)} * length(s.x2r);
 }
 
 } // namespace
@@ -72,7 +84,9 @@ void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
     state.sIn = reportHeader(state);
     report.setText(state.sIn);
     try {
-        RunLog log(state.sLog);
+        // The whole report is built in one text, header first, and handed over at the end.
+        state.sLog = state.sIn;
+        RunLog log(state.sLog, pointCount(state));
         scan(state, log);
         log.finish();
     } catch (const LimitError&) {
@@ -84,7 +98,7 @@ void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
         throw;
     }
     state.sAns = buildAnswer(state);
-    report.setText(report.text() + state.sLog);
+    report.setText(std::move(state.sLog));
     answer.setText(state.sAns);
     state.sIn.clear();
     state.sLog.clear();

@@ -4,9 +4,6 @@
 #include "core/runtime.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
-#include <cstring>
 #include <optional>
 
 namespace zv {
@@ -20,13 +17,6 @@ i64 floorDiv(i64 a, i64 b) {
 i64 ceilDiv(i64 a, i64 b) {
     return a / b + ((a % b != 0) && ((a < 0) == (b < 0)) ? 1 : 0);
 }
-
-// A run of whole numbers lo … hi; empty when lo > hi.
-struct Span {
-    i64 lo, hi;
-    bool contains(i64 x) const { return lo <= x && x <= hi; }
-    bool empty() const { return lo > hi; }
-};
 
 constexpr Span all16{int16Min, int16Max}; // x2 is always a 16-bit value
 constexpr Span none{1, 0};
@@ -73,50 +63,6 @@ std::optional<i64> product16(i64 coefficient, i64 x) {
     return all16.contains(p) ? std::optional(p) : std::nullopt;
 }
 
-// Formats a row's point lines into a local buffer, flushed in large blocks: the report can hold
-// 100000 lines, and per-piece appends to the string would dominate the run.
-void writeLines(RunLog& log, std::int16_t x1, i64 from, i64 to, Span c1, Span c2, i64 po, i64 mx2) {
-    // Each text is read as 32 bytes, so each is stored with room to spare.
-    static constexpr std::array<std::string_view, 4> status{
-        std::string_view(": 1 облом,2 облом,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 28),
-        std::string_view(": 1 облом,2 ок,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22),
-        std::string_view(": 1 ок,2 облом,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22),
-        std::string_view(": 1 ок,2 ок, ЦФ = \0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 24)};
-    constexpr std::size_t longestLine = 96; // with the 16-byte prefix copy, well above a line
-    std::array<char, std::size_t{1} << 16> buffer;
-    char prefix[16] = {'\r', '\n'};
-    char* const prefixEnd = std::to_chars(prefix + 2, prefix + 10, x1).ptr;
-    *prefixEnd = ',';
-    const auto prefixSize = static_cast<std::size_t>(prefixEnd + 1 - prefix);
-
-    char* out = buffer.data();
-    i64 lines = 0;
-    for (i64 x2 = from; x2 <= to; ++x2) {
-        if (out + longestLine > buffer.data() + buffer.size()) {
-            log.appendLines({buffer.data(), static_cast<std::size_t>(out - buffer.data())}, lines);
-            out = buffer.data();
-            lines = 0;
-        }
-        std::memcpy(out, prefix, sizeof prefix); // whole chunks; the tail is overwritten next
-        out += prefixSize;
-        out = std::to_chars(out, out + 6, x2).ptr;
-        const bool ok1 = c1.contains(x2);
-        const bool ok2 = c2.contains(x2);
-        const std::string_view text = status[(ok1 ? 2U : 0U) + (ok2 ? 1U : 0U)];
-        std::memcpy(out, text.data(), 32); // a fixed size copies fastest
-        out += text.size();
-        if (ok1 && ok2) {
-            const i64 value = po + mx2 * x2;
-            if (value >= 0) {
-                *out++ = ' ';
-            }
-            out = std::to_chars(out, out + 6, value).ptr;
-        }
-        ++lines;
-    }
-    log.appendLines({buffer.data(), static_cast<std::size_t>(out - buffer.data())}, lines);
-}
-
 // Everything about one row x1 that the run's rules decide, as spans of x2.
 struct RowRules {
     std::optional<i64> p1, p2, po; // the row-constant products, when 16-bit
@@ -158,9 +104,8 @@ void scanRow(ProblemState& st, RunLog& log, i64 x1, i64 s, i64 e) {
     const Span recorded = meet(feasible, Span{s, stop - 1});
 
     // The list limit, if reached, comes at a point before `stop`.
-    for (i64 x2 = recorded.lo; x2 <= recorded.hi; ++x2) {
-        recordFeasible(st, st.x1, static_cast<std::int16_t>(x2),
-                       static_cast<std::int16_t>(*po + st.Mx2 * x2));
+    if (!recorded.empty()) {
+        recordFeasibleRow(st, st.x1, recorded, *po, st.Mx2);
     }
     if (stop <= e) {
         st.x2 = static_cast<std::int16_t>(stop);
@@ -170,7 +115,7 @@ void scanRow(ProblemState& st, RunLog& log, i64 x1, i64 s, i64 e) {
         throw LimitError(LimitKind::Overflow, place, st.x1, st.x2);
     }
 
-    writeLines(log, st.x1, s, std::min(e, s + log.room() - 1), c1, c2, po.value_or(0), st.Mx2);
+    log.writeRow(st.x1, {s, e}, c1, c2, po.value_or(0), st.Mx2);
     log.countVisited(e - s + 1);
     st.x2 = static_cast<std::int16_t>(e);
 }
@@ -205,7 +150,8 @@ std::string pointLine(const Parameters& p, std::int16_t x1, std::int16_t x2) {
     }
     std::string line;
     RunLog log(line);
-    writeLines(log, x1, x2, x2, r.c1, r.c2, r.po.value_or(0), p.Mx2);
+    log.writeRow(x1, {x2, x2}, r.c1, r.c2, r.po.value_or(0), p.Mx2);
+    log.finish();
     return line.substr(2); // the report opens every line with CR LF
 }
 

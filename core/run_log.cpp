@@ -3,25 +3,309 @@
 #include "core/limit_error.h"
 #include "core/runtime.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <limits>
+
 namespace zv {
+namespace {
+
+using i64 = std::int64_t;
+
+// Each text is read as 32 bytes, so each is stored with room to spare. Indexed by
+// (constraint 1 holds ? 2 : 0) + (constraint 2 holds ? 1 : 0).
+constexpr std::array<std::string_view, 4> statusText{
+    std::string_view(": 1 облом,2 облом,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 28),
+    std::string_view(": 1 облом,2 ок,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22),
+    std::string_view(": 1 ок,2 облом,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22),
+    std::string_view(": 1 ок,2 ок, ЦФ = \0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 24)};
+constexpr std::string_view feasibleText = statusText[3];
+
+// "\r\n-32768,-32768: 1 ок,2 ок, ЦФ = -32768"; writing one stores up to 48 bytes from its
+// start, since the row's prefix and the status are copied in fixed 16- and 32-byte pieces.
+constexpr std::size_t longestLine = 45;
+constexpr std::size_t lineSpace = 48;
+// "\r\nПоказаны первые … строк из ….", with room to spare.
+constexpr std::size_t tailSpace = 128;
+
+// A point's coordinate or value: 16 bits, at most five digits after the sign.
+char* writeInt(char* out, i64 value) {
+    if (value < 0) {
+        *out++ = '-';
+    }
+    auto v = static_cast<std::uint32_t>(value < 0 ? -value : value);
+    char* const end = out + (v < 10 ? 1 : v < 100 ? 2 : v < 1000 ? 3 : v < 10000 ? 4 : 5);
+    char* digit = end;
+    do {
+        *--digit = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    return end;
+}
+// The signed form: a blank stands in the sign slot of a value that is not negative.
+char* writeSigned(char* out, i64 value) {
+    if (value >= 0) {
+        *out++ = ' ';
+    }
+    return writeInt(out, value);
+}
+
+// "\r\n" x1 "," in front of every line of a row, kept in a 16-byte piece for a fixed copy.
+struct RowPrefix {
+    explicit RowPrefix(std::int16_t x1) {
+        char* end = writeInt(text.data() + 2, x1);
+        *end++ = ',';
+        size = static_cast<std::size_t>(end - text.data());
+    }
+    char* put(char* out) const {
+        std::memcpy(out, text.data(), text.size());
+        return out + size;
+    }
+    std::array<char, 16> text{'\r', '\n'};
+    std::size_t size;
+};
+
+} // namespace
+
+// Writes the lines of one row into the log's staging buffer. Lines of a whole decade of x2
+// (x2 = 10k … 10k + 9, or -10k - 9 … -10k) with one status differ only in the decade's tens, so
+// a run of such decades is copied ten lines at a time from a template and only the tens are
+// patched; the rest, and every feasible line, are formatted one by one.
+class RunLog::RowWriter {
+public:
+    RowWriter(RunLog& log, std::int16_t x1)
+        : log_(log), prefix_(x1), out_(log.stage_.data() + log.staged_) {}
+    ~RowWriter() { sync(); }
+    RowWriter(const RowWriter&) = delete;
+    RowWriter& operator=(const RowWriter&) = delete;
+
+    void feasible(i64 from, i64 to, i64 a, i64 b) {
+        for (i64 x2 = from; x2 <= to; ++x2) {
+            makeRoom(lineSpace);
+            char* out = writeInt(prefix_.put(out_), x2);
+            std::memcpy(out, feasibleText.data(), 32);
+            out_ = writeSigned(out + feasibleText.size(), a + b * x2);
+        }
+    }
+
+    void constant(i64 from, i64 to, std::string_view status) {
+        for (i64 x2 = from; x2 <= to;) {
+            if (decadeStart(x2) && x2 + 9 <= to) {
+                const bool negative = x2 < 0;
+                const i64 tens = negative ? (-x2 - 9) / 10 : x2 / 10;
+                const std::size_t digits = digitCount(tens);
+                // The run stops where the tens gain a digit, or going down lose one.
+                const i64 sameLength = negative      ? tens - powerOf10[digits - 1] + 1
+                                       : digits == 0 ? 1
+                                                     : powerOf10[digits] - tens;
+                const i64 count = std::min((to - x2 + 1) / 10, sameLength);
+                decades(status, negative, tens, digits, count);
+                x2 += 10 * count;
+            } else {
+                makeRoom(lineSpace);
+                char* out = writeInt(prefix_.put(out_), x2);
+                std::memcpy(out, status.data(), 32);
+                out_ = out + status.size();
+                ++x2;
+            }
+        }
+    }
+
+private:
+    static constexpr std::array<i64, 5> powerOf10{1, 10, 100, 1000, 10000};
+
+    // Where ten lines of one length start: 0, 10, 20 … and -19, -29 … (-9 … 0 mixes lengths).
+    static bool decadeStart(i64 x2) { return x2 >= 0 ? x2 % 10 == 0 : x2 <= -19 && x2 % 10 == -9; }
+    // Digits of the tens of a 16-bit x2, none for 0.
+    static std::size_t digitCount(i64 tens) {
+        std::size_t digits = 0;
+        while (digits < 4 && tens >= powerOf10[digits]) {
+            ++digits;
+        }
+        return digits;
+    }
+
+    void sync() { log_.staged_ = static_cast<std::size_t>(out_ - log_.stage_.data()); }
+    void makeRoom(std::size_t bytes) {
+        if (out_ + bytes > log_.stage_.data() + log_.stage_.size()) {
+            sync();
+            log_.flushStage();
+            out_ = log_.stage_.data();
+        }
+    }
+
+    // `count` whole decades with `digits` tens digits, the first one's tens being `tens`.
+    void decades(std::string_view status, bool negative, i64 tens, std::size_t digits, i64 count) {
+        const std::size_t at = prefix_.size + (negative ? 1 : 0);
+        buildTemplate(status, negative, at, digits);
+        const std::size_t size = 10 * lineSize_;
+        // The eight bytes from the tens on (the tens, the last digit, the status's first bytes)
+        // are kept as a word whose lowest byte comes first, and patched in as a whole.
+        std::uint64_t tensBytes = 0;
+        for (std::size_t i = digits; i-- > 0; tens /= 10) {
+            tensBytes |= static_cast<std::uint64_t>('0' + tens % 10) << (8 * i);
+        }
+        const std::uint64_t step = std::uint64_t{1} << (8 * digits); // the last digit
+        for (i64 d = 0; d < count; ++d) {
+            makeRoom(size);
+            char* const out = out_;
+            const char* const from = template_.data();
+            std::memcpy(out, from, size);
+            if (digits > 0) {
+                std::uint64_t bytes = tensBytes | tail_;
+                char* line = out + at;
+                for (int k = 0; k < 10; ++k, line += lineSize_) {
+                    storeLowFirst(line, bytes);
+                    bytes = negative ? bytes - step : bytes + step;
+                }
+                // x2 runs up, so the tens of a negative x2 run down.
+                tensBytes = nextTens(tensBytes, digits, negative);
+            }
+            out_ = out + size;
+        }
+    }
+
+    static void storeLowFirst(char* at, std::uint64_t bytes) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(at, &bytes, sizeof bytes);
+        } else {
+            for (std::size_t i = 0; i < sizeof bytes; ++i) {
+                at[i] = static_cast<char>(bytes >> (8 * i));
+            }
+        }
+    }
+
+    // The tens one up or one down, digit by digit with carry; their number stays the same.
+    static std::uint64_t nextTens(std::uint64_t bytes, std::size_t digits, bool down) {
+        for (std::size_t i = digits; i-- > 0;) {
+            const std::uint64_t one = std::uint64_t{1} << (8 * i);
+            if (((bytes >> (8 * i)) & 0xFFU) != (down ? '0' : '9')) {
+                return down ? bytes - one : bytes + one;
+            }
+            bytes = down ? bytes + 9 * one : bytes - 9 * one;
+        }
+        return bytes;
+    }
+
+    // Ten lines, the last digit running up, or down for a negative decade, which x2 crosses
+    // from -10k - 9 to -10k; the tens are left to the patch.
+    void buildTemplate(std::string_view status, bool negative, std::size_t at, std::size_t digits) {
+        lineSize_ = at + digits + 1 + status.size();
+        char* line = template_.data();
+        for (int k = 0; k < 10; ++k, line += lineSize_) {
+            prefix_.put(line);
+            line[prefix_.size] = '-'; // the tens and the last digit follow (for x2 >= 0, over it)
+            line[at + digits] = static_cast<char>(negative ? '9' - k : '0' + k);
+            std::memcpy(line + at + digits + 1, status.data(), 32);
+        }
+        tail_ = 0;
+        for (std::size_t i = digits; i < sizeof tail_; ++i) {
+            tail_ |= std::uint64_t{static_cast<unsigned char>(template_[at + i])} << (8 * i);
+        }
+    }
+
+    RunLog& log_;
+    const RowPrefix prefix_;
+    char* out_;
+    // Ten lines, the last written with its fixed-size copies.
+    std::array<char, 10 * longestLine + 32> template_;
+    std::size_t lineSize_ = 0;
+    std::uint64_t tail_ = 0; // the first line's bytes after the tens, in the patch word
+};
+
+RunLog::RunLog(std::string& text, std::int64_t points) : text_(&text), limit_(reportLineLimit) {
+    const auto lines = static_cast<std::size_t>(std::clamp<i64>(points, 0, limit_));
+    text.reserve(text.size() + lines * longestLine + tailSpace);
+}
+
+RunLog::RunLog(ReportSink& sink) : sink_(&sink), limit_(std::numeric_limits<i64>::max()) {}
+
+void RunLog::appendLines(std::string_view block, std::int64_t lines) {
+    put(block);
+    lines_ += lines;
+}
+
+void RunLog::writeRow(std::int16_t x1, Span row, Span c1, Span c2, i64 a, i64 b) {
+    const i64 last = std::min(row.hi, row.lo + room() - 1);
+    if (last < row.lo) {
+        return;
+    }
+    lines_ += last - row.lo + 1;
+    RowWriter writer(*this, x1);
+    for (i64 x2 = row.lo; x2 <= last;) {
+        const bool ok1 = c1.contains(x2);
+        const bool ok2 = c2.contains(x2);
+        // The status stays until x2 crosses an edge of either span.
+        i64 end = last;
+        for (const i64 edge : {c1.lo - 1, c1.hi, c2.lo - 1, c2.hi}) {
+            if (edge >= x2 && edge < end) {
+                end = edge;
+            }
+        }
+        if (ok1 && ok2) {
+            writer.feasible(x2, end, a, b);
+        } else {
+            writer.constant(x2, end, statusText[(ok1 ? 2U : 0U) + (ok2 ? 1U : 0U)]);
+        }
+        x2 = end + 1;
+    }
+}
+
 void RunLog::finish() {
     if (visited_ > limit_) {
-        *log_ += "\r\nПоказаны первые " + formatPlain(reportLineLimit) + " строк из " +
-                 formatPlain(visited_) + ".";
+        const std::string tail = "\r\nПоказаны первые " + formatPlain(limit_) + " строк из " +
+                                 formatPlain(visited_) + ".";
+        put(tail);
+    }
+    flushStage();
+}
+
+void RunLog::put(std::string_view bytes) {
+    flushStage();
+    deliver(bytes);
+}
+
+void RunLog::flushStage() {
+    if (staged_ > 0) {
+        deliver({stage_.data(), staged_});
+        staged_ = 0;
+    }
+}
+
+void RunLog::deliver(std::string_view bytes) {
+    if (sink_ != nullptr) {
+        sink_->write(bytes);
+    } else {
+        text_->append(bytes);
+    }
+}
+
+void recordFeasibleRow(ProblemState& state, std::int16_t x1, Span row, std::int64_t a,
+                       std::int64_t b) {
+    // The label " x1, x2" is built in place: the x1 part once, then each x2 after it.
+    std::array<char, 16> label{};
+    char* const x2At = writeSigned(label.data(), x1) + 1;
+    x2At[-1] = ',';
+    for (i64 x2 = row.lo; x2 <= row.hi; ++x2) {
+        if (state.nf == ProblemState::feasibleCapacity) {
+            throw LimitError(LimitKind::FeasibleListFull, LimitPlace::Objective, x1,
+                             static_cast<std::int16_t>(x2));
+        }
+        ++state.nf;
+        const auto slot = static_cast<std::size_t>(state.nf);
+        state.cf = static_cast<std::int16_t>(a + b * x2);
+        state.cfs[slot] = state.cf;
+        const char* end = writeSigned(x2At, x2);
+        std::string& text = state.pts[slot];
+        text.clear(); // then a short append stays in the string's own buffer, with no checks
+        text.append(label.data(), static_cast<std::size_t>(end - label.data()));
     }
 }
 
 void recordFeasible(ProblemState& state, std::int16_t x1, std::int16_t x2, std::int16_t value) {
-    if (state.nf == ProblemState::feasibleCapacity) {
-        throw LimitError(LimitKind::FeasibleListFull, LimitPlace::Objective, x1, x2);
-    }
-    ++state.nf;
-    state.cf = value;
-    state.cfs[static_cast<std::size_t>(state.nf)] = value;
-    std::string& label = state.pts[static_cast<std::size_t>(state.nf)];
-    label = formatSigned(x1);
-    label += ',';
-    label += formatSigned(x2);
+    recordFeasibleRow(state, x1, {x2, x2}, value, 0);
 }
 
 } // namespace zv

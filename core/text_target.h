@@ -1,18 +1,18 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <utility>
 
 namespace zv {
 
 // What a run needs of an output box: its whole text, read and replaced. CR LF is the line
-// break in both directions.
+// break in both directions. A finished text is handed over whole (moved in), so that a target
+// keeping UTF-8 need not copy it.
 class TextTarget {
 public:
     virtual ~TextTarget() = default;
     virtual std::string text() const = 0;
-    virtual void setText(std::string_view text) = 0;
+    virtual void setText(std::string text) = 0;
 
 protected:
     TextTarget() = default;
@@ -26,7 +26,9 @@ public:
     StringTarget() = default;
     explicit StringTarget(std::string text) : text_(std::move(text)) {}
     std::string text() const override { return text_; }
-    void setText(std::string_view text) override { text_.assign(text); }
+    void setText(std::string text) override { text_ = std::move(text); }
+    // The text itself, without a copy.
+    const std::string& view() const { return text_; }
 
 private:
     std::string text_;

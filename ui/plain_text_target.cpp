@@ -10,7 +10,7 @@ std::string PlainTextTarget::text() const {
     return text.toStdString();
 }
 
-void PlainTextTarget::setText(std::string_view text) {
+void PlainTextTarget::setText(std::string text) {
     QString qtext = qs(text);
     qtext.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     edit_->setPlainText(qtext);

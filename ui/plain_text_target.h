@@ -12,7 +12,7 @@ class PlainTextTarget final : public TextTarget {
 public:
     explicit PlainTextTarget(QPlainTextEdit* edit) : edit_(edit) {}
     std::string text() const override;
-    void setText(std::string_view text) override;
+    void setText(std::string text) override;
 
 private:
     QPlainTextEdit* edit_;

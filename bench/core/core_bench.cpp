@@ -1,44 +1,142 @@
-// The run against the point-by-point loop, and building the texts against copying as many
-// bytes. Prints one line per case; ratios are measured in this run, on this machine.
+// The run against the point-by-point loop, building the texts against copying as many bytes,
+// and a fresh process's first run against its warm runs. Ratios are measured in this run, on
+// this machine; `core_bench --quick` leaves out the point-by-point loop (it takes a while).
 #include "bench/timing.h"
 #include "core/enumeration.h"
 #include "test_support/oracle.h"
 #include "test_support/problems.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <memory>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace zv;
 
-int main() {
-    // 1. The whole 16-bit square with no feasible point (0 <= -1 nowhere holds).
-    {
-        auto s = test::makeState(
-            {.f1l = -1, .f2l = -1, .x1st = -32768, .x1end = 32767, .x2st = -32768, .x2end = 32767});
-        StringTarget report, answer;
-        const double fast = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
-        const double literal = bench::medianSeconds(
-            1, [&] { runEnumerationWith(test::literalScan, s, report, answer); });
-        std::printf("whole square: literal/fast = %.0f (goal >= 1000)\n", literal / fast);
-        bench::report("whole square, row scan", fast, "point-by-point loop", literal, "<= 0.001");
+namespace {
+
+// 1000 x 1000 points, 5151 of them feasible: the report is capped at 100000 lines (3.0 MB).
+const test::Problem largest{
+    .Mx1 = 1, .Mx2 = 2, .f1x1 = 1, .f1x2 = 1, .f1l = 100, .x1end = 999, .x2end = 999};
+
+template <class T>
+void keep(const T& value) {
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// The child: one run in a process that has run nothing yet, then warm runs; prints the first
+// run's time, the warm median and the page faults of the first run.
+[[noreturn]] void firstRunChild() {
+    auto s = test::makeState(largest);
+    StringTarget report, answer;
+    const long faults = minorFaults();
+    const double first = bench::seconds([&] { runEnumeration(s, report, answer); });
+    const long firstFaults = minorFaults() - faults;
+    const double warm = bench::medianSeconds(21, [&] { runEnumeration(s, report, answer); });
+    std::printf("%.9f %.9f %ld\n", first, warm, firstFaults);
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+struct FirstRun {
+    double first, warm;
+    long faults;
+};
+
+FirstRun firstRunInFreshProcess(const char* self) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) {
+        std::abort();
     }
-    // 2. 1000 x 1000 points, 5151 of them feasible: the report is capped at 100000 lines.
-    {
-        auto s = test::makeState(
-            {.Mx1 = 1, .Mx2 = 2, .f1x1 = 1, .f1x2 = 1, .f1l = 100, .x1end = 999, .x2end = 999});
-        StringTarget report, answer;
-        const double run = bench::medianSeconds(21, [&] { runEnumeration(s, report, answer); });
-        const std::size_t bytes = report.text().size() + answer.text().size();
-        const auto from = std::make_unique<char[]>(bytes);
-        const auto to = std::make_unique<char[]>(bytes);
-        std::memset(from.get(), 'x', bytes);
-        const double copy = bench::medianSeconds(21, [&] {
-            std::memcpy(to.get(), from.get(), bytes);
-            asm volatile("" : : "r"(to.get()) : "memory");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], STDOUT_FILENO);
+        close(pipeFd[0]);
+        execl(self, self, "--first-run", static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    close(pipeFd[1]);
+    char buffer[128] = {};
+    (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
+    close(pipeFd[0]);
+    waitpid(pid, nullptr, 0);
+    FirstRun r{};
+    if (std::sscanf(buffer, "%lf %lf %ld", &r.first, &r.warm, &r.faults) != 3) {
+        std::abort();
+    }
+    return r;
+}
+
+void wholeSquare() {
+    // The whole 16-bit square with no feasible point (0 <= -1 nowhere holds).
+    auto s = test::makeState(
+        {.f1l = -1, .f2l = -1, .x1st = -32768, .x1end = 32767, .x2st = -32768, .x2end = 32767});
+    StringTarget report, answer;
+    const double fast = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
+    const double literal =
+        bench::medianSeconds(1, [&] { runEnumerationWith(test::literalScan, s, report, answer); });
+    std::printf("whole square: literal/fast = %.0f (goal >= 1000)\n", literal / fast);
+    bench::report("whole square, row scan", fast, "point-by-point loop", literal, "<= 0.001");
+}
+
+void largestReport() {
+    auto s = test::makeState(largest);
+    StringTarget report, answer;
+    runEnumeration(s, report, answer);
+    const std::string reportBytes = report.view();
+    const std::string answerBytes = answer.view();
+    std::printf("\n1000 x 1000: %zu bytes of report and answer\n",
+                reportBytes.size() + answerBytes.size());
+    std::printf("  warm: both in one process, each round one run and one copy; the run's text and\n"
+                "  the copy are fresh strings in memory the heap hands back, so no page faults,\n"
+                "  and the copied bytes are in the caches\n");
+    const auto p = bench::paired(
+        101, [&] { runEnumeration(s, report, answer); },
+        [&] {
+            std::string r(reportBytes);
+            std::string a(answerBytes);
+            keep(r);
+            keep(a);
         });
-        std::printf("1000 x 1000: %zu bytes of report and answer\n", bytes);
-        bench::report("1000 x 1000, report and answer", run, "memcpy of as many bytes", copy,
-                      "<= 3");
+    bench::report("1000 x 1000, report and answer", p, "memcpy of the same bytes", 3.0);
+}
+
+void firstRun(const char* self) {
+    std::vector<double> first, warm, ratio, faults;
+    for (int i = 0; i < 11; ++i) {
+        const FirstRun r = firstRunInFreshProcess(self);
+        first.push_back(r.first);
+        warm.push_back(r.warm);
+        ratio.push_back(r.first / r.warm);
+        faults.push_back(static_cast<double>(r.faults));
     }
+    const bench::Paired p{bench::spread(first), bench::spread(warm), bench::spread(ratio)};
+    std::printf("\n");
+    bench::report("1000 x 1000, first run in a fresh process", p, "warm run in the same process",
+                  2.0);
+    const auto f = bench::spread(faults);
+    std::printf("  page faults in the first run: %.0f / %.0f / %.0f\n", f.min, f.median, f.max);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--first-run") == 0) {
+        firstRunChild();
+    }
+    if (!(argc == 2 && std::strcmp(argv[1], "--quick") == 0)) {
+        wholeSquare();
+    }
+    largestReport();
+    firstRun(argv[0]);
     return 0;
 }
