@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/mman.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -42,7 +43,19 @@ long minorFaults() {
     const double first = bench::seconds([&] { runEnumeration(s, report, answer); });
     const long firstFaults = minorFaults() - faults;
     const double warm = bench::medianSeconds(21, [&] { runEnumeration(s, report, answer); });
-    std::printf("%.9f %.9f %ld\n", first, warm, firstFaults);
+    // As many pages as the first run faulted in, fresh from the kernel and written once each:
+    // what the first run pays beyond a warm one when its text needs new memory.
+    const auto pageSize = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t bytes = static_cast<std::size_t>(firstFaults) * pageSize;
+    void* fresh = nullptr;
+    const double pages = bench::seconds([&] {
+        fresh = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        for (std::size_t i = 0; i < bytes; i += pageSize) {
+            static_cast<volatile char*>(fresh)[i] = 1;
+        }
+    });
+    munmap(fresh, bytes);
+    std::printf("%.9f %.9f %ld %.9f\n", first, warm, firstFaults, pages);
     std::fflush(stdout);
     std::_Exit(0);
 }
@@ -50,6 +63,7 @@ long minorFaults() {
 struct FirstRun {
     double first, warm;
     long faults;
+    double pages;
 };
 
 FirstRun firstRunInFreshProcess(const char* self) {
@@ -70,7 +84,7 @@ FirstRun firstRunInFreshProcess(const char* self) {
     close(pipeFd[0]);
     waitpid(pid, nullptr, 0);
     FirstRun r{};
-    if (std::sscanf(buffer, "%lf %lf %ld", &r.first, &r.warm, &r.faults) != 3) {
+    if (std::sscanf(buffer, "%lf %lf %ld %lf", &r.first, &r.warm, &r.faults, &r.pages) != 4) {
         std::abort();
     }
     return r;
@@ -111,20 +125,29 @@ void largestReport() {
 }
 
 void firstRun(const char* self) {
-    std::vector<double> first, warm, ratio, faults;
+    std::vector<double> first, warm, ratio, faults, pages, withPages;
     for (int i = 0; i < 11; ++i) {
         const FirstRun r = firstRunInFreshProcess(self);
         first.push_back(r.first);
         warm.push_back(r.warm);
         ratio.push_back(r.first / r.warm);
         faults.push_back(static_cast<double>(r.faults));
+        pages.push_back(r.pages);
+        withPages.push_back(r.first / (r.warm + r.pages));
     }
     const bench::Paired p{bench::spread(first), bench::spread(warm), bench::spread(ratio)};
     std::printf("\n");
     bench::report("1000 x 1000, first run in a fresh process", p, "warm run in the same process",
                   2.0);
     const auto f = bench::spread(faults);
-    std::printf("  page faults in the first run: %.0f / %.0f / %.0f\n", f.min, f.median, f.max);
+    std::printf("  page faults in the first run: %.0f / %.0f / %.0f (the text's own pages)\n",
+                f.min, f.median, f.max);
+    const auto pg = bench::spread(pages);
+    const auto wp = bench::spread(withPages);
+    std::printf("  as many fresh pages written once each: %.3f / %.3f / %.3f ms\n", pg.min * 1e3,
+                pg.median * 1e3, pg.max * 1e3);
+    std::printf("  first run / (warm run + those pages): %.2f / %.2f / %.2f\n", wp.min, wp.median,
+                wp.max);
 }
 
 } // namespace
