@@ -1,6 +1,8 @@
-// In the window, offscreen: a click of "Перебрать" until both texts are painted, against
-// setPlainText of the same texts alone; and start-up of the main window against a bare
-// QMainWindow, each in a fresh process, for time and peak memory.
+// The window's costs against Qt doing the same work alone, each pair measured in turn in this
+// run: start-up of MF against a QMainWindow with one QLabel in the window's default font (whole
+// processes, time and peak memory); a click of "Перебрать" until both texts are painted against
+// setPlainText of the same texts; Ctrl+A Ctrl+C in the report box against a plain
+// QPlainTextEdit holding the same text, and resident memory over repeated runs and copies.
 #include "bench/timing.h"
 #include "core/runtime.h"
 #include "test_support/problems.h"
@@ -27,12 +29,12 @@ using namespace zv;
 
 namespace {
 
-long peakKiB() {
+long statusKiB(const char* field) {
     std::ifstream status("/proc/self/status");
     std::string key;
     long value = 0;
     while (status >> key) {
-        if (key == "VmHWM:") {
+        if (key == field) {
             status >> value;
             return value;
         }
@@ -41,90 +43,176 @@ long peakKiB() {
     return 0;
 }
 
-// The child process: starts Qt, shows one window (mode 0: a bare QMainWindow, 1: the program's
-// MF, 2: a QMainWindow holding one text label), prints its peak memory and exits.
-[[noreturn]] void startUpChild(int mode) {
+enum class StartUp { Program = 1, Label = 2 };
+
+// The child process: starts Qt, shows one window and prints its peak memory. The baseline is a
+// QMainWindow holding one label in the face the window's default font resolves to, so that it
+// pays for fontconfig and one face as every window with text does.
+[[noreturn]] void startUpChild(StartUp mode) {
     int argc = 1;
     char name[] = "ui_bench";
     char* argv[] = {name, nullptr};
     QApplication app(argc, argv);
     QMainWindow* window = nullptr;
-    if (mode == 1) {
+    if (mode == StartUp::Program) {
         ui::setUpApplication(app);
         window = new ui::MF();
     } else {
         window = new QMainWindow();
-        if (mode == 2) {
-            window->setCentralWidget(new QLabel(QStringLiteral("Ввод")));
-        }
+        auto* label = new QLabel(QStringLiteral("Ввод"));
+        QFont font;
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("DejaVu Sans")});
+        font.setPointSize(8);
+        label->setFont(font);
+        window->setCentralWidget(label);
     }
     window->show();
     window->repaint();
     QApplication::processEvents();
-    std::printf("%ld\n", peakKiB());
+    std::printf("%ld\n", statusKiB("VmHWM:"));
     std::fflush(stdout);
     std::_Exit(0);
 }
 
-// Whole processes, from exec to the window shown, as a user waits for them; medians of 7.
-std::pair<double, long> startUp(const char* self, int mode) {
-    std::vector<double> times;
-    std::vector<long> peaks;
-    for (int i = 0; i < 7; ++i) {
-        int pipeFd[2];
-        if (pipe(pipeFd) != 0) {
-            std::abort();
-        }
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            dup2(pipeFd[1], STDOUT_FILENO);
-            close(pipeFd[0]);
-            const std::string modeText = std::to_string(mode);
-            execl(self, self, "--start-up", modeText.c_str(), static_cast<char*>(nullptr));
-            std::_Exit(127);
-        }
-        close(pipeFd[1]);
-        char buffer[64] = {};
-        (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
-        close(pipeFd[0]);
-        waitpid(pid, nullptr, 0);
-        times.push_back(
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        peaks.push_back(std::atol(buffer));
+struct Process {
+    double seconds;
+    double peakKiB;
+};
+
+// A whole process, from exec to the window shown, as a user waits for it.
+Process startUp(const char* self, StartUp mode) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) {
+        std::abort();
     }
-    std::sort(times.begin(), times.end());
-    std::sort(peaks.begin(), peaks.end());
-    return {times[3], peaks[3]};
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], STDOUT_FILENO);
+        close(pipeFd[0]);
+        const std::string modeText = std::to_string(static_cast<int>(mode));
+        execl(self, self, "--start-up", modeText.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    close(pipeFd[1]);
+    char buffer[64] = {};
+    (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
+    close(pipeFd[0]);
+    waitpid(pid, nullptr, 0);
+    return {bench::secondsSince(start), std::atof(buffer)};
 }
 
-void clickCase(const char* name, const test::Problem& p) {
-    auto* w = new ui::MF();
-    w->show();
-    QApplication::processEvents();
+void startUpCase(const char* self) {
+    std::vector<double> program, label, ratio, programPeak, labelPeak, peakRatio;
+    for (int i = 0; i < 11; ++i) {
+        const Process l = startUp(self, StartUp::Label);
+        const Process p = startUp(self, StartUp::Program);
+        program.push_back(p.seconds);
+        label.push_back(l.seconds);
+        ratio.push_back(p.seconds / l.seconds);
+        programPeak.push_back(p.peakKiB);
+        labelPeak.push_back(l.peakKiB);
+        peakRatio.push_back(p.peakKiB / l.peakKiB);
+    }
+    bench::report("start-up process, MF shown",
+                  {bench::spread(program), bench::spread(label), bench::spread(ratio)},
+                  "QMainWindow with one QLabel", 1.3);
+    bench::report("start-up peak memory, MF",
+                  {bench::spread(programPeak), bench::spread(labelPeak), bench::spread(peakRatio)},
+                  "QMainWindow with one QLabel", 1.2, "MiB", 1.0 / 1024);
+}
+
+void solve(ui::MF* w, const test::Problem& p) {
     for (int f = 0; f < fieldCount; ++f) {
         w->setFieldText(static_cast<Field>(f),
                         formatPlain(test::valueOf(p, static_cast<Field>(f))));
     }
+    w->findChild<QPushButton*>("start")->click();
+    w->repaint();
+}
+
+void clickCase(const char* name, const test::Problem& problem, double goal) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    solve(w, problem);
     auto* out = w->findChild<QPlainTextEdit*>("txt_out");
     auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
     auto* start = w->findChild<QPushButton*>("start");
-    const double click = bench::medianSeconds(5, [&] {
-        start->click();
-        w->repaint();
-    });
     const QString report = out->toPlainText();
     const QString answer = answ->toPlainText();
-    const double alone = bench::medianSeconds(5, [&] {
-        out->clear();
-        answ->clear();
-        out->setPlainText(report);
-        answ->setPlainText(answer);
-        w->repaint();
-    });
-    std::printf("%s: %lld report lines, %lld answer characters\n", name,
+    std::printf("\n%s: %lld report lines, %lld answer characters\n", name,
                 static_cast<long long>(out->blockCount()), static_cast<long long>(answer.size()));
-    bench::report(name, click, "setPlainText alone", alone, "<= 1.2, and < 500 ms");
+    const auto p = bench::paired(
+        7,
+        [&] {
+            start->click();
+            w->repaint();
+        },
+        [&] {
+            out->clear();
+            answ->clear();
+            out->setPlainText(report);
+            answ->setPlainText(answer);
+            w->repaint();
+        });
+    bench::report(name, p, "setPlainText of the same texts", goal);
+    std::printf("  goal median <= 400 ms: %s\n", p.subject.median <= 0.4 ? "met" : "MISSED");
+    delete w;
+}
+
+// Ctrl+A then Ctrl+C, as the keyboard sends them.
+void selectAllAndCopy(QWidget* box) {
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_C}) {
+        QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+        QApplication::sendEvent(box, &shortcut);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void copyCase(const test::Problem& problem) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    solve(w, problem);
+    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
+
+    // The same text in a plain box of the same size, shown the same way.
+    auto* plain = new QPlainTextEdit();
+    plain->resize(out->size());
+    plain->setPlainText(out->toPlainText());
+    plain->show();
+    QApplication::processEvents();
+
+    const auto p = bench::paired(
+        7, [&] { selectAllAndCopy(out); }, [&] { selectAllAndCopy(plain); });
+    std::printf("\nCtrl+A Ctrl+C, %lld-line report (clipboard: %lld characters)\n",
+                static_cast<long long>(out->blockCount()),
+                static_cast<long long>(QApplication::clipboard()->text().size()));
+    bench::report("Ctrl+A Ctrl+C in the report box", p, "plain QPlainTextEdit, same text", 1.2);
+    delete plain;
+
+    // Resident memory after the first heavy run and copy, and after twenty.
+    QApplication::clipboard()->clear();
+    solve(w, problem);
+    selectAllAndCopy(out);
+    QApplication::processEvents();
+    const long first = statusKiB("VmRSS:");
+    for (int i = 1; i < 20; ++i) {
+        solve(w, problem);
+        selectAllAndCopy(out);
+        QApplication::processEvents();
+    }
+    const long last = statusKiB("VmRSS:");
+    std::printf("resident memory after 1 heavy run and copy: %.1f MiB, after 20: %.1f MiB, "
+                "ratio %.2f   goal <= 1.20: %s\n",
+                static_cast<double>(first) / 1024, static_cast<double>(last) / 1024,
+                static_cast<double>(last) / static_cast<double>(first),
+                static_cast<double>(last) <= 1.2 * static_cast<double>(first) ? "met" : "MISSED");
     delete w;
 }
 
@@ -166,27 +254,32 @@ void longLineCase() {
 
 } // namespace
 
+// With a case's name (start-up, click, copy, long-line) only that case runs.
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "--start-up") == 0) {
-        startUpChild(std::atoi(argv[2]));
+        startUpChild(static_cast<StartUp>(std::atoi(argv[2])));
     }
-    const auto bare = startUp(argv[0], 0);
-    const auto program = startUp(argv[0], 1);
-    const auto label = startUp(argv[0], 2);
-    bench::report("start-up process: MF shown", program.first, "bare QMainWindow shown", bare.first,
-                  "<= 1.3");
-    bench::report("start-up process: MF shown", program.first, "QMainWindow with a QLabel",
-                  label.first, "(for reference: the first text loads the fonts)");
-    std::printf("%-44s %10ld KiB  %-28s %10ld KiB  ratio %8.2f   goal <= 1.3\n",
-                "start-up peak memory: MF", program.second, "bare QMainWindow", bare.second,
-                static_cast<double>(program.second) / static_cast<double>(bare.second));
-
-    QApplication app(argc, argv);
+    const auto wanted = [&](const char* name) {
+        return argc < 2 || std::strcmp(argv[1], name) == 0;
+    };
+    if (wanted("start-up")) {
+        startUpCase(argv[0]);
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
     ui::setUpApplication(app);
     // No point feasible (0 <= -1 nowhere holds), 1000 × 1000 points: the longest report.
-    clickCase("click, 100000-line report", {.f1l = -1, .f2l = -1, .x1end = 999, .x2end = 999});
-    // Every point feasible and of value 0: the longest answer.
-    clickCase("click, 10000 tied points in the answer", {.x1end = 99, .x2end = 99});
-    longLineCase();
+    const test::Problem longestReport{.f1l = -1, .f2l = -1, .x1end = 999, .x2end = 999};
+    if (wanted("click")) {
+        clickCase("click, 100000-line report", longestReport, 1.2);
+        // Every point feasible and of value 0: the longest answer.
+        clickCase("click, 10000 tied points in the answer", {.x1end = 99, .x2end = 99}, 1.1);
+    }
+    if (wanted("copy")) {
+        copyCase(longestReport);
+    }
+    if (wanted("long-line")) {
+        longLineCase();
+    }
     return 0;
 }
