@@ -65,6 +65,22 @@ void MultiLineBox::onContentsChange(int position, int /*removed*/, int added) {
     }
 }
 
+QMimeData* MultiLineBox::createMimeDataFromSelection() const {
+    QString text = textCursor().selectedText();
+    // The cursor gives paragraphs with U+2029 between them; plain text has a line feed there, and
+    // Qt's own plain-text copy also gives a plain blank for a no-break one.
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
+            c = QLatin1Char('\n');
+        } else if (c == QChar::Nbsp) {
+            c = QLatin1Char(' ');
+        }
+    }
+    auto* data = new QMimeData;
+    data->setText(text);
+    return data;
+}
+
 bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
     return !offersNothing(source) && QPlainTextEdit::canInsertFromMimeData(source);
 }

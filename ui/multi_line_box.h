@@ -18,6 +18,10 @@ public:
     explicit MultiLineBox(QWidget* parent = nullptr);
 
 protected:
+    // A copy, and on X11 a selection, offers the selected text as plain text alone. Qt's own copy
+    // first builds a rich-text fragment of the selection, a second document as large as the
+    // box's, and keeps it on the clipboard: for a whole report, seconds and tens of megabytes.
+    QMimeData* createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 

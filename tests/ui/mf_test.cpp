@@ -22,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -280,6 +281,22 @@ private slots:
         QVERIFY(report.text().starts_with("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);"));
         QVERIFY(report.text().ends_with("\r\n5,4: 1 облом,2 облом,"));
         QCOMPARE(w->state().nf, 11);
+    }
+
+    void copyOffersThePlainText() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
+        auto* out = w->findChild<QPlainTextEdit*>("txt_out");
+        out->setFocus();
+        QTest::keyClick(out, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(out, Qt::Key_C, Qt::ControlModifier);
+        const QMimeData* copied = QApplication::clipboard()->mimeData();
+        QVERIFY(copied != nullptr);
+        QCOMPARE(copied->formats(), QStringList{QStringLiteral("text/plain")});
+        QCOMPARE(copied->text(), out->toPlainText());
+        QVERIFY(copied->text().contains(QStringLiteral("\n\n0,0: 1 ок,2 ок, ЦФ =  0\n")));
     }
 
     void clearAfterARunTwice() {
