@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -294,11 +295,21 @@ void MF::openGraph() {
     graph_->activateWindow();
 }
 
+void MF::closeEvent(QCloseEvent* event) {
+    // A minimised About window would keep the process alive with nothing on the screen.
+    if (about_ && about_->isMinimized()) {
+        about_->showNormal();
+    }
+    QMainWindow::closeEvent(event);
+}
+
 void MF::openAbout() {
     if (!about_) {
         about_ = new frmAbout();
-        about_->show();
     }
+    // The window has no taskbar entry: minimised, it could be found again only from here.
+    about_->setWindowState(about_->windowState() & ~Qt::WindowMinimized);
+    about_->show();
     // A window manager may leave a new tool window without the keyboard, and then Enter and Esc
     // would reach the main window instead of OK.
     about_->raise();

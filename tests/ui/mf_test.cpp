@@ -835,6 +835,34 @@ private slots:
         QCOMPARE(w->aboutWindow()->geometry().topLeft(), QPoint(156, 129));
     }
 
+    // The About window has no taskbar entry, so a minimised one must come back.
+    void minimisedAboutWindowComesBack_data() {
+        QTest::addColumn<bool>("closeMain");
+        QTest::newRow("when opened again") << false;
+        QTest::newRow("when the main window closes") << true;
+    }
+
+    void minimisedAboutWindowComesBack() {
+        QFETCH(bool, closeMain);
+        MF* w = openWindow();
+        QVERIFY(w);
+        w->openAbout();
+        QPointer<frmAbout> about = w->aboutWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(about));
+        about->showMinimized();
+        QTRY_VERIFY(about->isMinimized());
+        if (closeMain) {
+            w->close();
+        } else {
+            w->openAbout();
+            QCOMPARE(w->aboutWindow(), about.data());
+        }
+        QVERIFY(about);
+        QVERIFY(!about->isMinimized());
+        QVERIFY(about->isVisible());
+        about->close();
+    }
+
     // "О программе" reached with Right from a menu opened by the mouse, then a key.
     void keysOnAboutReachedFromAMenu_data() {
         QTest::addColumn<int>("key");
