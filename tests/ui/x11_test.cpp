@@ -16,6 +16,10 @@
 using namespace zv;
 using namespace zv::ui;
 
+// A real X server and window manager answer late on a busy machine; waiting long costs nothing
+// when they answer at once.
+constexpr int settle = 20000;
+
 class X11Test : public QObject {
     Q_OBJECT
 
@@ -49,7 +53,7 @@ private slots:
         QFETCH(QString, selection);
         QPointer<MF> window = new MF();
         window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowExposed(window, settle));
         auto* edit = window->findChild<QPlainTextEdit*>(box);
         edit->setPlainText(before);
         QClipboard* clipboard = QApplication::clipboard();
@@ -67,7 +71,7 @@ private slots:
         if (selection.isEmpty() || !clipboard->supportsSelection()) {
             QCOMPARE(edit->toPlainText(), before);
         } else {
-            QCOMPARE(edit->toPlainText(), selection);
+            QTRY_COMPARE_WITH_TIMEOUT(edit->toPlainText(), selection, settle);
         }
         delete window;
     }
@@ -78,16 +82,16 @@ private slots:
         QPointer<MF> window = new MF();
         window->show();
         window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QVERIFY(QTest::qWaitForWindowActive(window, settle));
         for (int opening = 0; opening < 2; ++opening) {
             window->findChild<QAction*>("mabout")->trigger();
             QPointer<frmAbout> about = window->aboutWindow();
             QVERIFY(about);
-            QTRY_VERIFY(QApplication::activeWindow() == about);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == about, settle);
             QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("cmdOK"));
             if (opening == 0) { // back to the main window; the next opening raises it
                 window->activateWindow();
-                QTRY_VERIFY(QApplication::activeWindow() == window);
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, settle);
             } else {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
                 QTRY_VERIFY(about.isNull());
