@@ -99,8 +99,13 @@ void checkCuts(const Parameters& p, const Analysis& a) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int16_t v[14] = {};
     std::memcpy(v, data, std::min(size, sizeof v));
-    const Parameters p{v[0],         v[1],         {v[2], v[3]},  {v[4], v[5]},
-                       {v[6], v[7]}, {v[8], v[9]}, {v[10], v[11]}};
+    const Parameters p{.Mx1 = v[0],
+                       .Mx2 = v[1],
+                       .f1 = {v[2], v[3]},
+                       .f2 = {v[4], v[5]},
+                       .fl = {v[6], v[7]},
+                       .x1r = {v[8], v[9]},
+                       .x2r = {v[10], v[11]}};
     const Analysis a = analyse(p);
     checkRegion(p, a);
     checkOptimum(p, a);

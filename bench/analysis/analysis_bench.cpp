@@ -32,7 +32,7 @@ int main() {
     constexpr Int16Pair whole{-32768, 32767};
     // The baseline: the run over the whole square with no feasible point, the cheapest run of
     // that size (its report is 100000 lines).
-    auto s = test::makeState({0, 0, 0, 0, -1, 0, 0, -1, -32768, 32767, -32768, 32767});
+    auto s = test::makeState({.fl = {-1, -1}, .x1r = whole, .x2r = whole});
     StringTarget report, answer;
     const double run = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
 
@@ -41,12 +41,25 @@ int main() {
         Parameters p;
     };
     const Case cases[] = {
-        {"analysis, whole square, no feasible point",
-         {0, 0, {0, 0}, {0, 0}, {-1, -1}, whole, whole}},
+        {"analysis, whole square, no feasible point", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}},
         {"analysis, whole square, fractional corners",
-         {32767, -32768, {32767, 32767}, {-32768, 1}, {32767, -32768}, whole, whole}},
-        {"analysis, whole square, every edge cuts", {1, 1, {0, 0}, {0, 0}, {0, 0}, whole, whole}},
-        {"analysis, whole square, a band", {3, 7, {1, 1}, {-1, -1}, {100, 50}, whole, whole}},
+         {.Mx1 = 32767,
+          .Mx2 = -32768,
+          .f1 = {32767, 32767},
+          .f2 = {-32768, 1},
+          .fl = {32767, -32768},
+          .x1r = whole,
+          .x2r = whole}},
+        {"analysis, whole square, every edge cuts",
+         {.Mx1 = 1, .Mx2 = 1, .x1r = whole, .x2r = whole}},
+        {"analysis, whole square, a band",
+         {.Mx1 = 3,
+          .Mx2 = 7,
+          .f1 = {1, 1},
+          .f2 = {-1, -1},
+          .fl = {100, 50},
+          .x1r = whole,
+          .x2r = whole}},
     };
     double worst = 0;
     for (const Case& c : cases) {
@@ -56,7 +69,13 @@ int main() {
     }
     std::printf("worst analysis of the whole square: %.4f ms (goal < 20 ms)\n", worst * 1e3);
 
-    const Parameters rounding{5, 4, {6, 4}, {1, 2}, {24, 6}, {0, 6}, {0, 6}};
+    const Parameters rounding{.Mx1 = 5,
+                              .Mx2 = 4,
+                              .f1 = {6, 4},
+                              .f2 = {1, 2},
+                              .fl = {24, 6},
+                              .x1r = {0, 6},
+                              .x2r = {0, 6}};
     const double line = bench::medianSeconds(1001, [&] { keep(pointLine(rounding, 3, 1)); });
     const double check = bench::medianSeconds(
         1001, [&] { keep(analysis::checkPoint(rounding, std::int16_t{20}, 3, 1)); });

@@ -63,15 +63,13 @@ int main(int argc, char* argv[]) {
 
     // The whole range, x1 and x2 from -32768 to 32767, two lines across it. The run behind it
     // would stop at a limit; the picture is what is timed, so its answer is given.
-    Parameters whole;
-    whole.Mx1 = 3;
-    whole.Mx2 = 2;
-    whole.f1 = {1, 1};
-    whole.fl.first = 20000;
-    whole.f2 = {-1, 3};
-    whole.fl.second = 30000;
-    whole.x1r = {-32768, 32767};
-    whole.x2r = {-32768, 32767};
+    const Parameters whole{.Mx1 = 3,
+                           .Mx2 = 2,
+                           .f1 = {1, 1},
+                           .f2 = {-1, 3},
+                           .fl = {20000, 30000},
+                           .x1r = {-32768, 32767},
+                           .x2r = {-32768, 32767}};
     const GraphRun wholeRun = solvedRun(whole, 32000, {{10000, 1000}});
 
     GraphPicture picture;
@@ -89,15 +87,13 @@ int main(int argc, char* argv[]) {
                   "repaint of an empty widget", emptyPaint, "< 20 ms");
 
     // 0..10, the lattice in sight: each repaint follows one step of zoom or pan.
-    Parameters small;
-    small.Mx1 = 5;
-    small.Mx2 = 4;
-    small.f1 = {6, 4};
-    small.fl.first = 40;
-    small.f2 = {1, 2};
-    small.fl.second = 12;
-    small.x1r = {0, 10};
-    small.x2r = {0, 10};
+    const Parameters small{.Mx1 = 5,
+                           .Mx2 = 4,
+                           .f1 = {6, 4},
+                           .f2 = {1, 2},
+                           .fl = {40, 12},
+                           .x1r = {0, 10},
+                           .x2r = {0, 10}};
     const GraphPicture smallPicture(solvedRun(small, 33, {{5, 2}}));
     GraphPlot smallPlot;
     smallPlot.setPicture(&smallPicture);
