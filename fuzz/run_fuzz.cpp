@@ -21,18 +21,13 @@ std::int16_t shortEnd(std::int16_t start, std::int16_t length) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int16_t v[12] = {};
     std::memcpy(v, data, std::min(size, sizeof v));
-    const zv::test::Problem p{.Mx1 = v[0],
-                              .Mx2 = v[1],
-                              .f1x1 = v[2],
-                              .f1x2 = v[3],
-                              .f1l = v[4],
-                              .f2x1 = v[5],
-                              .f2x2 = v[6],
-                              .f2l = v[7],
-                              .x1st = v[8],
-                              .x1end = shortEnd(v[8], v[9]),
-                              .x2st = v[10],
-                              .x2end = shortEnd(v[10], v[11])};
+    const zv::Parameters p{.Mx1 = v[0],
+                           .Mx2 = v[1],
+                           .f1 = {v[2], v[3]},
+                           .f2 = {v[5], v[6]},
+                           .fl = {v[4], v[7]},
+                           .x1r = {v[8], shortEnd(v[8], v[9])},
+                           .x2r = {v[10], shortEnd(v[10], v[11])}};
     static zv::ProblemState fast, literal;
     if (!(zv::test::runProblem(fast, p, false) == zv::test::runProblem(literal, p, true))) {
         std::abort();

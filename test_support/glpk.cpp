@@ -28,27 +28,27 @@ std::string bound(const char* variable, std::optional<int> lo, std::optional<int
 
 } // namespace
 
-Problem randomCrossCheckProblem(std::mt19937& g) {
+Parameters randomCrossCheckProblem(std::mt19937& g) {
     auto uniform = [&](int lo, int hi) {
         return static_cast<std::int16_t>(std::uniform_int_distribution<int>(lo, hi)(g));
     };
     auto coefficient = [&] {
         return uniform(-20, 20);
     };
-    Problem p{};
+    Parameters p{};
     // One draw after another in a fixed order: a seed always gives the same problems.
-    p.x1st = uniform(-15, 10);
-    p.x2st = uniform(-15, 10);
+    p.x1r.first = uniform(-15, 10);
+    p.x2r.first = uniform(-15, 10);
     p.Mx1 = coefficient();
     p.Mx2 = coefficient();
-    p.f1x1 = coefficient();
-    p.f1x2 = coefficient();
-    p.f1l = uniform(-50, 100);
-    p.f2x1 = coefficient();
-    p.f2x2 = coefficient();
-    p.f2l = uniform(-50, 100);
-    p.x1end = static_cast<std::int16_t>(p.x1st + uniform(0, 20));
-    p.x2end = static_cast<std::int16_t>(p.x2st + uniform(0, 20));
+    p.f1.first = coefficient();
+    p.f1.second = coefficient();
+    p.fl.first = uniform(-50, 100);
+    p.f2.first = coefficient();
+    p.f2.second = coefficient();
+    p.fl.second = uniform(-50, 100);
+    p.x1r.second = static_cast<std::int16_t>(p.x1r.first + uniform(0, 20));
+    p.x2r.second = static_cast<std::int16_t>(p.x2r.first + uniform(0, 20));
     return p;
 }
 

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "core/parameters.h"
-#include "test_support/problems.h"
 
 #include <optional>
 #include <random>
@@ -14,7 +13,7 @@ namespace zv::test {
 
 // A small random problem of the kind the cross-checks solve: coefficients -20 … 20, limits
 // -50 … 100, ranges of up to 21 values starting between -15 and 10.
-Problem randomCrossCheckProblem(std::mt19937& g);
+Parameters randomCrossCheckProblem(std::mt19937& g);
 // How many problems a cross-check solves: ZENTRAVIK_GLPK_COUNT, or 2000.
 int crossCheckCount();
 

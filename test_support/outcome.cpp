@@ -5,7 +5,7 @@
 
 namespace zv::test {
 
-RunOutcome runProblem(ProblemState& s, const Problem& p, bool literal) {
+RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal) {
     setParameters(s, p);
     StringTarget report, answer;
     RunOutcome o;

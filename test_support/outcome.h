@@ -23,6 +23,6 @@ struct RunOutcome {
 
 // Runs `p` in `s` (reused, so that no run pays for a fresh feasible list) with the row scan,
 // or with the point-by-point oracle when `literal`.
-RunOutcome runProblem(ProblemState& s, const Problem& p, bool literal);
+RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal);
 
 } // namespace zv::test

@@ -2,31 +2,63 @@
 
 namespace zv::test {
 
-ProblemState makeState(const Problem& p) {
+std::int16_t valueOf(const Parameters& p, Field field) {
+    switch (field) {
+    case Field::f1x1:
+        return p.f1.first;
+    case Field::f1x2:
+        return p.f1.second;
+    case Field::f1l:
+        return p.fl.first;
+    case Field::f2x1:
+        return p.f2.first;
+    case Field::f2x2:
+        return p.f2.second;
+    case Field::f2l:
+        return p.fl.second;
+    case Field::Mx1:
+        return p.Mx1;
+    case Field::Mx2:
+        return p.Mx2;
+    case Field::x1st:
+        return p.x1r.first;
+    case Field::x1end:
+        return p.x1r.second;
+    case Field::x2st:
+        return p.x2r.first;
+    case Field::x2end:
+        return p.x2r.second;
+    }
+    return 0;
+}
+
+ProblemState makeState(const Parameters& p) {
     ProblemState s;
     setParameters(s, p);
     return s;
 }
 
 // Member by member, not through the program's own field mapping, which tests check.
-void setParameters(ProblemState& s, const Problem& p) {
+void setParameters(ProblemState& s, const Parameters& p) {
     s.Mx1 = p.Mx1;
     s.Mx2 = p.Mx2;
-    s.f1 = {p.f1x1, p.f1x2};
-    s.f2 = {p.f2x1, p.f2x2};
-    s.fl = {p.f1l, p.f2l};
-    s.x1r = {p.x1st, p.x1end};
-    s.x2r = {p.x2st, p.x2end};
+    s.f1 = p.f1;
+    s.f2 = p.f2;
+    s.fl = p.fl;
+    s.x1r = p.x1r;
+    s.x2r = p.x2r;
 }
 
-std::string describe(const Problem& p) {
-    auto f = [](const char* name, int v) {
-        return std::string(name) + "=\"" + std::to_string(v) + "\" ";
-    };
-    return f("txt_f1x1", p.f1x1) + f("txt_f1x2", p.f1x2) + f("txt_f1l", p.f1l) +
-           f("txt_f2x1", p.f2x1) + f("txt_f2x2", p.f2x2) + f("txt_f2l", p.f2l) +
-           f("txt_Mx1", p.Mx1) + f("txt_Mx2", p.Mx2) + f("txt_x1st", p.x1st) +
-           f("txt_x1end", p.x1end) + f("txt_x2st", p.x2st) + f("txt_x2end", p.x2end);
+std::string describe(const Parameters& p) {
+    static constexpr const char* names[fieldCount] = {
+        "txt_f1x1", "txt_f1x2", "txt_f1l",  "txt_f2x1",  "txt_f2x2", "txt_f2l",
+        "txt_Mx1",  "txt_Mx2",  "txt_x1st", "txt_x1end", "txt_x2st", "txt_x2end"};
+    std::string out;
+    for (int f = 0; f < fieldCount; ++f) {
+        out += std::string(names[f]) + "=\"" + std::to_string(valueOf(p, static_cast<Field>(f))) +
+               "\" ";
+    }
+    return out;
 }
 
 std::string crlfJoin(std::initializer_list<std::string_view> lines) {

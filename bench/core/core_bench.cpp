@@ -20,8 +20,8 @@ using namespace zv;
 namespace {
 
 // 1000 x 1000 points, 5151 of them feasible: the report is capped at 100000 lines (3.0 MB).
-const test::Problem largest{
-    .Mx1 = 1, .Mx2 = 2, .f1x1 = 1, .f1x2 = 1, .f1l = 100, .x1end = 999, .x2end = 999};
+const Parameters largest{
+    .Mx1 = 1, .Mx2 = 2, .f1 = {1, 1}, .fl = {100, 0}, .x1r = {0, 999}, .x2r = {0, 999}};
 
 template <class T>
 void keep(const T& value) {
@@ -92,8 +92,7 @@ FirstRun firstRunInFreshProcess(const char* self) {
 
 void wholeSquare() {
     // The whole 16-bit square with no feasible point (0 <= -1 nowhere holds).
-    auto s = test::makeState(
-        {.f1l = -1, .f2l = -1, .x1st = -32768, .x1end = 32767, .x2st = -32768, .x2end = 32767});
+    auto s = test::makeState({.fl = {-1, -1}, .x1r = {-32768, 32767}, .x2r = {-32768, 32767}});
     StringTarget report, answer;
     const double fast = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
     const double literal =

@@ -123,7 +123,7 @@ void startUpCase(const char* self) {
                   "QMainWindow with one QLabel", 1.2, "MiB", 1.0 / 1024);
 }
 
-void solve(ui::MF* w, const test::Problem& p) {
+void solve(ui::MF* w, const Parameters& p) {
     for (int f = 0; f < fieldCount; ++f) {
         w->setFieldText(static_cast<Field>(f),
                         formatPlain(test::valueOf(p, static_cast<Field>(f))));
@@ -132,7 +132,7 @@ void solve(ui::MF* w, const test::Problem& p) {
     w->repaint();
 }
 
-void clickCase(const char* name, const test::Problem& problem, double goal) {
+void clickCase(const char* name, const Parameters& problem, double goal) {
     auto* w = new ui::MF();
     w->show();
     QApplication::processEvents();
@@ -174,7 +174,7 @@ void selectAllAndCopy(QWidget* box) {
     }
 }
 
-void copyCase(const test::Problem& problem) {
+void copyCase(const Parameters& problem) {
     auto* w = new ui::MF();
     w->show();
     QApplication::processEvents();
@@ -269,11 +269,11 @@ int main(int argc, char* argv[]) {
     QApplication app(qtArgc, argv);
     ui::setUpApplication(app);
     // No point feasible (0 <= -1 nowhere holds), 1000 × 1000 points: the longest report.
-    const test::Problem longestReport{.f1l = -1, .f2l = -1, .x1end = 999, .x2end = 999};
+    const Parameters longestReport{.fl = {-1, -1}, .x1r = {0, 999}, .x2r = {0, 999}};
     if (wanted("click")) {
         clickCase("click, 100000-line report", longestReport, 1.2);
         // Every point feasible and of value 0: the longest answer.
-        clickCase("click, 10000 tied points in the answer", {.x1end = 99, .x2end = 99}, 1.1);
+        clickCase("click, 10000 tied points in the answer", {.x1r = {0, 99}, .x2r = {0, 99}}, 1.1);
     }
     if (wanted("copy")) {
         copyCase(longestReport);

@@ -3,7 +3,6 @@
 // taken away. Needs glpsol on PATH (Debian's glpk-utils, installed by tools/test.sh).
 #include "analysis/problem_analysis.h"
 #include "test_support/glpk.h"
-#include "test_support/problems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,8 +66,7 @@ TEST(GlpkContinuous, OptimumAndRangeCheckAgreeWithGlpsol) {
     std::vector<Parameters> problems;
     std::vector<std::string> texts;
     for (int i = 0; i < count; ++i) {
-        const test::Problem row = test::randomCrossCheckProblem(g);
-        const Parameters p = parametersOf(test::makeState(row));
+        const Parameters p = test::randomCrossCheckProblem(g);
         problems.push_back(p);
         texts.push_back(test::lpText(p, test::rangeBounds(p), false));
     }

@@ -2,6 +2,7 @@
 // edges of the 16-bit range. ZENTRAVIK_DIFF_SEED and ZENTRAVIK_DIFF_COUNT pick another draw.
 #include "test_support/env.h"
 #include "test_support/outcome.h"
+#include "test_support/problems.h"
 
 #include <algorithm>
 #include <array>
@@ -10,8 +11,6 @@
 
 namespace zv {
 namespace {
-
-using test::Problem;
 
 using test::envNumber;
 
@@ -64,32 +63,25 @@ public:
         return {static_cast<std::int16_t>(start), static_cast<std::int16_t>(end)};
     }
 
-    Problem problem() {
-        Problem p{.Mx1 = value(),
-                  .Mx2 = value(),
-                  .f1x1 = value(),
-                  .f1x2 = value(),
-                  .f1l = value(),
-                  .f2x1 = value(),
-                  .f2x2 = value(),
-                  .f2l = value()};
+    Parameters problem() {
+        Parameters p;
+        test::drawObjectiveAndConstraints(p, [this] { return value(); });
         const int shape = uniform(0, 999);
         if (shape < 2) { // one row over every value of x2
             const auto x1 = static_cast<std::int16_t>(uniform(-32768, 32767));
-            p.x1st = p.x1end = x1;
-            p.x2st = -32768;
-            p.x2end = 32767;
+            p.x1r = {x1, x1};
+            p.x2r = {-32768, 32767};
         } else if (shape < 12) { // around ten thousand feasible points
-            p.f1x1 = p.f1x2 = p.f2x1 = p.f2x2 = 0;
-            p.f1l = static_cast<std::int16_t>(uniform(0, 5));
-            p.f2l = static_cast<std::int16_t>(uniform(0, 5));
-            p.x1st = static_cast<std::int16_t>(uniform(-50, 50));
-            p.x1end = static_cast<std::int16_t>(p.x1st + uniform(97, 102));
-            p.x2st = static_cast<std::int16_t>(uniform(-50, 50));
-            p.x2end = static_cast<std::int16_t>(p.x2st + uniform(97, 102));
+            p.f1 = p.f2 = {0, 0};
+            p.fl = {static_cast<std::int16_t>(uniform(0, 5)),
+                    static_cast<std::int16_t>(uniform(0, 5))};
+            p.x1r.first = static_cast<std::int16_t>(uniform(-50, 50));
+            p.x1r.second = static_cast<std::int16_t>(p.x1r.first + uniform(97, 102));
+            p.x2r.first = static_cast<std::int16_t>(uniform(-50, 50));
+            p.x2r.second = static_cast<std::int16_t>(p.x2r.first + uniform(97, 102));
         } else {
-            std::tie(p.x1st, p.x1end) = range(uniform(0, 1) ? 40 : 4);
-            std::tie(p.x2st, p.x2end) = range(uniform(0, 1) ? 40 : 4);
+            p.x1r = range(uniform(0, 1) ? 40 : 4);
+            p.x2r = range(uniform(0, 1) ? 40 : 4);
         }
         if (uniform(0, 9) == 0) { // many ties
             p.Mx1 = p.Mx2 = 0;
@@ -109,7 +101,7 @@ TEST(Differential, RowScanAgreesWithThePointByPointRun) {
     std::uint64_t limits = 0;
     ProblemState fastState, literalState;
     for (std::uint64_t i = 0; i < count && mismatches < 5; ++i) {
-        const Problem p = draw.problem();
+        const Parameters p = draw.problem();
         const auto fast = test::runProblem(fastState, p, false);
         const auto literal = test::runProblem(literalState, p, true);
         limits += literal.limit ? 1 : 0;

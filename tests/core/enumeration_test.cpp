@@ -11,7 +11,6 @@ namespace {
 
 using test::crlfJoin;
 using test::makeState;
-using test::Problem;
 using test::workedExample;
 
 struct Run {
@@ -101,7 +100,7 @@ TEST(Enumeration, WorkedExampleByteForByte) {
 
 struct TextCase {
     const char* name;
-    Problem problem;
+    Parameters problem;
     std::string headerTail; // header lines 2 … 6, empty when not checked
     std::string log;
     std::string answer;
@@ -131,14 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
             "NegativeValuesAndATie",
             {.Mx1 = 1,
              .Mx2 = 1,
-             .f1x1 = 1,
-             .f1x2 = 1,
-             .f1l = 1,
-             .f2x1 = -1,
-             .f2l = 1,
-             .x1st = -2,
-             .x1end = 1,
-             .x2end = 1},
+             .f1 = {1, 1},
+             .f2 = {-1, 0},
+             .fl = {1, 1},
+             .x1r = {-2, 1},
+             .x2r = {0, 1}},
             crlfJoin({"Целевая функция: max( 1x1 +  1x2);", "Ограничение1:  1x1 +  1x2 <=  1",
                       "Ограничение2: -1x1 +  0x2 <=  1", "x1=(-2, 1);", "x2=( 0, 1);"}),
             crlfJoin({"-2,0: 1 ок,2 облом,", "-2,1: 1 ок,2 облом,", "-1,0: 1 ок,2 ок, ЦФ = -1",
@@ -149,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
             1},
         // The largest value is taken over the feasible points, even when all are negative.
         TextCase{"OnlyNegativeValues",
-                 {.Mx1 = -1, .Mx2 = -1, .x1st = 1, .x1end = 1, .x2st = 1, .x2end = 2},
+                 {.Mx1 = -1, .Mx2 = -1, .x1r = {1, 1}, .x2r = {1, 2}},
                  "",
                  crlfJoin({"1,1: 1 ок,2 ок, ЦФ = -2", "1,2: 1 ок,2 ок, ЦФ = -3"}),
                  "Максимум ЦФ =-2 при ( 1, 1),.",
@@ -164,28 +160,28 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  0},
         TextCase{"NoFeasiblePoint",
-                 {.Mx1 = 1, .Mx2 = 1, .f1x1 = 1, .f1x2 = 1, .f1l = -1, .f2l = 5, .x1end = 1},
+                 {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {-1, 5}, .x1r = {0, 1}},
                  "",
                  crlfJoin({"0,0: 1 облом,2 ок,", "1,0: 1 облом,2 ок,"}),
                  "Допустимых решений нет.",
                  0,
                  0},
         TextCase{"EmptyRangeOfX1",
-                 {.Mx1 = 1, .Mx2 = 1, .x1st = 3, .x1end = 2, .x2end = 5},
+                 {.Mx1 = 1, .Mx2 = 1, .x1r = {3, 2}, .x2r = {0, 5}},
                  "",
                  "",
                  "Допустимых решений нет.",
                  0,
                  0},
         TextCase{"EmptyRangeOfX2",
-                 {.Mx1 = 1, .Mx2 = 1, .x1end = 5, .x2st = 1},
+                 {.Mx1 = 1, .Mx2 = 1, .x1r = {0, 5}, .x2r = {1, 0}},
                  "",
                  "",
                  "Допустимых решений нет.",
                  0,
                  0},
         TextCase{"RangeEndingAt32767",
-                 {.x1st = 32767, .x1end = 32767, .x2st = 32766, .x2end = 32767},
+                 {.x1r = {32767, 32767}, .x2r = {32766, 32767}},
                  "",
                  crlfJoin({"32767,32766: 1 ок,2 ок, ЦФ =  0", "32767,32767: 1 ок,2 ок, ЦФ =  0"}),
                  "Максимум ЦФ = 0 при ( 32767, 32766), при ( 32767, 32767),.",
@@ -194,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName{});
 
 TEST(Enumeration, EmptyRectangleReportIsTheHeaderAlone) {
-    auto s = makeState({.Mx1 = 1, .Mx2 = 1, .x1st = 3, .x1end = 2, .x2end = 5});
+    auto s = makeState({.Mx1 = 1, .Mx2 = 1, .x1r = {3, 2}, .x2r = {0, 5}});
     const auto [report, answer] = run(s);
     EXPECT_EQ(report, headerOf(report));
     EXPECT_TRUE(report.ends_with("x2=( 0, 5);\r\n"));
@@ -221,7 +217,7 @@ TEST(Enumeration, NeverChangesAParameter) {
 
 struct LimitCase {
     const char* name;
-    Problem problem;
+    Parameters problem;
     LimitKind kind;
     LimitPlace place;
     int x1, x2;
@@ -261,45 +257,33 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Products are checked one by one: 200 · 200 overflows although the sum would be 0.
         LimitCase{"C1FirstProduct",
-                  {.f1x1 = 200, .f1x2 = -200, .x1st = 200, .x1end = 200, .x2st = 200, .x2end = 200},
+                  {.f1 = {200, -200}, .x1r = {200, 200}, .x2r = {200, 200}},
                   Ov,
                   C1,
                   200,
                   200,
                   0},
         LimitCase{"C1SecondProduct",
-                  {.f1x1 = 1, .f1x2 = 300, .f1l = 32767, .x2st = 100, .x2end = 110},
+                  {.f1 = {1, 300}, .fl = {32767, 0}, .x2r = {100, 110}},
                   Ov,
                   C1,
                   0,
                   110,
                   10},
-        LimitCase{"C1Sum",
-                  {.f1x1 = 1, .f1x2 = 1, .x1st = 32767, .x1end = 32767, .x2end = 1},
-                  Ov,
-                  C1,
-                  32767,
-                  1,
-                  0},
+        LimitCase{
+            "C1Sum", {.f1 = {1, 1}, .x1r = {32767, 32767}, .x2r = {0, 1}}, Ov, C1, 32767, 1, 0},
         LimitCase{"C1NegativeSum",
-                  {.f1x1 = 1, .f1x2 = 1, .x1st = -32768, .x1end = -32768, .x2st = -1, .x2end = -1},
+                  {.f1 = {1, 1}, .x1r = {-32768, -32768}, .x2r = {-1, -1}},
                   Ov,
                   C1,
                   -32768,
                   -1,
                   0},
+        LimitCase{"C2FirstProduct", {.f2 = {-2, 0}, .x1r = {-16384, -16383}}, Ov, C2, -16384, 0, 0},
         LimitCase{
-            "C2FirstProduct", {.f2x1 = -2, .x1st = -16384, .x1end = -16383}, Ov, C2, -16384, 0, 0},
-        LimitCase{
-            "C2SecondProduct", {.f2x2 = -1, .x2st = -32768, .x2end = -32768}, Ov, C2, 0, -32768, 0},
+            "C2SecondProduct", {.f2 = {0, -1}, .x2r = {-32768, -32768}}, Ov, C2, 0, -32768, 0},
         LimitCase{"C2Sum",
-                  {.f2x1 = 1,
-                   .f2x2 = 1,
-                   .f2l = 32767,
-                   .x1st = 16384,
-                   .x1end = 16384,
-                   .x2st = 16383,
-                   .x2end = 16384},
+                  {.f2 = {1, 1}, .fl = {0, 32767}, .x1r = {16384, 16384}, .x2r = {16383, 16384}},
                   Ov,
                   C2,
                   16384,
@@ -307,28 +291,28 @@ INSTANTIATE_TEST_SUITE_P(
                   1},
         // The objective is computed at feasible points only.
         LimitCase{"ObjFirstProduct",
-                  {.Mx1 = 2, .f1x1 = 1, .f1l = 16384, .x1st = 16382, .x1end = 20000},
+                  {.Mx1 = 2, .f1 = {1, 0}, .fl = {16384, 0}, .x1r = {16382, 20000}},
                   Ov,
                   Obj,
                   16384,
                   0,
                   2},
         LimitCase{"ObjSecondProduct",
-                  {.Mx2 = 1000, .f1x2 = 1, .f1l = 33, .x2st = 30, .x2end = 40},
+                  {.Mx2 = 1000, .f1 = {0, 1}, .fl = {33, 0}, .x2r = {30, 40}},
                   Ov,
                   Obj,
                   0,
                   33,
                   3},
         LimitCase{"ObjSum",
-                  {.Mx1 = 1, .Mx2 = 1, .x1st = 32767, .x1end = 32767, .x2st = -1, .x2end = 1},
+                  {.Mx1 = 1, .Mx2 = 1, .x1r = {32767, 32767}, .x2r = {-1, 1}},
                   Ov,
                   Obj,
                   32767,
                   1,
                   2},
         LimitCase{"FeasibleListFull",
-                  {.x1end = 99, .x2end = 100},
+                  {.x1r = {0, 99}, .x2r = {0, 100}},
                   LimitKind::FeasibleListFull,
                   Obj,
                   99,
@@ -337,7 +321,7 @@ INSTANTIATE_TEST_SUITE_P(
     test::RowName{});
 
 TEST(Enumeration, ExactlyTenThousandFeasiblePointsFit) {
-    auto s = makeState({.x1end = 99, .x2end = 99});
+    auto s = makeState({.x1r = {0, 99}, .x2r = {0, 99}});
     const auto [report, answer] = run(s);
     EXPECT_EQ(s.nf, 10000);
     EXPECT_TRUE(answer.starts_with("Максимум ЦФ = 0 при ( 0, 0), при ( 0, 1),"));
@@ -357,13 +341,13 @@ TEST(Enumeration, LimitMessagesNameThePointAndPlace) {
 
 TEST(Enumeration, ReportHoldsAtMostOneHundredThousandPointLines) {
     // No point is feasible: 0 <= -1 fails everywhere.
-    auto exact = makeState({.f1l = -1, .f2l = -1, .x1end = 999, .x2end = 99});
+    auto exact = makeState({.fl = {-1, -1}, .x1r = {0, 999}, .x2r = {0, 99}});
     const auto full = run(exact);
     const auto log = logOf(full.report);
     EXPECT_TRUE(log.ends_with("999,99: 1 облом,2 облом,"));
     EXPECT_EQ(log.find("Показаны"), std::string::npos);
 
-    auto over = makeState({.f1l = -1, .f2l = -1, .x1end = 10, .x2end = 9090}); // 11 · 9091 = 100001
+    auto over = makeState({.fl = {-1, -1}, .x1r = {0, 10}, .x2r = {0, 9090}}); // 11 · 9091 = 100001
     const auto capped = run(over);
     const auto cappedLog = logOf(capped.report);
     EXPECT_TRUE(cappedLog.ends_with("10,9089: 1 облом,2 облом,\r\n"
@@ -376,14 +360,11 @@ TEST(Enumeration, AnswerStaysExactBeyondTheReportLimit) {
     // 200 · 1000 points; the only feasible point lies far past the last reported line.
     auto s = makeState({.Mx1 = 1,
                         .Mx2 = 1,
-                        .f1x1 = 1,
-                        .f1x2 = 1,
-                        .f1l = 1198,
-                        .f2x1 = -1,
-                        .f2x2 = -1,
-                        .f2l = -1198,
-                        .x1end = 199,
-                        .x2end = 999});
+                        .f1 = {1, 1},
+                        .f2 = {-1, -1},
+                        .fl = {1198, -1198},
+                        .x1r = {0, 199},
+                        .x2r = {0, 999}});
     const auto [report, answer] = run(s);
     EXPECT_EQ(answer, "Максимум ЦФ = 1198 при ( 199, 999),.");
     EXPECT_TRUE(report.ends_with("Показаны первые 100000 строк из 200000."));

@@ -17,8 +17,6 @@
 namespace zv {
 namespace {
 
-using test::Problem;
-
 std::vector<std::pair<int, int>> pointsNamed(const std::string& answer) {
     std::vector<std::pair<int, int>> points;
     const std::string marker = " при (";
@@ -42,13 +40,13 @@ TEST(GlpkCrossCheck, MaximumAgreesWithGlpsol) {
     const int count = test::crossCheckCount();
     std::mt19937 g(1222);
     struct Case {
-        Problem problem;
+        Parameters problem;
         std::string answer;
         int maximum;
     };
     std::vector<Case> cases;
     while (static_cast<int>(cases.size()) < count) {
-        const Problem p = test::randomCrossCheckProblem(g);
+        const Parameters p = test::randomCrossCheckProblem(g);
         auto s = test::makeState(p);
         StringTarget report, answer;
         try {
@@ -63,8 +61,7 @@ TEST(GlpkCrossCheck, MaximumAgreesWithGlpsol) {
 
     std::vector<std::string> texts;
     for (const Case& c : cases) {
-        const Parameters p = parametersOf(test::makeState(c.problem));
-        texts.push_back(test::lpText(p, test::rangeBounds(p), true));
+        texts.push_back(test::lpText(c.problem, test::rangeBounds(c.problem), true));
     }
     const std::vector<std::string> printed = test::runGlpsol(texts);
 
@@ -79,10 +76,11 @@ TEST(GlpkCrossCheck, MaximumAgreesWithGlpsol) {
         const auto points = pointsNamed(c.answer);
         bool ok = optimum && *optimum == c.maximum && !points.empty();
         for (const auto& [x1, x2] : points) {
-            const Problem& p = c.problem;
-            ok = ok && p.f1x1 * x1 + p.f1x2 * x2 <= p.f1l && p.f2x1 * x1 + p.f2x2 * x2 <= p.f2l &&
-                 p.Mx1 * x1 + p.Mx2 * x2 == c.maximum && p.x1st <= x1 && x1 <= p.x1end &&
-                 p.x2st <= x2 && x2 <= p.x2end;
+            const Parameters& p = c.problem;
+            ok = ok && p.f1.first * x1 + p.f1.second * x2 <= p.fl.first &&
+                 p.f2.first * x1 + p.f2.second * x2 <= p.fl.second &&
+                 p.Mx1 * x1 + p.Mx2 * x2 == c.maximum && p.x1r.first <= x1 && x1 <= p.x1r.second &&
+                 p.x2r.first <= x2 && x2 <= p.x2r.second;
         }
         if (!ok) {
             ++mismatches;

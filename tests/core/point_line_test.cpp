@@ -3,6 +3,7 @@
 #include "core/limit_error.h"
 #include "core/row_scan.h"
 #include "test_support/outcome.h"
+#include "test_support/problems.h"
 
 #include <array>
 #include <gtest/gtest.h>
@@ -29,8 +30,8 @@ TEST(PointLine, AgreesWithThePointByPointRunOfThatPoint) {
     for (int i = 0; i < 20000; ++i) {
         const std::int16_t x1 = pick();
         const std::int16_t x2 = pick();
-        const test::Problem one{pick(), pick(), pick(), pick(), pick(), pick(),
-                                pick(), pick(), x1,     x1,     x2,     x2};
+        Parameters one{.x1r = {x1, x1}, .x2r = {x2, x2}};
+        test::drawObjectiveAndConstraints(one, pick);
         const test::RunOutcome expected = test::runProblem(s, one, true);
         const Parameters p = parametersOf(s);
         std::string line;

@@ -12,7 +12,6 @@ namespace zv {
 namespace {
 
 using test::makeState;
-using test::Problem;
 
 // Keeps what was written and how: the file must arrive in blocks, never as one text.
 struct StringSink final : ReportSink {
@@ -25,7 +24,7 @@ struct StringSink final : ReportSink {
 };
 
 // The file of a run made in the window's way: the run, then its texts.
-std::string fileOf(const Problem& p, std::string* shownReport = nullptr) {
+std::string fileOf(const Parameters& p, std::string* shownReport = nullptr) {
     ProblemState s = makeState(p);
     StringTarget report;
     StringTarget answer;
@@ -55,14 +54,14 @@ TEST(RunFile, WorkedExampleIsTheReportAnEmptyLineAndTheAnswer) {
 
 TEST(RunFile, EmptyRectangleKeepsTheHeadersLineEnd) {
     std::string report;
-    const std::string file = fileOf({.Mx1 = 1, .Mx2 = 1, .x1st = 1}, &report);
+    const std::string file = fileOf({.Mx1 = 1, .Mx2 = 1, .x1r = {1, 0}}, &report);
     EXPECT_TRUE(report.ends_with("x2=( 0, 0);\r\n"));
     EXPECT_EQ(file, report + "\r\n\r\nДопустимых решений нет.\r\n");
 }
 
 TEST(RunFile, StoppedRunHoldsTheHeaderAndTheError) {
     std::string report;
-    const std::string file = fileOf({.f1x1 = 200, .x1st = 200, .x1end = 200}, &report);
+    const std::string file = fileOf({.f1 = {200, 0}, .x1r = {200, 200}}, &report);
     EXPECT_TRUE(report.ends_with("x2=( 0, 0);\r\n"));
     EXPECT_EQ(file, report + "\r\n\r\nОшибка: Переполнение в ограничении 1 при x1 = 200, x2 = 0: "
                              "значение вне диапазона от -32768 до 32767. Перебор остановлен.\r\n");
@@ -70,8 +69,8 @@ TEST(RunFile, StoppedRunHoldsTheHeaderAndTheError) {
 
 TEST(RunFile, CappedReportIsWrittenWholeInBlocks) {
     // 400 × 300 points: the report box shows 100000 lines, the file all 120000.
-    const Problem p{
-        .Mx1 = 1, .Mx2 = 1, .f1x1 = 1, .f1x2 = 1, .f1l = 30, .x1end = 399, .x2end = 299};
+    const Parameters p{
+        .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 399}, .x2r = {0, 299}};
     std::string report;
     const std::string file = fileOf(p, &report);
     ProblemState s = makeState(p);

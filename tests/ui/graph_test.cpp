@@ -33,18 +33,14 @@ using namespace zv::ui;
 
 namespace {
 
-using zv::test::Problem;
-
-// clang-format off
 // Rounding the continuous optimum (3; 3/2) down gives (3; 1) with 19; the optimum is (4; 0).
-const Problem rounding{.Mx1 = 5, .Mx2 = 4, .f1x1 = 6, .f1x2 = 4, .f1l = 24,
-                       .f2x1 = 1, .f2x2 = 2, .f2l = 6, .x1end = 6, .x2end = 6};
+const Parameters rounding{
+    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
 // Within 0..3 the answer is 11 at (3; 1); without x1 <= 3 it is 12 at (4; 0).
-const Problem tooSmallRange{.Mx1 = 3, .Mx2 = 2, .f1x1 = 1, .f1x2 = 1, .f1l = 4,
-                            .f2x1 = 1, .f2x2 = 3, .f2l = 6, .x1end = 3, .x2end = 3};
+const Parameters tooSmallRange{
+    .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
 // 200 · 200 leaves 16 bits at the first point.
-const Problem overflow{.Mx1 = 1, .Mx2 = 1, .f1x1 = 200, .x1st = 200, .x1end = 200};
-// clang-format on
+const Parameters overflow{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}};
 
 void answerPrompt(const QString& text) {
     QTimer::singleShot(0, qApp, [text] {

@@ -90,7 +90,7 @@ void typeWorkedExample(MF* w) {
 // 400 × 300 points, 496 of them feasible: the report box shows 100000 lines of the 120000.
 void setTallProblem(MF* w) {
     test::setProblem(
-        w, {.Mx1 = 1, .Mx2 = 1, .f1x1 = 1, .f1x2 = 1, .f1l = 30, .x1end = 399, .x2end = 299});
+        w, {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 399}, .x2r = {0, 299}});
 }
 
 QByteArray fileBytes(const QString& path) {
