@@ -8,6 +8,7 @@
 #include <QPainterPath>
 #include <algorithm>
 #include <cmath>
+#include <span>
 
 namespace zv::ui {
 namespace {
@@ -200,7 +201,7 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from, double size) {
     p.drawPolygon(QPolygonF{tip, tip + d + n, tip + d - n});
 }
 
-void paintGridAndAxes(QPainter& p, const PlotView& view) {
+void paintGridAndAxes(QPainter& p, const PlotView& view, bool smooth) {
     const QSizeF size = view.size();
     // Whole numbers, as the points are, until one unit is wide enough for finer marks.
     const auto step = [](double scale, double minPixels) {
@@ -274,7 +275,7 @@ void paintGridAndAxes(QPainter& p, const PlotView& view) {
         p.drawText(QPointF(axisX - 5 - w, sy + metrics.ascent() - h / 2), label);
     }
 
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
     p.setBrush(Qt::black);
     arrowHead(p, QPointF(size.width() - 1, axisY), QPointF(0, axisY), 9);
     arrowHead(p, QPointF(axisX, 1), QPointF(axisX, size.height()), 9);
@@ -298,8 +299,12 @@ QColor over(const QColor& top, const QColor& below) {
                             static_cast<float>((1 - a) * below.blueF() + a * top.blueF()));
 }
 
-void paintConstraints(QPainter& p, const GraphPicture& pic, const PlotView& view) {
-    // Three parts that do not overlap: only row 1 fails, only row 2 fails, both fail.
+// The tints of the rows' infeasible sides. `withWhite` adds the part where both rows hold, so
+// that the four parts cover the widget once and no white fill goes under them: a frame of a
+// gesture then writes each pixel of the plane once.
+void paintConstraints(QPainter& p, const GraphPicture& pic, const PlotView& view, bool smooth,
+                      bool withWhite) {
+    // Parts that do not overlap: only row 1 fails, only row 2 fails, both fail, both hold.
     const analysis::Box box = viewBox(view);
     const analysis::HalfPlane& r1 = pic.constraint(0);
     const analysis::HalfPlane& r2 = pic.constraint(1);
@@ -309,11 +314,13 @@ void paintConstraints(QPainter& p, const GraphPicture& pic, const PlotView& view
         bool fails[2];
         QColor colour;
     };
-    const Part parts[] = {
-        {{true, false}, one}, {{false, true}, two}, {{true, true}, over(tintColour[1], one)}};
+    const Part parts[] = {{{true, false}, one},
+                          {{false, true}, two},
+                          {{true, true}, over(tintColour[1], one)},
+                          {{false, false}, Qt::white}};
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
-    for (const Part& part : parts) {
+    for (const Part& part : std::span(parts, withWhite ? 4 : 3)) {
         // A row with no line holds everywhere or nowhere.
         bool possible = true;
         std::vector<analysis::HalfPlane> cut;
@@ -331,10 +338,14 @@ void paintConstraints(QPainter& p, const GraphPicture& pic, const PlotView& view
         const QPolygonF shape = screenPolygon(view, analysis::clip(box, cut));
         if (shape.size() >= 3) {
             p.setBrush(part.colour);
-            p.drawPolygon(shape);
+            if (smooth) {
+                p.drawPolygon(shape);
+            } else {
+                p.drawConvexPolygon(shape); // an intersection of half-planes: quicker to fill
+            }
         }
     }
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 // A dashed line as its dashes: a dashed pen costs more.
@@ -348,7 +359,7 @@ void drawDashed(QPainter& p, const QLineF& line, double dash, double gap) {
     p.drawLines(dashes);
 }
 
-void paintRegion(QPainter& p, const GraphPicture& pic, const PlotView& view) {
+void paintRegion(QPainter& p, const GraphPicture& pic, const PlotView& view, bool smooth) {
     const analysis::Polygon& region = pic.analysis().region;
     const QPolygonF shape = screenPolygon(view, region);
     switch (region.shape()) {
@@ -370,12 +381,12 @@ void paintRegion(QPainter& p, const GraphPicture& pic, const PlotView& view) {
         p.setPen(Qt::NoPen);
         p.setBrush(regionFill);
         p.drawConvexPolygon(shape);
-        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
         return;
     }
 }
 
-void paintRange(QPainter& p, const GraphPicture& pic, const PlotView& view) {
+void paintRange(QPainter& p, const GraphPicture& pic, const PlotView& view, bool smooth) {
     const analysis::Box& r = pic.range();
     if (r.empty()) {
         return;
@@ -405,7 +416,7 @@ void paintRange(QPainter& p, const GraphPicture& pic, const PlotView& view) {
         edges << QLineF(shown.left(), rect.bottom(), shown.right(), rect.bottom());
     }
     p.drawLines(edges);
-    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
 }
 
 void paintConstraintLines(QPainter& p, const GraphPicture& pic, const PlotView& view) {
@@ -793,20 +804,25 @@ QString GraphPicture::tooltip(std::int16_t x1, std::int16_t x2) const {
 }
 
 void paintGraph(QPainter& painter, const GraphPicture& picture, const PlotView& view,
-                const QFont& font, std::optional<LatticePoint> marked) {
+                const QFont& font, std::optional<LatticePoint> marked, PaintQuality quality) {
     QPainter& p = painter;
+    const bool smooth = quality == PaintQuality::still;
     p.save();
     p.setFont(font);
-    p.fillRect(QRectF(QPointF(0, 0), view.size()), Qt::white);
-    if (picture.hasGeometry()) {
-        p.setRenderHint(QPainter::Antialiasing, true);
-        paintConstraints(p, picture, view);
-        paintRegion(p, picture, view);
+    // The parts of the plane cover the widget: a frame of a gesture paints its white with them.
+    const bool whiteInParts = !smooth && picture.hasGeometry();
+    if (!whiteInParts) {
+        p.fillRect(QRectF(QPointF(0, 0), view.size()), Qt::white);
     }
-    paintGridAndAxes(p, view);
-    p.setRenderHint(QPainter::Antialiasing, true);
     if (picture.hasGeometry()) {
-        paintRange(p, picture, view);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        paintConstraints(p, picture, view, smooth, whiteInParts);
+        paintRegion(p, picture, view, smooth);
+    }
+    paintGridAndAxes(p, view, smooth);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    if (picture.hasGeometry()) {
+        paintRange(p, picture, view, smooth);
         paintConstraintLines(p, picture, view);
         paintLattice(p, picture, view);
         if (picture.showsOptimum()) {

@@ -55,10 +55,15 @@ private:
     QString summary_;
 };
 
+// How a picture is painted: `still` is the full picture; `moving` draws lines and shapes
+// without antialiasing, for the frames of a zoom or a pan, which are soon painted again.
+enum class PaintQuality { still, moving };
+
 // Paints the picture as the view shows it: the same code for the window, PNG and SVG.
 // `marked` is the point the user checks.
 void paintGraph(QPainter& painter, const GraphPicture& picture, const PlotView& view,
-                const QFont& font, std::optional<LatticePoint> marked);
+                const QFont& font, std::optional<LatticePoint> marked,
+                PaintQuality quality = PaintQuality::still);
 
 // The lattice points closer than this many pixels are not drawn one by one.
 inline constexpr double minPointSpacing = 4;

@@ -17,6 +17,9 @@ namespace {
 constexpr double zoomStep = 1.25;
 // A press that moves less than this is a click, not a drag.
 constexpr double dragThreshold = 4;
+// How long the view stands still before the full picture is painted again: longer than the
+// pause between two wheel notches or two repeated keys, short enough not to be waited for.
+constexpr int settleMs = 150;
 
 const GraphPicture& emptyPicture() {
     static const GraphPicture picture;
@@ -32,7 +35,24 @@ GraphPlot::GraphPlot(QWidget* parent) : QWidget(parent) {
     setMinimumSize(240, 200);
     setAttribute(Qt::WA_OpaquePaintEvent);
     view_.setSize(size());
+    settle_.setSingleShot(true);
+    settle_.setInterval(settleMs);
+    connect(&settle_, &QTimer::timeout, this, [this] {
+        if (dragging_) {
+            settle_.start(); // a held drag that pauses goes on
+            return;
+        }
+        moving_ = false;
+        update();
+    });
     setPicture(nullptr);
+}
+
+void GraphPlot::moved() {
+    moving_ = true;
+    settle_.start();
+    atHome_ = false;
+    update();
 }
 
 void GraphPlot::setPicture(const GraphPicture* picture) {
@@ -50,13 +70,15 @@ void GraphPlot::goHome() {
     const GraphPicture& pic = picture_ != nullptr ? *picture_ : emptyPicture();
     view_.fit(pic.home());
     atHome_ = true;
+    // A jump, not a gesture: painted in full at once.
+    moving_ = false;
+    settle_.stop();
     update();
 }
 
 void GraphPlot::zoomBy(double factor) {
     view_.zoomAt(QPointF(width() / 2.0, height() / 2.0), factor);
-    atHome_ = false;
-    update();
+    moved();
 }
 
 std::optional<LatticePoint> GraphPlot::pointAt(QPointF pixel) const {
@@ -104,7 +126,8 @@ bool GraphPlot::event(QEvent* event) {
 
 void GraphPlot::paintEvent(QPaintEvent* /*event*/) {
     QPainter painter(this);
-    paintGraph(painter, picture_ != nullptr ? *picture_ : emptyPicture(), view_, font(), marked_);
+    paintGraph(painter, picture_ != nullptr ? *picture_ : emptyPicture(), view_, font(), marked_,
+               moving_ ? PaintQuality::moving : PaintQuality::still);
 }
 
 void GraphPlot::resizeEvent(QResizeEvent* event) {
@@ -125,8 +148,7 @@ void GraphPlot::wheelEvent(QWheelEvent* event) {
         return;
     }
     view_.zoomAt(event->position(), std::pow(zoomStep, notches));
-    atHome_ = false;
-    update();
+    moved();
     event->accept();
 }
 
@@ -152,8 +174,7 @@ void GraphPlot::mouseMoveEvent(QMouseEvent* event) {
     if (dragging_) {
         view_.panBy(event->position() - lastDrag_);
         lastDrag_ = event->position();
-        atHome_ = false;
-        update();
+        moved();
     }
 }
 
@@ -165,6 +186,9 @@ void GraphPlot::mouseReleaseEvent(QMouseEvent* event) {
     const bool click = !dragging_;
     pressedAt_.reset();
     dragging_ = false;
+    if (moving_) {
+        settle_.start(); // the full picture a moment after the drag ends
+    }
     unsetCursor();
     if (click) {
         if (const auto point = pointAt(event->position())) {
@@ -188,24 +212,24 @@ void GraphPlot::keyPressEvent(QKeyEvent* event) {
         break;
     case Qt::Key_Left:
         view_.panBy(QPointF(pan, 0));
+        moved();
         break;
     case Qt::Key_Right:
         view_.panBy(QPointF(-pan, 0));
+        moved();
         break;
     case Qt::Key_Up:
         view_.panBy(QPointF(0, pan));
+        moved();
         break;
     case Qt::Key_Down:
         view_.panBy(QPointF(0, -pan));
+        moved();
         break;
     default:
         QWidget::keyPressEvent(event);
         return;
     }
-    if (event->key() != Qt::Key_Home) {
-        atHome_ = false;
-    }
-    update();
 }
 
 } // namespace zv::ui

@@ -3,6 +3,7 @@
 #include "ui/graph_run.h"
 #include "ui/plot_view.h"
 
+#include <QTimer>
 #include <QWidget>
 #include <optional>
 
@@ -25,6 +26,9 @@ public:
     std::optional<LatticePoint> marked() const { return marked_; }
 
     const PlotView& view() const { return view_; }
+    // True while a zoom or a pan goes on: the frames are painted quicker and plainer, and the
+    // full picture follows once the view has stood still for a moment.
+    bool moving() const { return moving_; }
     void goHome();
     void zoomBy(double factor);
 
@@ -45,6 +49,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Called for each step of a zoom or a pan.
+    void moved();
+
     const GraphPicture* picture_ = nullptr;
     PlotView view_;
     bool atHome_ = true;
@@ -52,6 +59,8 @@ private:
     std::optional<QPointF> pressedAt_;
     QPointF lastDrag_;
     bool dragging_ = false;
+    bool moving_ = false;
+    QTimer settle_;
 };
 
 } // namespace zv::ui

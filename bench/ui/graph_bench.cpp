@@ -1,16 +1,19 @@
 // The graph window, offscreen. The whole 16-bit range: the analysis of the run and one full
 // repaint of the plot, each beside one repaint of an empty widget of the same size. A 0..10
-// problem at 1000 × 700 while zooming and panning, against the same size of plot showing the
-// axes and the grid alone.
+// problem at 1000 × 700 while zooming and panning (the plainer frames a gesture gets), against
+// the same size of plot showing the axes and the grid alone; and the full picture that follows
+// once the view stands still, against the same baseline.
 #include "bench/timing.h"
 #include "ui/app_setup.h"
 #include "ui/graph_picture.h"
 #include "ui/graph_plot.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QPainter>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace zv;
 using namespace zv::ui;
@@ -126,8 +129,19 @@ int main(int argc, char* argv[]) {
     };
     const double zooming = bench::medianSeconds(101, [&] {
         move();
+        if (!smallPlot.moving()) {
+            std::fprintf(stderr, "the plot does not paint a zoom as moving\n");
+            std::exit(1);
+        }
         smallPlot.repaint();
     });
+    // The gesture ends: the plot paints the full picture again by itself.
+    QElapsedTimer waited;
+    waited.start();
+    while (smallPlot.moving() && waited.elapsed() < 5000) {
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    const double still = bench::medianSeconds(101, [&] { smallPlot.repaint(); });
     step = 0;
     const double axes = bench::medianSeconds(101, [&] {
         move();
@@ -136,5 +150,7 @@ int main(int argc, char* argv[]) {
     });
     bench::report("0..10 at 1000x700: repaint while zooming", zooming,
                   "same size, axes and grid only", axes, "<= 2");
+    bench::report("0..10 at 1000x700: still repaint after it", still,
+                  "same size, axes and grid only", axes, "none");
     return 0;
 }
