@@ -322,6 +322,36 @@ private slots:
         QCOMPARE(plot->view().toScreen(0, 0), origin);
     }
 
+    // Frames of a gesture are drawn plainly; the full picture must come back once the view
+    // stands still, but not while a drag is held.
+    void fullPictureReturnsAfterAGesture() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        test::setProblem(w, rounding);
+        w->run();
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        GraphPlot* plot = g->plot();
+        QVERIFY(!plot->moving());
+        QTest::keyClick(plot, Qt::Key_Plus);
+        QVERIFY(plot->moving());
+        QTRY_VERIFY(!plot->moving());
+
+        const QPoint from = plot->rect().center();
+        QTest::mousePress(plot, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 10), plot->mapToGlobal(from),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(plot, &move);
+        QTest::qWait(400);
+        QVERIFY(plot->moving());
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, from + QPoint(30, 10));
+        QTRY_VERIFY(!plot->moving());
+
+        QTest::keyClick(plot, Qt::Key_Minus);
+        QTest::keyClick(plot, Qt::Key_Home);
+        QVERIFY(!plot->moving()); // a jump is painted in full at once
+    }
+
     void savedPictureLoadsBack_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("PNG") << "график.png";
