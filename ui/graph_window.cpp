@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -17,11 +18,14 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QSvgGenerator>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace zv::ui {
@@ -150,6 +154,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     const QSettings stored = settings();
     restoreGeometry(stored.value(geometryKey).toByteArray());
     splitter_->restoreState(stored.value(splitterKey).toByteArray());
+    fitOnScreen();
     setTabOrder(plot_, x1Box_);
     setTabOrder(x1Box_, x2Box_);
     setTabOrder(x2Box_, checkButton);
@@ -168,6 +173,58 @@ void GraphWindow::rememberGeometry() {
     QSettings stored = settings();
     stored.setValue(geometryKey, saveGeometry());
     stored.setValue(splitterKey, splitter_->saveState());
+}
+
+void GraphWindow::fitOnScreen() {
+    QScreen* on = QGuiApplication::screenAt(geometry().center());
+    if (on == nullptr) {
+        on = screen();
+    }
+    if (on == nullptr) {
+        return;
+    }
+    const QRect available = on->availableGeometry();
+    // Before the window manager frames the window its frame is unknown: a title bar of about
+    // two lines and thin borders are allowed for, so the title buttons stay on the screen.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        const int border = 4;
+        frame = QMargins(border, 2 * fontMetrics().height() + border, border, border);
+    } else {
+        // At a fractional scale the frame's edges are rounded to whole logical pixels.
+        frame += QMargins(1, 1, 1, 1);
+    }
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitted != size()) {
+        resize(fitted);
+    }
+    // A place the window manager chooses is its own; a remembered one is pulled back on screen.
+    if (testAttribute(Qt::WA_Moved)) {
+        // A window's position is its frame's, even while the frame is not yet known.
+        const QRect outer(pos(), size().grownBy(frame));
+        const int left =
+            std::clamp(outer.left(), available.left(),
+                       std::max(available.left(), available.right() + 1 - outer.width()));
+        const int top =
+            std::clamp(outer.top(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - outer.height()));
+        if (left != outer.left() || top != outer.top()) {
+            move(left, top);
+        }
+    }
+}
+
+void GraphWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window may open on another screen than the one its size was first fitted to.
+    if (!event->spontaneous()) {
+        fitOnScreen();
+    }
 }
 
 void GraphWindow::closeEvent(QCloseEvent* event) {

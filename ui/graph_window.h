@@ -39,11 +39,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void checkTypedPoint();
     void saveAs();
     void rememberGeometry();
+    // Shrinks and moves the window so that it, frame and all, lies on its screen's free area.
+    void fitOnScreen();
 
     std::unique_ptr<GraphPicture> picture_;
     GraphPlot* plot_ = nullptr;

@@ -413,6 +413,46 @@ private slots:
         QVERIFY(g);
         QCOMPARE(g->size(), QSize(720, 480));
     }
+
+    // Each row: the size and place the window had when last closed (none: fresh settings).
+    void opensWhollyOnItsScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("fresh settings, screen smaller than the default size")
+            << QSize() << QPoint();
+        QTest::newRow("a huge size remembered") << QSize(5000, 4000) << QPoint(0, 0);
+        QTest::newRow("remembered hanging off the bottom right")
+            << QSize(600, 400) << QPoint(700, 500);
+        QTest::newRow("remembered above and left of the screen")
+            << QSize(600, 400) << QPoint(-300, -200);
+    }
+
+    void opensWhollyOnItsScreen() {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        QSettings("zentravik", "zentravik").remove("graph");
+        MF* w = openWindow();
+        QVERIFY(w);
+        if (size.isValid()) {
+            GraphWindow* before = openGraph();
+            QVERIFY(before);
+            before->resize(size);
+            before->move(place);
+            before->close();
+            delete window_;
+            w = openWindow();
+            QVERIFY(w);
+        }
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        const QRect available = g->screen()->availableGeometry();
+        const QRect frame = g->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1×%2 at (%3, %4)")
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())));
+    }
 };
 
 QTEST_MAIN(GraphTest)
