@@ -43,8 +43,7 @@ QString runSummary(const GraphRun& run) {
         return QStringLiteral("Перебор остановлен, оптимума нет.\n") + qs(run.error);
     }
     if (!run.maximum) {
-        return QStringLiteral("Допустимых целых точек нет, и программа отвечает «Максимум ЦФ = "
-                              "0.» без точек.");
+        return QStringLiteral("Допустимых целых точек нет.");
     }
     const QString value = QString::number(*run.maximum);
     if (run.optimum.empty()) {

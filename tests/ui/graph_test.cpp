@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -41,6 +42,9 @@ const Parameters tooSmallRange{
     .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
 // 200 · 200 leaves 16 bits at the first point.
 const Parameters overflow{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}};
+// x1 + x2 <= -1 holds nowhere in the range 0..3 of both.
+const Parameters infeasible{
+    .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .f2 = {1, 1}, .fl = {-1, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
 
 void answerPrompt(const QString& text) {
     QTimer::singleShot(0, qApp, [text] {
@@ -144,6 +148,9 @@ private slots:
             << 6 << "Ошибка: правая часть ограничения 1 — число вне диапазона от -32768 до 32767."
             << false;
         QTest::newRow("random problem") << 7 << "Перебор (целые точки):" << true;
+        QTest::newRow("no feasible point, as the main window answers")
+            << 8 << "Перебор (целые точки):\nДопустимых целых точек нет.\n\n"
+            << true;
     }
 
     void followsTheMainWindow() {
@@ -184,6 +191,12 @@ private slots:
             break;
         case 7:
             w->findChild<QAction*>("m2")->trigger();
+            break;
+        case 8:
+            test::setProblem(w, infeasible);
+            w->run();
+            QCOMPARE(w->findChild<QPlainTextEdit*>("txt_answ")->toPlainText(),
+                     QStringLiteral("Допустимых решений нет."));
             break;
         default:
             break;
