@@ -729,6 +729,11 @@ GraphPicture::GraphPicture(GraphRun run) : run_(std::move(run)) {
                                   "или выберите пример в меню «Примеры».");
         summary_ = QStringLiteral("Перебора ещё не было.");
         return;
+    case Outcome::cleared:
+        message_ = QStringLiteral("Поля очищены: задачи нет. Введите задачу и нажмите «Перебрать» "
+                                  "в главном окне или выберите пример в меню «Примеры».");
+        summary_ = QStringLiteral("Поля очищены: задачи нет.");
+        return;
     case Outcome::refused:
         message_ = qs(run_.error);
         summary_ = qs(run_.error);

@@ -53,4 +53,10 @@ GraphRun GraphRun::refused(std::string error) {
     return run;
 }
 
+GraphRun GraphRun::cleared() {
+    GraphRun run;
+    run.outcome = Outcome::cleared;
+    return run;
+}
+
 } // namespace zv::ui

@@ -17,7 +17,8 @@ using LatticePoint = std::pair<std::int16_t, std::int16_t>;
 // ended, and the points its answer names.
 struct GraphRun {
     enum class Outcome {
-        none,    // no run yet, or the window was cleared since
+        none,    // no run yet
+        cleared, // the fields were cleared since the last run
         solved,  // the run went through every point
         stopped, // the run stopped at a limit; `error` says where
         refused, // a field held a number out of range, so nothing ran; `error` says which
@@ -35,6 +36,7 @@ struct GraphRun {
     static GraphRun solved(const ProblemState& state);
     static GraphRun stopped(const ProblemState& state, std::string error);
     static GraphRun refused(std::string error);
+    static GraphRun cleared();
 };
 
 } // namespace zv::ui

@@ -201,7 +201,7 @@ void MF::clearAll() {
     state_.clearFeasible();
     lastRun_.reset();
     msave_->setEnabled(false);
-    noteRun({});
+    noteRun(GraphRun::cleared());
 }
 
 void MF::run() {

@@ -130,7 +130,7 @@ private slots:
                "целочисленности (непрерывная задача):\nМаксимум ЦФ = 21 в точке (3; 3/2).\n\n"
                "Диапазон:\nГраницы диапазона не отсекают лучших точек."
             << true;
-        QTest::newRow("Clear after the run") << 2 << "Перебора ещё не было." << false;
+        QTest::newRow("Clear after the run") << 2 << "Поля очищены: задачи нет." << false;
         QTest::newRow("textbook row 10, four tied points")
             << 3 << "Максимум ЦФ = 9 в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0)." << true;
         QTest::newRow("a range edge cuts the optimum off")
