@@ -5,8 +5,10 @@
 #include "ui/graph_plot.h"
 #include "ui/multi_line_box.h"
 #include "ui/qt_text.h"
+#include "ui/save_report.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -26,6 +29,7 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cerrno>
 #include <limits>
 
 namespace zv::ui {
@@ -266,14 +270,40 @@ void GraphWindow::checkTypedPoint() {
     checkPoint(*x1, *x2);
 }
 
-bool GraphWindow::saveTo(const QString& path) {
+bool GraphWindow::saveTo(const QString& path, QString* failure) {
+    QSaveFile file(path);
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly);
+    int error = errno;
+    if (written) {
+        written = paintInto(file, QFileInfo(path).suffix().compare(QStringLiteral("svg"),
+                                                                   Qt::CaseInsensitive) == 0);
+        error = errno;
+        if (written) {
+            errno = 0;
+            written = file.commit();
+            error = errno;
+        } else {
+            file.cancelWriting();
+        }
+    }
+    if (!written && failure != nullptr) {
+        const QFileInfo target(path);
+        *failure = QStringLiteral("Рисунок не сохранён в файл «%1»: %2.")
+                       .arg(QDir::toNativeSeparators(target.absoluteFilePath()),
+                            saveFailureReason(error != 0 ? error : EIO,
+                                              QDir::toNativeSeparators(target.absolutePath()),
+                                              file.errorString()));
+    }
+    return written;
+}
+
+bool GraphWindow::paintInto(QIODevice& device, bool svg) {
     const QSize size = plot_->size();
     PlotView view = plot_->view();
-    const bool svg =
-        QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0;
     if (svg) {
         QSvgGenerator generator;
-        generator.setFileName(path);
+        generator.setOutputDevice(&device);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         // The size is written in millimetres; at 90 dots per inch Qt reads it back as pixels.
@@ -295,7 +325,7 @@ bool GraphWindow::saveTo(const QString& path) {
         QPainter painter(&image);
         paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
     }
-    return image.save(path, "PNG");
+    return image.save(&device, "PNG");
 }
 
 void GraphWindow::saveAs() {
@@ -310,9 +340,11 @@ void GraphWindow::saveAs() {
         path += selected.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
                                                          : QStringLiteral(".png");
     }
-    if (!saveTo(path)) {
-        QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("Не удалось записать файл «%1».").arg(path));
+    QString failure;
+    if (!saveTo(path, &failure)) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+        box.exec();
     }
 }
 

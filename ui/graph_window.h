@@ -30,7 +30,9 @@ public:
     // Marks the point on the plot and gives the verdict in the panel.
     void checkPoint(std::int16_t x1, std::int16_t x2);
     // PNG or SVG by the file's suffix; false when the file cannot be written.
-    bool saveTo(const QString& path);
+    // Writes through a temporary file, so a failed save leaves an old file as it was; on failure
+    // says why in *failure.
+    bool saveTo(const QString& path, QString* failure = nullptr);
 
     GraphPlot* plot() const { return plot_; }
     const GraphPicture& picture() const { return *picture_; }
@@ -42,6 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    bool paintInto(QIODevice& device, bool svg);
     void checkTypedPoint();
     void saveAs();
     void rememberGeometry();

@@ -54,7 +54,9 @@ private:
     int failure_ = 0;
 };
 
-QString reasonText(int error, const QString& folder, const QString& systemText) {
+} // namespace
+
+QString saveFailureReason(int error, const QString& folder, const QString& systemText) {
     switch (error) {
     case EACCES:
     case EPERM:
@@ -77,8 +79,6 @@ QString reasonText(int error, const QString& folder, const QString& systemText) 
     }
     return QStringLiteral("ошибка записи (%1)").arg(systemText);
 }
-
-} // namespace
 
 QString defaultReportPath() {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -135,7 +135,7 @@ QString writeReportFile(const FinishedRun& run, const QString& path) {
     }
     QString message = QStringLiteral("Отчёт не сохранён в файл «%1»: %2.")
                           .arg(QDir::toNativeSeparators(target.absoluteFilePath()),
-                               reasonText(error, folder, file.errorString()));
+                               saveFailureReason(error, folder, file.errorString()));
     if (existed) {
         message += QStringLiteral(" Прежний файл не изменён.");
     }

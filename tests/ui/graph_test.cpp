@@ -407,7 +407,18 @@ private slots:
             }
         }
         QVERIFY(filled > 100);
-        QVERIFY(!g->saveTo(dir.filePath("no such folder/график.png")));
+        QString failure;
+        QVERIFY(!g->saveTo(dir.filePath("no such folder/график.png"), &failure));
+        QVERIFY2(
+            failure.contains(QStringLiteral("папки «%1» нет")
+                                 .arg(QDir::toNativeSeparators(dir.filePath("no such folder")))),
+            qPrintable(failure));
+        // A save that fails leaves what was there before.
+        const QString taken = dir.filePath("занято");
+        QVERIFY(QDir(dir.path()).mkdir("занято"));
+        QVERIFY(!g->saveTo(taken, &failure));
+        QVERIFY(QFileInfo(taken).isDir());
+        QVERIFY(QFileInfo::exists(path));
     }
 
     void sizeAndPlaceRemembered() {
