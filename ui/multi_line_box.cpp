@@ -89,11 +89,20 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
     if (offersNothing(source)) {
         return;
     }
-    if (!source->hasText() || source->text().size() <= pasteLimit) {
+    if (!source->hasText()) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
+    // The text is read once. Every read of the X primary selection fetches it again from its
+    // owner, a megabyte in many small steps, and some owners stall on a second fetch: reading it
+    // three times froze a middle-click for a minute.
     const QString text = source->text();
+    if (text.size() <= pasteLimit) {
+        QMimeData plain;
+        plain.setText(text);
+        QPlainTextEdit::insertFromMimeData(&plain);
+        return;
+    }
     qsizetype cut = pasteLimit;
     if (text.at(cut - 1).isHighSurrogate()) {
         --cut; // never half a character

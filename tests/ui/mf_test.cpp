@@ -39,6 +39,21 @@ using namespace zv::ui;
 
 namespace {
 
+// A source that, like the X primary selection, gives its text anew on every read, and keeps
+// count: each read of a real selection fetches it from its owner again.
+class FetchedOnEveryRead : public QMimeData {
+public:
+    mutable int textReads = 0;
+
+protected:
+    QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+        if (mimeType == QLatin1String("text/plain")) {
+            ++textReads;
+        }
+        return QMimeData::retrieveData(mimeType, type);
+    }
+};
+
 const QStringList fourteenBoxes{"txt_f1x1", "txt_f1x2",  "txt_f1l", "txt_f2x1", "txt_f2x2",
                                 "txt_f2l",  "txt_Mx1",   "txt_Mx2", "txt_x1st", "txt_x1end",
                                 "txt_x2st", "txt_x2end", "txt_out", "txt_answ"};
@@ -561,6 +576,34 @@ private slots:
         typeWorkedExample(w);
         w->run();
         QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    }
+
+    // A middle-click hands the box the X primary selection, read from the program that owns
+    // it: its text is read once, whether it is cut or not, and a megabyte is still cut with the
+    // notice. The selection itself exists only on a real X server; Qt's middle-click inserts
+    // through insertFromMimeData, which is called here as Qt calls it.
+    void pastingFromASourceReadOnce_data() {
+        QTest::addColumn<qsizetype>("size");
+        QTest::newRow("a megabyte") << qsizetype{1000000};
+        QTest::newRow("a line") << qsizetype{40};
+    }
+
+    void pastingFromASourceReadOnce() {
+        QFETCH(qsizetype, size);
+        struct Box : MultiLineBox {
+            using MultiLineBox::insertFromMimeData;
+        } box;
+        const QString text(size, QLatin1Char('7'));
+        FetchedOnEveryRead source;
+        source.setText(text);
+        box.insertFromMimeData(&source);
+        QCOMPARE(source.textReads, 1);
+        QCOMPARE(box.toPlainText(), text.left(MultiLineBox::pasteLimit));
+        auto* notice = box.findChild<QMessageBox*>("pasteNotice");
+        QCOMPARE(notice != nullptr, size > MultiLineBox::pasteLimit);
+        if (notice) {
+            notice->accept();
+        }
     }
 
     void runLimitShownInTheAnswer() {
