@@ -76,6 +76,8 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     summary_->setReadOnly(true);
     summary_->setTabChangesFocus(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A few lines of the summary stay readable in the smallest window.
+    summary_->setMinimumHeight(4 * summary_->fontMetrics().lineSpacing());
     column->addWidget(summary_, 1);
 
     auto* check = new QGroupBox(QStringLiteral("Проверить точку"));
@@ -85,8 +87,12 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     x1Box_->setObjectName(QStringLiteral("checkX1"));
     x2Box_ = new QLineEdit();
     x2Box_->setObjectName(QStringLiteral("checkX2"));
+    // Room for the widest coordinate, -32768, however small the window gets.
+    const int coordinateWidth = x1Box_->fontMetrics().horizontalAdvance(QStringLiteral("-32768")) +
+                                x1Box_->fontMetrics().averageCharWidth() * 2;
     for (QLineEdit* box : {x1Box_, x2Box_}) {
-        box->setMaximumWidth(70);
+        box->setMinimumWidth(coordinateWidth);
+        box->setMaximumWidth(std::max(70, coordinateWidth));
         connect(box, &QLineEdit::returnPressed, this, &GraphWindow::checkTypedPoint);
     }
     auto* checkButton = new QPushButton(QStringLiteral("Проверить"));
@@ -105,6 +111,12 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     verdict_->setText(QStringLiteral("Щёлкните точку графика или введите x1 и x2."));
+    // Four lines are kept for the verdict whatever it says, so the boxes above it stay put
+    // under the pointer as it changes: the longest, with both constraints broken, takes four
+    // at the narrowest.
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdict_->setMinimumSize(44 * verdict_->fontMetrics().averageCharWidth(),
+                             4 * verdict_->fontMetrics().lineSpacing());
     checkLayout->addWidget(verdict_);
     column->addWidget(check);
 
@@ -139,8 +151,12 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         "диапазон. Наведите указатель на точку — её строка отчёта; щёлкните — проверка."));
     help->setWordWrap(true);
     help->setEnabled(false);
+    // The layout's minimum ignores how tall wrapping makes it; the panel is never narrower
+    // than the verdict.
+    help->setMinimumHeight(help->heightForWidth(verdict_->minimumWidth()));
     column->addWidget(help);
 
+    plot_->setMinimumSize(240, 200);
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->addWidget(plot_);
     splitter_->addWidget(panel);

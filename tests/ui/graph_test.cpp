@@ -308,6 +308,42 @@ private slots:
         QCOMPARE(g->verdictText(), verdict);
     }
 
+    // Each row: the window's size; at each the verdict goes from one line to four and back.
+    void checkGroupKeepsItsShape_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the smallest window") << QSize(1, 1);
+        QTest::newRow("the default size") << QSize(1000, 640);
+    }
+
+    void checkGroupKeepsItsShape() {
+        QFETCH(QSize, size);
+        MF* w = openWindow();
+        QVERIFY(w);
+        test::setProblem(w, rounding);
+        w->run();
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        g->resize(size);
+        QCoreApplication::sendPostedEvents();
+        auto* x1 = g->findChild<QLineEdit*>("checkX1");
+        auto* verdict = g->findChild<QLabel*>("verdict");
+        QVERIFY(x1->width() >= x1->fontMetrics().horizontalAdvance("-32768"));
+        QVERIFY(x1->height() >= x1->minimumSizeHint().height());
+        QVERIFY(verdict->height() >= 3 * verdict->fontMetrics().lineSpacing());
+        const QPoint at = x1->mapTo(g, QPoint());
+        const QRect shown = verdict->geometry();
+        // Feasible and optimal; feasible and below the maximum; infeasible with both excesses.
+        for (const auto& [px1, px2] :
+             {std::pair(4, 0), std::pair(3, 1), std::pair(5, 2), std::pair(4, 0)}) {
+            g->checkPoint(static_cast<std::int16_t>(px1), static_cast<std::int16_t>(px2));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(x1->mapTo(g, QPoint()), at);
+            QCOMPARE(verdict->geometry(), shown);
+            QVERIFY2(verdict->heightForWidth(verdict->width()) <= verdict->height(),
+                     qPrintable(verdict->text()));
+        }
+    }
+
     void zoomPanAndHome() {
         MF* w = openWindow();
         QVERIFY(w);
