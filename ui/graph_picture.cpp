@@ -785,8 +785,20 @@ GraphPicture::GraphPicture(GraphRun run) : run_(std::move(run)) {
             }
         }
     }
-    const double mx = std::max(home.width(), 2.0) * 0.06;
-    const double my = std::max(home.height(), 2.0) * 0.06;
+    // A range of one row or column, or a single point, still shows whole numbers around it
+    // rather than hundredths.
+    if (home.width() < 2) {
+        const double mid = home.center().x();
+        home.setLeft(mid - 1);
+        home.setRight(mid + 1);
+    }
+    if (home.height() < 2) {
+        const double mid = home.center().y();
+        home.setTop(mid - 1);
+        home.setBottom(mid + 1);
+    }
+    const double mx = home.width() * 0.06;
+    const double my = home.height() * 0.06;
     home_ = home.adjusted(-mx, -my, mx, my);
 }
 

@@ -32,6 +32,8 @@
 using namespace zv;
 using namespace zv::ui;
 
+Q_DECLARE_METATYPE(zv::Parameters)
+
 namespace {
 
 // Rounding the continuous optimum (3; 3/2) down gives (3; 1) with 19; the optimum is (4; 0).
@@ -342,6 +344,28 @@ private slots:
             QVERIFY2(verdict->heightForWidth(verdict->width()) <= verdict->height(),
                      qPrintable(verdict->text()));
         }
+    }
+
+    // A range one point wide still opens on whole units, not on hundredths of one.
+    void narrowRangeOpensOnWholeUnits_data() {
+        QTest::addColumn<Parameters>("problem");
+        QTest::newRow("a single point") << Parameters{};
+        QTest::newRow("one column") << Parameters{.x1r = {3, 3}, .x2r = {0, 5}};
+        QTest::newRow("one row") << Parameters{.x1r = {-4, 4}, .x2r = {-7, -7}};
+    }
+
+    void narrowRangeOpensOnWholeUnits() {
+        QFETCH(Parameters, problem);
+        MF* w = openWindow();
+        QVERIFY(w);
+        test::setProblem(w, problem);
+        w->run();
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        const PlotView& view = g->plot()->view();
+        QVERIFY2(view.right() - view.left() >= 2, qPrintable(QString::number(view.left())));
+        QVERIFY2(view.top() - view.bottom() >= 2 || view.bottom() - view.top() >= 2,
+                 qPrintable(QString::number(view.top())));
     }
 
     void zoomPanAndHome() {
