@@ -220,7 +220,13 @@ void paintGridAndAxes(QPainter& p, const PlotView& view, bool smooth) {
     // Where the axes cross: at the origin, or along the edge nearest to it.
     const QPointF origin = view.toScreen(0, 0);
     const double axisY = std::clamp(origin.y(), 8.0, size.height() - 22);
-    const double axisX = std::clamp(origin.x(), 44.0, size.width() - 10);
+    // Pinned at the left edge, the x2 axis leaves room for its widest label, minus sign and all.
+    double widestY = 0;
+    for (const double y : ys) {
+        widestY = std::max(widestY, font.horizontalAdvance(tickLabel(y, stepY)));
+    }
+    const double axisX =
+        std::clamp(origin.x(), std::max(44.0, widestY + 7), std::max(44.0, size.width() - 10));
 
     QVector<QLineF> grid;
     grid.reserve(static_cast<qsizetype>(xs.size()) + static_cast<qsizetype>(ys.size()));
@@ -271,6 +277,9 @@ void paintGridAndAxes(QPainter& p, const PlotView& view, bool smooth) {
         }
         const QString label = tickLabel(y, stepY);
         const double w = metrics.horizontalAdvance(label);
+        if (axisX - 5 - w < 0) {
+            continue; // would be cut by the left edge
+        }
         p.drawText(QPointF(axisX - 5 - w, sy + metrics.ascent() - h / 2), label);
     }
 

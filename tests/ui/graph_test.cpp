@@ -368,6 +368,41 @@ private slots:
                  qPrintable(QString::number(view.top())));
     }
 
+    // Each row: the part of the plane shown. The plot is painted with a margin to its left, so
+    // that whatever is drawn beyond its left edge, as a minus sign cut off there would be,
+    // shows in the margin.
+    void tickLabelsWhole_data() {
+        QTest::addColumn<QRectF>("world");
+        QTest::newRow("x1 = -1 at the left edge") << QRectF(-1.02, -2, 12, 12);
+        QTest::newRow("x2 axis pinned left, long negative labels")
+            << QRectF(20000, -12500, 1000, 1000);
+    }
+
+    void tickLabelsWhole() {
+        QFETCH(QRectF, world);
+        const GraphPicture picture;
+        PlotView view;
+        view.setSize(QSizeF(400, 300));
+        view.fit(world);
+        const int margin = 100;
+        QImage image(margin + 400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(margin, 0);
+            paintGraph(painter, picture, view, QApplication::font(), std::nullopt);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < margin; ++x) {
+                // The x1 axis and grid lines may run on; a label's letters may not.
+                const bool line = image.pixel(x, y) == image.pixel(margin - 1, y) &&
+                                  image.pixel(x, y) == image.pixel(margin + 200, y);
+                QVERIFY2(line || image.pixel(x, y) == qRgb(255, 255, 255),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+
     void zoomPanAndHome() {
         MF* w = openWindow();
         QVERIFY(w);
