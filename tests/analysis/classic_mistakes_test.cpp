@@ -2,6 +2,7 @@
 // run's own answer beside the exact analysis.
 #include "analysis/problem_analysis.h"
 #include "core/enumeration.h"
+#include "test_support/problems.h"
 #include "tests/analysis/problems.h"
 
 #include <gtest/gtest.h>
@@ -18,13 +19,7 @@ struct Solved {
 
 Solved solve(const Parameters& p) {
     ProblemState s;
-    s.Mx1 = p.Mx1;
-    s.Mx2 = p.Mx2;
-    s.f1 = p.f1;
-    s.f2 = p.f2;
-    s.fl = p.fl;
-    s.x1r = p.x1r;
-    s.x2r = p.x2r;
+    test::setParameters(s, p);
     StringTarget report, answer;
     runEnumeration(s, report, answer);
     return {analyse(parametersOf(s)), answer.text(), s.cf};

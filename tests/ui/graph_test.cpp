@@ -83,6 +83,17 @@ private:
         return g != nullptr && QTest::qWaitForWindowExposed(g) ? g : nullptr;
     }
 
+    // The graph of a problem run in a new main window; null when a window does not open.
+    GraphWindow* graphOf(const Parameters& problem) {
+        MF* w = openWindow();
+        if (w == nullptr) {
+            return nullptr;
+        }
+        test::setProblem(w, problem);
+        w->run();
+        return openGraph();
+    }
+
 private slots:
     void initTestCase() {
         setUpApplication(*qApp);
@@ -230,11 +241,7 @@ private slots:
         QFETCH(int, x2);
         QFETCH(QPoint, nudge);
         QFETCH(QString, tip);
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, rounding);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(rounding);
         QVERIFY(g);
         g->plot()->goHome();
         QToolTip::hideText();
@@ -263,11 +270,7 @@ private slots:
         QFETCH(int, x1);
         QFETCH(int, x2);
         QFETCH(QString, verdict);
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, rounding);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(rounding);
         QVERIFY(g);
         QTest::mouseClick(g->plot(), Qt::LeftButton, {}, pixelOf(g, x1, x2) + QPoint(1, 1));
         QCOMPARE(g->verdictText(), verdict);
@@ -297,11 +300,7 @@ private slots:
         QFETCH(QString, x1);
         QFETCH(QString, x2);
         QFETCH(QString, verdict);
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, tooSmallRange);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(tooSmallRange);
         QVERIFY(g);
         g->findChild<QLineEdit*>("checkX1")->setText(x1);
         QLineEdit* box = g->findChild<QLineEdit*>("checkX2");
@@ -319,11 +318,7 @@ private slots:
 
     void checkGroupKeepsItsShape() {
         QFETCH(QSize, size);
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, rounding);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(rounding);
         QVERIFY(g);
         g->resize(size);
         QCoreApplication::sendPostedEvents();
@@ -356,11 +351,7 @@ private slots:
 
     void narrowRangeOpensOnWholeUnits() {
         QFETCH(Parameters, problem);
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, problem);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(problem);
         QVERIFY(g);
         const PlotView& view = g->plot()->view();
         QVERIFY2(view.right() - view.left() >= 2, qPrintable(QString::number(view.left())));
@@ -404,11 +395,7 @@ private slots:
     }
 
     void zoomPanAndHome() {
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, rounding);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(rounding);
         QVERIFY(g);
         GraphPlot* plot = g->plot();
         const double home = plot->view().scaleX();
@@ -433,11 +420,7 @@ private slots:
     // Frames of a gesture are drawn plainly; the full picture must come back once the view
     // stands still, but not while a drag is held.
     void fullPictureReturnsAfterAGesture() {
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::setProblem(w, rounding);
-        w->run();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOf(rounding);
         QVERIFY(g);
         GraphPlot* plot = g->plot();
         QVERIFY(!plot->moving());
