@@ -1,7 +1,7 @@
-#include "ui/app_setup.h"
-#include "ui/command_line.h"
-#include "ui/mf.h"
-#include "ui/self_check.h"
+#include "ui/app/app_setup.h"
+#include "ui/app/command_line.h"
+#include "ui/app/self_check.h"
+#include "ui/main_window/mf.h"
 
 #include <QApplication>
 

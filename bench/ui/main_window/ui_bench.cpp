@@ -1,0 +1,285 @@
+// The window's costs against Qt doing the same work alone, each pair measured in turn in this
+// run: start-up of MF against a QMainWindow with one QLabel in the window's default font (whole
+// processes, time and peak memory); a click of "Перебрать" until both texts are painted against
+// setPlainText of the same texts; Ctrl+A Ctrl+C in the report box against a plain
+// QPlainTextEdit holding the same text, and resident memory over repeated runs and copies.
+#include "bench/timing.h"
+#include "core/runtime.h"
+#include "test_support/problems.h"
+#include "ui/app/app_setup.h"
+#include "ui/main_window/mf.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace zv;
+
+namespace {
+
+long statusKiB(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == field) {
+            status >> value;
+            return value;
+        }
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
+}
+
+enum class StartUp { Program = 1, Label = 2 };
+
+// The child process: starts Qt, shows one window and prints its peak memory. The baseline is a
+// QMainWindow holding one label in the face the window's default font resolves to, so that it
+// pays for fontconfig and one face as every window with text does.
+[[noreturn]] void startUpChild(StartUp mode) {
+    int argc = 1;
+    char name[] = "ui_bench";
+    char* argv[] = {name, nullptr};
+    QApplication app(argc, argv);
+    QMainWindow* window = nullptr;
+    if (mode == StartUp::Program) {
+        ui::setUpApplication(app);
+        window = new ui::MF();
+    } else {
+        window = new QMainWindow();
+        auto* label = new QLabel(QStringLiteral("Ввод"));
+        QFont font;
+        font.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                          QStringLiteral("DejaVu Sans")});
+        font.setPointSize(8);
+        label->setFont(font);
+        window->setCentralWidget(label);
+    }
+    window->show();
+    window->repaint();
+    QApplication::processEvents();
+    std::printf("%ld\n", statusKiB("VmHWM:"));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
+struct Process {
+    double seconds;
+    double peakKiB;
+};
+
+// A whole process, from exec to the window shown, as a user waits for it.
+Process startUp(const char* self, StartUp mode) {
+    int pipeFd[2];
+    if (pipe(pipeFd) != 0) {
+        std::abort();
+    }
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(pipeFd[1], STDOUT_FILENO);
+        close(pipeFd[0]);
+        const std::string modeText = std::to_string(static_cast<int>(mode));
+        execl(self, self, "--start-up", modeText.c_str(), static_cast<char*>(nullptr));
+        std::_Exit(127);
+    }
+    close(pipeFd[1]);
+    char buffer[64] = {};
+    (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
+    close(pipeFd[0]);
+    waitpid(pid, nullptr, 0);
+    return {bench::secondsSince(start), std::atof(buffer)};
+}
+
+void startUpCase(const char* self) {
+    std::vector<double> program, label, ratio, programPeak, labelPeak, peakRatio;
+    for (int i = 0; i < 11; ++i) {
+        const Process l = startUp(self, StartUp::Label);
+        const Process p = startUp(self, StartUp::Program);
+        program.push_back(p.seconds);
+        label.push_back(l.seconds);
+        ratio.push_back(p.seconds / l.seconds);
+        programPeak.push_back(p.peakKiB);
+        labelPeak.push_back(l.peakKiB);
+        peakRatio.push_back(p.peakKiB / l.peakKiB);
+    }
+    bench::report("start-up process, MF shown",
+                  {bench::spread(program), bench::spread(label), bench::spread(ratio)},
+                  "QMainWindow with one QLabel", 1.3);
+    bench::report("start-up peak memory, MF",
+                  {bench::spread(programPeak), bench::spread(labelPeak), bench::spread(peakRatio)},
+                  "QMainWindow with one QLabel", 1.2, "MiB", 1.0 / 1024);
+}
+
+void solve(ui::MF* w, const Parameters& p) {
+    for (int f = 0; f < fieldCount; ++f) {
+        w->setFieldText(static_cast<Field>(f),
+                        formatPlain(test::valueOf(p, static_cast<Field>(f))));
+    }
+    w->findChild<QPushButton*>("start")->click();
+    w->repaint();
+}
+
+void clickCase(const char* name, const Parameters& problem, double goal) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    solve(w, problem);
+    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
+    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
+    auto* start = w->findChild<QPushButton*>("start");
+    const QString report = out->toPlainText();
+    const QString answer = answ->toPlainText();
+    std::printf("\n%s: %lld report lines, %lld answer characters\n", name,
+                static_cast<long long>(out->blockCount()), static_cast<long long>(answer.size()));
+    const auto p = bench::paired(
+        7,
+        [&] {
+            start->click();
+            w->repaint();
+        },
+        [&] {
+            out->clear();
+            answ->clear();
+            out->setPlainText(report);
+            answ->setPlainText(answer);
+            w->repaint();
+        });
+    bench::report(name, p, "setPlainText of the same texts", goal);
+    std::printf("  goal median <= 400 ms: %s\n", p.subject.median <= 0.4 ? "met" : "MISSED");
+    delete w;
+}
+
+// Ctrl+A then Ctrl+C, as the keyboard sends them.
+void selectAllAndCopy(QWidget* box) {
+    for (const Qt::Key key : {Qt::Key_A, Qt::Key_C}) {
+        QKeyEvent shortcut(QEvent::ShortcutOverride, key, Qt::ControlModifier);
+        QApplication::sendEvent(box, &shortcut);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::ControlModifier);
+        QApplication::sendEvent(box, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::ControlModifier);
+        QApplication::sendEvent(box, &release);
+    }
+}
+
+void copyCase(const Parameters& problem) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    solve(w, problem);
+    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
+
+    // The same text in a plain box of the same size, shown the same way.
+    auto* plain = new QPlainTextEdit();
+    plain->resize(out->size());
+    plain->setPlainText(out->toPlainText());
+    plain->show();
+    QApplication::processEvents();
+
+    const auto p = bench::paired(
+        7, [&] { selectAllAndCopy(out); }, [&] { selectAllAndCopy(plain); });
+    std::printf("\nCtrl+A Ctrl+C, %lld-line report (clipboard: %lld characters)\n",
+                static_cast<long long>(out->blockCount()),
+                static_cast<long long>(QApplication::clipboard()->text().size()));
+    bench::report("Ctrl+A Ctrl+C in the report box", p, "plain QPlainTextEdit, same text", 1.2);
+    delete plain;
+
+    // Resident memory after the first heavy run and copy, and after twenty.
+    QApplication::clipboard()->clear();
+    solve(w, problem);
+    selectAllAndCopy(out);
+    QApplication::processEvents();
+    const long first = statusKiB("VmRSS:");
+    for (int i = 1; i < 20; ++i) {
+        solve(w, problem);
+        selectAllAndCopy(out);
+        QApplication::processEvents();
+    }
+    const long last = statusKiB("VmRSS:");
+    std::printf("resident memory after 1 heavy run and copy: %.1f MiB, after 20: %.1f MiB, "
+                "ratio %.2f   goal <= 1.20: %s\n",
+                static_cast<double>(first) / 1024, static_cast<double>(last) / 1024,
+                static_cast<double>(last) / static_cast<double>(first),
+                static_cast<double>(last) <= 1.2 * static_cast<double>(first) ? "met" : "MISSED");
+    delete w;
+}
+
+// A key typed into the answer box after a megabyte of digits without a blank was pasted into
+// it, against a key typed into the same box holding one short line.
+void longLineCase() {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
+    answ->setFocus();
+    auto typeKey = [&] {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(answ, &press);
+        w->repaint();
+    };
+    answ->setPlainText(QStringLiteral("Максимум ЦФ = 15 при ( 5, 0),."));
+    w->repaint();
+    const double shortLine = bench::medianSeconds(7, typeKey);
+    answ->clear();
+    QApplication::clipboard()->setText(QString(1 << 20, QLatin1Char('7')));
+    const double paste = bench::medianSeconds(1, [&] {
+        answ->paste();
+        w->repaint();
+    });
+    for (QWidget* notice : QApplication::topLevelWidgets()) {
+        if (notice->objectName() == QLatin1String("pasteNotice")) {
+            notice->close();
+        }
+    }
+    const double longLine = bench::medianSeconds(7, typeKey);
+    std::printf("1 MB of digits pasted into the answer box in %.0f ms; the box holds %lld "
+                "characters\n",
+                paste * 1e3, static_cast<long long>(answ->toPlainText().size()));
+    bench::report("key after pasting 1 MB without blanks", longLine, "key, one short line",
+                  shortLine, "< 50 ms");
+    delete w;
+}
+
+} // namespace
+
+// With a case's name (start-up, click, copy, long-line) only that case runs.
+int main(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--start-up") == 0) {
+        startUpChild(static_cast<StartUp>(std::atoi(argv[2])));
+    }
+    const auto wanted = [&](const char* name) {
+        return argc < 2 || std::strcmp(argv[1], name) == 0;
+    };
+    if (wanted("start-up")) {
+        startUpCase(argv[0]);
+    }
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    ui::setUpApplication(app);
+    // No point feasible (0 <= -1 nowhere holds), 1000 × 1000 points: the longest report.
+    const Parameters longestReport{.fl = {-1, -1}, .x1r = {0, 999}, .x2r = {0, 999}};
+    if (wanted("click")) {
+        clickCase("click, 100000-line report", longestReport, 1.2);
+        // Every point feasible and of value 0: the longest answer.
+        clickCase("click, 10000 tied points in the answer", {.x1r = {0, 99}, .x2r = {0, 99}}, 1.1);
+    }
+    if (wanted("copy")) {
+        copyCase(longestReport);
+    }
+    if (wanted("long-line")) {
+        longLineCase();
+    }
+    return 0;
+}

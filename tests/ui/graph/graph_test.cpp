@@ -1,0 +1,561 @@
+// The graph window beside the main window, offscreen: it follows runs, Clear and presets, shows
+// a point's report line on hover, checks a clicked or typed point, and saves what it shows.
+#include "ui/app/app_setup.h"
+#ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
+#include "ui/graph/graph_picture.h"
+#endif
+#include "tests/ui/support/modal_watchdog.h"
+#include "tests/ui/support/problem_entry.h"
+#include "ui/graph/graph_plot.h"
+#include "ui/graph/graph_window.h"
+#include "ui/main_window/mf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QHelpEvent>
+#include <QImage>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSvgRenderer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolTip>
+#include <QtTest>
+
+using namespace zv;
+using namespace zv::ui;
+
+Q_DECLARE_METATYPE(zv::Parameters)
+
+namespace {
+
+// Rounding the continuous optimum (3; 3/2) down gives (3; 1) with 19; the optimum is (4; 0).
+const Parameters rounding{
+    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
+// Within 0..3 the answer is 11 at (3; 1); without x1 <= 3 it is 12 at (4; 0).
+const Parameters tooSmallRange{
+    .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+// 200 · 200 leaves 16 bits at the first point.
+const Parameters overflow{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}};
+// x1 + x2 <= -1 holds nowhere in the range 0..3 of both.
+const Parameters infeasible{
+    .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .f2 = {1, 1}, .fl = {-1, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+
+void answerPrompt(const QString& text) {
+    QTimer::singleShot(0, qApp, [text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+}
+
+QPoint pixelOf(GraphWindow* g, int x1, int x2) {
+    return g->plot()->view().toScreen(x1, x2).toPoint();
+}
+
+} // namespace
+
+class GraphTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<MF> window_;
+    QTemporaryDir settingsDir_;
+    test::ModalWatchdog watchdog_;
+
+    MF* openWindow() {
+        window_ = new MF();
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
+    }
+
+    GraphWindow* openGraph() {
+        window_->findChild<QAction*>("mshowgraph")->trigger();
+        GraphWindow* g = window_->graphWindow();
+        return g != nullptr && QTest::qWaitForWindowExposed(g) ? g : nullptr;
+    }
+
+    // The graph of a problem run in a new main window; null when a window does not open.
+    GraphWindow* graphOf(const Parameters& problem) {
+        MF* w = openWindow();
+        if (w == nullptr) {
+            return nullptr;
+        }
+        test::setProblem(w, problem);
+        w->run();
+        return openGraph();
+    }
+
+private slots:
+    void initTestCase() {
+        setUpApplication(*qApp);
+        // The remembered size and place go to a directory of the test's own.
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void cleanup() { delete window_; }
+
+    void menuBeforeAboutWithItsShortcut() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QStringList captions;
+        for (QAction* a : w->menuBar()->actions()) {
+            captions << a->text();
+        }
+        QCOMPARE(captions, QStringList({"Файл", "Примеры", "График", "О программе"}));
+        QAction* show = w->findChild<QAction*>("mshowgraph");
+        QCOMPARE(show->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+
+        QVERIFY(w->graphWindow() == nullptr);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_G, Qt::ControlModifier);
+        QPointer<GraphWindow> first = w->graphWindow();
+        QVERIFY(first);
+        QVERIFY(!first->isModal());
+        show->trigger();
+        QCOMPARE(w->graphWindow(), first.data()); // one window, brought forward
+        int graphs = 0;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            graphs += qobject_cast<GraphWindow*>(top) != nullptr ? 1 : 0;
+        }
+        QCOMPARE(graphs, 1);
+    }
+
+    // Each row: what the main window does, then what the panel must say.
+    void followsTheMainWindow_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("geometry");
+        QTest::newRow("before any run") << 0 << "Перебора ещё не было." << false;
+        QTest::newRow("run by the button")
+            << 1
+            << "Перебор (целые точки):\nМаксимум ЦФ = 20 в точке (4; 0).\n\nБез "
+               "целочисленности (непрерывная задача):\nМаксимум ЦФ = 21 в точке (3; 3/2).\n\n"
+               "Диапазон:\nГраницы диапазона не отсекают лучших точек."
+            << true;
+        QTest::newRow("Clear after the run") << 2 << "Поля очищены: задачи нет." << false;
+        QTest::newRow("textbook row 10, four tied points")
+            << 3 << "Максимум ЦФ = 9 в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0)." << true;
+        QTest::newRow("a range edge cuts the optimum off")
+            << 4
+            << "Граница x1 <= 3 отсекает лучшие точки: без неё максимум больше. Расширьте "
+               "диапазон."
+            << true;
+        QTest::newRow("run stopped at a limit")
+            << 5
+            << "Перебор:\nПеребор остановлен, оптимума нет.\nОшибка: Переполнение в "
+               "ограничении 1 при x1 = 200, x2 = 0: значение вне диапазона от -32768 до 32767. "
+               "Перебор остановлен."
+            << true;
+        QTest::newRow("field out of range, nothing ran")
+            << 6 << "Ошибка: правая часть ограничения 1 — число вне диапазона от -32768 до 32767."
+            << false;
+        QTest::newRow("random problem") << 7 << "Перебор (целые точки):" << true;
+        QTest::newRow("no feasible point, as the main window answers")
+            << 8 << "Перебор (целые точки):\nДопустимых целых точек нет.\n\n"
+            << true;
+    }
+
+    void followsTheMainWindow() {
+        QFETCH(int, step);
+        QFETCH(QString, summary);
+        QFETCH(bool, geometry);
+        MF* w = openWindow();
+        QVERIFY(w);
+        // Opened first for some rows, after the run for others: both show the last run.
+        const bool openFirst = step % 2 == 0;
+        GraphWindow* g = openFirst ? openGraph() : nullptr;
+        switch (step) {
+        case 1:
+            test::setProblem(w, rounding);
+            w->findChild<QPushButton*>("start")->click();
+            break;
+        case 2:
+            test::setProblem(w, rounding);
+            w->run();
+            w->findChild<QPushButton*>("clr")->click();
+            break;
+        case 3:
+            answerPrompt("10");
+            w->findChild<QAction*>("m1")->trigger();
+            break;
+        case 4:
+            test::setProblem(w, tooSmallRange);
+            w->run();
+            break;
+        case 5:
+            test::setProblem(w, overflow);
+            w->run();
+            break;
+        case 6:
+            test::setProblem(w, rounding);
+            w->fieldBox(Field::f1l)->setText("40000");
+            w->run();
+            break;
+        case 7:
+            w->findChild<QAction*>("m2")->trigger();
+            break;
+        case 8:
+            test::setProblem(w, infeasible);
+            w->run();
+            QCOMPARE(w->findChild<QPlainTextEdit*>("txt_answ")->toPlainText(),
+                     QStringLiteral("Допустимых решений нет."));
+            break;
+        default:
+            break;
+        }
+        if (!openFirst) {
+            g = openGraph();
+        }
+        QVERIFY(g);
+        QVERIFY2(g->summaryText().contains(summary), qPrintable(g->summaryText()));
+        QCOMPARE(g->picture().hasGeometry(), geometry);
+        QCOMPARE(g->picture().showsOptimum(), geometry && step != 5);
+    }
+
+    void tooltipIsTheReportLine_data() {
+        QTest::addColumn<int>("x1");
+        QTest::addColumn<int>("x2");
+        QTest::addColumn<QPoint>("nudge");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("optimal point") << 4 << 0 << QPoint() << "4,0: 1 ок,2 ок, ЦФ =  20";
+        QTest::newRow("rounded-down point, near it")
+            << 3 << 1 << QPoint(2, -2) << "3,1: 1 ок,2 ок, ЦФ =  19";
+        QTest::newRow("infeasible point") << 5 << 2 << QPoint() << "5,2: 1 облом,2 облом,";
+        QTest::newRow("between points") << 2 << 2 << QPoint(30, 30) << "";
+        QTest::newRow("outside the range") << 7 << 0 << QPoint() << "";
+    }
+
+    void tooltipIsTheReportLine() {
+        QFETCH(int, x1);
+        QFETCH(int, x2);
+        QFETCH(QPoint, nudge);
+        QFETCH(QString, tip);
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        g->plot()->goHome();
+        QToolTip::hideText();
+        const QPoint at = pixelOf(g, x1, x2) + nudge;
+        QHelpEvent help(QEvent::ToolTip, at, g->plot()->mapToGlobal(at));
+        QApplication::sendEvent(g->plot(), &help);
+        QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), tip);
+        QToolTip::hideText();
+    }
+
+    void clickedPointGetsTheVerdict_data() {
+        QTest::addColumn<int>("x1");
+        QTest::addColumn<int>("x2");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("integer optimum")
+            << 4 << 0 << "Точка (4; 0) допустима. ЦФ = 20: это максимум.";
+        QTest::newRow("the continuous optimum rounded down")
+            << 3 << 1 << "Точка (3; 1) допустима. ЦФ = 19, на 1 меньше максимума 20.";
+        QTest::newRow("infeasible, constraint 1 fails")
+            << 4 << 1
+            << "Точка (4; 1) недопустима: ограничение 1 нарушено на 4 (28 > 24). ЦФ = 24, на 4 "
+               "больше максимума 20.";
+    }
+
+    void clickedPointGetsTheVerdict() {
+        QFETCH(int, x1);
+        QFETCH(int, x2);
+        QFETCH(QString, verdict);
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        QTest::mouseClick(g->plot(), Qt::LeftButton, {}, pixelOf(g, x1, x2) + QPoint(1, 1));
+        QCOMPARE(g->verdictText(), verdict);
+        QCOMPARE(g->plot()->marked(), std::optional<LatticePoint>(LatticePoint(x1, x2)));
+        QCOMPARE(g->findChild<QLineEdit*>("checkX1")->text(), QString::number(x1));
+        QCOMPARE(g->findChild<QLineEdit*>("checkX2")->text(), QString::number(x2));
+    }
+
+    void typedPointGetsTheVerdict_data() {
+        QTest::addColumn<QString>("x1");
+        QTest::addColumn<QString>("x2");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("optimum outside the range")
+            << "4"
+            << "0"
+            << "Точка (4; 0) вне диапазона перебора (x1 от 0 до 3, x2 от 0 до 3), ограничения "
+               "выполнены. ЦФ = 12, на 1 больше максимума 11.";
+        QTest::newRow("not a whole number") << "2.5"
+                                            << "1"
+                                            << "Введите x1 и x2 — целые числа от -32768 до 32767.";
+        QTest::newRow("beyond 16 bits") << "1"
+                                        << "40000"
+                                        << "Введите x1 и x2 — целые числа от -32768 до 32767.";
+    }
+
+    void typedPointGetsTheVerdict() {
+        QFETCH(QString, x1);
+        QFETCH(QString, x2);
+        QFETCH(QString, verdict);
+        GraphWindow* g = graphOf(tooSmallRange);
+        QVERIFY(g);
+        g->findChild<QLineEdit*>("checkX1")->setText(x1);
+        QLineEdit* box = g->findChild<QLineEdit*>("checkX2");
+        box->setText(x2);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(g->verdictText(), verdict);
+    }
+
+    // Each row: the window's size; at each the verdict goes from one line to four and back.
+    void checkGroupKeepsItsShape_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the smallest window") << QSize(1, 1);
+        QTest::newRow("the default size") << QSize(1000, 640);
+    }
+
+    void checkGroupKeepsItsShape() {
+        QFETCH(QSize, size);
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        g->resize(size);
+        QCoreApplication::sendPostedEvents();
+        auto* x1 = g->findChild<QLineEdit*>("checkX1");
+        auto* verdict = g->findChild<QLabel*>("verdict");
+        QVERIFY(x1->width() >= x1->fontMetrics().horizontalAdvance("-32768"));
+        QVERIFY(x1->height() >= x1->minimumSizeHint().height());
+        QVERIFY(verdict->height() >= 3 * verdict->fontMetrics().lineSpacing());
+        const QPoint at = x1->mapTo(g, QPoint());
+        const QRect shown = verdict->geometry();
+        // Feasible and optimal; feasible and below the maximum; infeasible with both excesses.
+        for (const auto& [px1, px2] :
+             {std::pair(4, 0), std::pair(3, 1), std::pair(5, 2), std::pair(4, 0)}) {
+            g->checkPoint(static_cast<std::int16_t>(px1), static_cast<std::int16_t>(px2));
+            QCoreApplication::sendPostedEvents();
+            QCOMPARE(x1->mapTo(g, QPoint()), at);
+            QCOMPARE(verdict->geometry(), shown);
+            QVERIFY2(verdict->heightForWidth(verdict->width()) <= verdict->height(),
+                     qPrintable(verdict->text()));
+        }
+    }
+
+    // A range one point wide still opens on whole units, not on hundredths of one.
+    void narrowRangeOpensOnWholeUnits_data() {
+        QTest::addColumn<Parameters>("problem");
+        QTest::newRow("a single point") << Parameters{};
+        QTest::newRow("one column") << Parameters{.x1r = {3, 3}, .x2r = {0, 5}};
+        QTest::newRow("one row") << Parameters{.x1r = {-4, 4}, .x2r = {-7, -7}};
+    }
+
+    void narrowRangeOpensOnWholeUnits() {
+        QFETCH(Parameters, problem);
+        GraphWindow* g = graphOf(problem);
+        QVERIFY(g);
+        const PlotView& view = g->plot()->view();
+        QVERIFY2(view.right() - view.left() >= 2, qPrintable(QString::number(view.left())));
+        QVERIFY2(view.top() - view.bottom() >= 2 || view.bottom() - view.top() >= 2,
+                 qPrintable(QString::number(view.top())));
+    }
+
+    // Each row: the part of the plane shown. The plot is painted with a margin to its left, so
+    // that whatever is drawn beyond its left edge, as a minus sign cut off there would be,
+    // shows in the margin.
+    void tickLabelsWhole_data() {
+        QTest::addColumn<QRectF>("world");
+        QTest::newRow("x1 = -1 at the left edge") << QRectF(-1.02, -2, 12, 12);
+        QTest::newRow("x2 axis pinned left, long negative labels")
+            << QRectF(20000, -12500, 1000, 1000);
+    }
+
+    void tickLabelsWhole() {
+        QFETCH(QRectF, world);
+        const GraphPicture picture;
+        PlotView view;
+        view.setSize(QSizeF(400, 300));
+        view.fit(world);
+        const int margin = 100;
+        QImage image(margin + 400, 300, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.translate(margin, 0);
+            paintGraph(painter, picture, view, QApplication::font(), std::nullopt);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < margin; ++x) {
+                // The x1 axis and grid lines may run on; a label's letters may not.
+                const bool line = image.pixel(x, y) == image.pixel(margin - 1, y) &&
+                                  image.pixel(x, y) == image.pixel(margin + 200, y);
+                QVERIFY2(line || image.pixel(x, y) == qRgb(255, 255, 255),
+                         qPrintable(QStringLiteral("(%1, %2)").arg(x).arg(y)));
+            }
+        }
+    }
+
+    void zoomPanAndHome() {
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        GraphPlot* plot = g->plot();
+        const double home = plot->view().scaleX();
+        const QPointF origin = plot->view().toScreen(0, 0);
+        QTest::keyClick(plot, Qt::Key_Plus);
+        QVERIFY(plot->view().scaleX() > home);
+        QTest::keyClick(plot, Qt::Key_Minus);
+        QTest::keyClick(plot, Qt::Key_Minus);
+        QVERIFY(plot->view().scaleX() < home);
+        const QPoint from = plot->rect().center();
+        QTest::mousePress(plot, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(40, 25), plot->mapToGlobal(from),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(plot, &move);
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, from + QPoint(40, 25));
+        QVERIFY(!g->plot()->marked()); // a drag checks no point
+        QTest::keyClick(plot, Qt::Key_Home);
+        QCOMPARE(plot->view().scaleX(), home);
+        QCOMPARE(plot->view().toScreen(0, 0), origin);
+    }
+
+    // Frames of a gesture are drawn plainly; the full picture must come back once the view
+    // stands still, but not while a drag is held.
+    void fullPictureReturnsAfterAGesture() {
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        GraphPlot* plot = g->plot();
+        QVERIFY(!plot->moving());
+        QTest::keyClick(plot, Qt::Key_Plus);
+        QVERIFY(plot->moving());
+        QTRY_VERIFY(!plot->moving());
+
+        const QPoint from = plot->rect().center();
+        QTest::mousePress(plot, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, from + QPoint(30, 10), plot->mapToGlobal(from),
+                         Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(plot, &move);
+        QTest::qWait(400);
+        QVERIFY(plot->moving());
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, from + QPoint(30, 10));
+        QTRY_VERIFY(!plot->moving());
+
+        QTest::keyClick(plot, Qt::Key_Minus);
+        QTest::keyClick(plot, Qt::Key_Home);
+        QVERIFY(!plot->moving()); // a jump is painted in full at once
+    }
+
+    void savedPictureLoadsBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "график.png";
+        QTest::newRow("SVG") << "график.svg";
+    }
+
+    void savedPictureLoadsBack() {
+        QFETCH(QString, name);
+        MF* w = openWindow();
+        QVERIFY(w);
+        answerPrompt("10");
+        w->findChild<QAction*>("m1")->trigger();
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        g->checkPoint(5, 2);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(name);
+        QVERIFY(g->saveTo(path));
+        const QSize size = g->plot()->size();
+        QImage image;
+        if (name.endsWith(".png")) {
+            image.load(path);
+            QVERIFY(!image.isNull());
+            QCOMPARE(image.size(), size * g->plot()->devicePixelRatio());
+        } else {
+            QSvgRenderer svg(path);
+            QVERIFY(svg.isValid());
+            QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
+            QVERIFY(qAbs(svg.defaultSize().width() - size.width()) <= 1);
+            image = QImage(size, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            svg.render(&painter);
+        }
+        // Not a blank page: the feasible region's fill is in it.
+        int filled = 0;
+        for (int y = 0; y < image.height(); y += 4) {
+            for (int x = 0; x < image.width(); x += 4) {
+                filled += image.pixelColor(x, y) == QColor(196, 232, 190) ? 1 : 0;
+            }
+        }
+        QVERIFY(filled > 100);
+        QString failure;
+        QVERIFY(!g->saveTo(dir.filePath("no such folder/график.png"), &failure));
+        QVERIFY2(
+            failure.contains(QStringLiteral("папки «%1» нет")
+                                 .arg(QDir::toNativeSeparators(dir.filePath("no such folder")))),
+            qPrintable(failure));
+        // A save that fails leaves what was there before.
+        const QString taken = dir.filePath("занято");
+        QVERIFY(QDir(dir.path()).mkdir("занято"));
+        QVERIFY(!g->saveTo(taken, &failure));
+        QVERIFY(QFileInfo(taken).isDir());
+        QVERIFY(QFileInfo::exists(path));
+    }
+
+    void sizeAndPlaceRemembered() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        g->resize(720, 480);
+        g->close();
+        delete window_;
+        QVERIFY(window_.isNull());
+
+        w = openWindow();
+        QVERIFY(w);
+        g = openGraph();
+        QVERIFY(g);
+        QCOMPARE(g->size(), QSize(720, 480));
+    }
+
+    // Each row: the size and place the window had when last closed (none: fresh settings).
+    void opensWhollyOnItsScreen_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QPoint>("place");
+        QTest::newRow("fresh settings, screen smaller than the default size")
+            << QSize() << QPoint();
+        QTest::newRow("a huge size remembered") << QSize(5000, 4000) << QPoint(0, 0);
+        QTest::newRow("remembered hanging off the bottom right")
+            << QSize(600, 400) << QPoint(700, 500);
+        QTest::newRow("remembered above and left of the screen")
+            << QSize(600, 400) << QPoint(-300, -200);
+    }
+
+    void opensWhollyOnItsScreen() {
+        QFETCH(QSize, size);
+        QFETCH(QPoint, place);
+        QSettings("zentravik", "zentravik").remove("graph");
+        MF* w = openWindow();
+        QVERIFY(w);
+        if (size.isValid()) {
+            GraphWindow* before = openGraph();
+            QVERIFY(before);
+            before->resize(size);
+            before->move(place);
+            before->close();
+            delete window_;
+            w = openWindow();
+            QVERIFY(w);
+        }
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        const QRect available = g->screen()->availableGeometry();
+        const QRect frame = g->frameGeometry();
+        QVERIFY2(available.contains(frame), qPrintable(QStringLiteral("%1×%2 at (%3, %4)")
+                                                           .arg(frame.width())
+                                                           .arg(frame.height())
+                                                           .arg(frame.x())
+                                                           .arg(frame.y())));
+    }
+};
+
+QTEST_MAIN(GraphTest)
+#include "graph_test.moc"

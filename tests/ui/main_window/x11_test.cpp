@@ -1,0 +1,105 @@
+// What only a real X server with a window manager shows: a middle-click pastes the primary
+// selection, which may have no owner; and a window manager decides which window gets the keys.
+// Run under a private X server with openbox.
+#include "ui/app/app_setup.h"
+#include "ui/main_window/frm_about.h"
+#include "ui/main_window/mf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace zv;
+using namespace zv::ui;
+
+// A real X server and window manager answer late on a busy machine; waiting long costs nothing
+// when they answer at once.
+constexpr int settle = 20000;
+
+class X11Test : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { setUpApplication(*qApp); }
+
+    void middleClick_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("selection"); // empty: nobody owns the primary selection
+        QTest::newRow("empty report, no selection") << "txt_out"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("empty answer, no selection") << "txt_answ"
+                                                    << ""
+                                                    << "";
+        QTest::newRow("report with text, no selection") << "txt_out"
+                                                        << "строка\nещё"
+                                                        << "";
+        QTest::newRow("answer with text, no selection") << "txt_answ"
+                                                        << "Максимум"
+                                                        << "";
+        QTest::newRow("answer, selection held") << "txt_answ"
+                                                << ""
+                                                << "выделено";
+    }
+
+    void middleClick() {
+        QFETCH(QString, box);
+        QFETCH(QString, before);
+        QFETCH(QString, selection);
+        QPointer<MF> window = new MF();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, settle));
+        auto* edit = window->findChild<QPlainTextEdit*>(box);
+        edit->setPlainText(before);
+        QClipboard* clipboard = QApplication::clipboard();
+        if (selection.isEmpty()) {
+            clipboard->clear(QClipboard::Selection);
+        } else {
+            clipboard->setText(selection, QClipboard::Selection);
+        }
+        QTest::qWait(50); // let the X server settle who owns the selection
+
+        QTest::mouseClick(edit->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+        QTest::qWait(50);
+
+        QVERIFY(!window.isNull());
+        if (selection.isEmpty() || !clipboard->supportsSelection()) {
+            QCOMPARE(edit->toPlainText(), before);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(edit->toPlainText(), selection, settle);
+        }
+        delete window;
+    }
+
+    // Opened from the menu, and brought forward again, the About window takes the keyboard, so
+    // that Esc closes it rather than going to the main window.
+    void aboutTakesTheKeyboard() {
+        QPointer<MF> window = new MF();
+        window->show();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window, settle));
+        for (int opening = 0; opening < 2; ++opening) {
+            window->findChild<QAction*>("mabout")->trigger();
+            QPointer<frmAbout> about = window->aboutWindow();
+            QVERIFY(about);
+            QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == about, settle);
+            QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("cmdOK"));
+            if (opening == 0) { // back to the main window; the next opening raises it
+                window->activateWindow();
+                QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == window, settle);
+            } else {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+                QTRY_VERIFY(about.isNull());
+            }
+        }
+        delete window;
+    }
+};
+
+QTEST_MAIN(X11Test)
+#include "x11_test.moc"

@@ -1,0 +1,49 @@
+#include "ui/app/app_setup.h"
+
+#include "core/runtime.h"
+#include "ui/app/app_id.h"
+#include "ui/shared/qt_text.h"
+
+#include <QApplication>
+#include <QFont>
+#include <QIcon>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace zv::ui {
+
+void setUpApplication(QApplication& app) {
+    QApplication::setApplicationName(QStringLiteral("zentravik"));
+    QApplication::setApplicationVersion(qs(appVersionText()));
+    QApplication::setDesktopFileName(QString::fromLatin1(appId));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
+
+    // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs. The script
+    // face is named with the foundry of its OpenType file first: Qt draws a bold that a face
+    // lacks only from a file that states the face's weight, which its Type 1 file does not.
+    QFont::insertSubstitutions(QStringLiteral("Monotype Corsiva"),
+                               {QStringLiteral("Z003 [UKWN]"), QStringLiteral("Z003"),
+                                QStringLiteral("URW Chancery L"), QStringLiteral("TeX Gyre Chorus"),
+                                QStringLiteral("DejaVu Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("DejaVu Sans")});
+
+    installQtTranslation(app);
+}
+
+void installQtTranslation(QCoreApplication& app) {
+    // Qt's own buttons and context menus in Russian. Where the translation is not installed the
+    // program's dialogs still set their own button texts.
+    auto* translator = new QTranslator(&app);
+    if (translator->load(QLocale(QLocale::Russian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator);
+    }
+}
+
+} // namespace zv::ui

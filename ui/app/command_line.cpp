@@ -1,0 +1,151 @@
+#include "ui/app/command_line.h"
+
+#include "core/app_info.h"
+#include "core/runtime.h"
+#include "ui/app/app_setup.h"
+#include "ui/shared/qt_text.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+namespace zv::ui {
+namespace {
+
+void describe(QCommandLineParser& parser) {
+    // Qt's own options such as -platform are single-dash words, not bundles of letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setApplicationDescription(
+        qs(appTitle) +
+        QStringLiteral(": целочисленная задача линейного программирования с двумя "
+                       "переменными, решённая полным перебором. Задача вводится в окне; "
+                       "параметров командной строки, кроме этих, программа не принимает."));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
+                      QStringLiteral("Показать эту справку и выйти.")});
+    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
+                      QStringLiteral("Показать версию программы и выйти.")});
+}
+
+void printLine(std::FILE* stream, const QString& text) {
+    std::fputs(text.toUtf8().constData(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
+
+// What Qt says while it opens the display is held back: on success it is passed on, on failure
+// the one Russian line replaces it.
+struct HeldMessage {
+    QtMsgType type;
+    const char* category;
+    QString text;
+};
+
+QtMessageHandler previousHandler = nullptr;
+std::vector<HeldMessage> held;
+QString askedPlatform;
+QString displayName;
+
+bool qtSaidPluginMissing() {
+    for (const HeldMessage& message : held) {
+        if (message.text.contains(QLatin1String("Could not find the Qt platform plugin"))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QString noDisplayLine() {
+    const QString platform =
+        askedPlatform.isEmpty() ? QString() : QStringLiteral("платформа «%1», ").arg(askedPlatform);
+    QString what;
+    if (qtSaidPluginMissing()) {
+        what = QStringLiteral("не установлен модуль графической платформы «%1»").arg(askedPlatform);
+    } else if (displayName.isEmpty()) {
+        what = QStringLiteral("не найден графический дисплей (%1переменная DISPLAY не задана)")
+                   .arg(platform);
+    } else {
+        what = QStringLiteral("не удалось подключиться к графическому дисплею «%1» (%2)")
+                   .arg(displayName, platform.isEmpty() ? QStringLiteral("платформа по умолчанию")
+                                                        : platform.chopped(2));
+    }
+    return qs(appTitle) + QStringLiteral(": ") + what + QStringLiteral("; окно открыть негде.");
+}
+
+void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        printLine(stderr, noDisplayLine());
+        std::_Exit(EXIT_FAILURE); // no abort, no core dump: nothing has been done yet
+    }
+    held.push_back({type, context.category, text});
+}
+
+QString platformAskedFor(int argc, char* argv[]) {
+    for (int i = 1; i + 1 < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "-platform" || arg == "--platform") {
+            return QString::fromLocal8Bit(argv[i + 1]);
+        }
+    }
+    return qEnvironmentVariable("QT_QPA_PLATFORM");
+}
+
+} // namespace
+
+std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    QCommandLineParser parser;
+    describe(parser);
+    parser.parse(arguments); // errors wait until Qt has taken its own options
+    const bool help = parser.isSet(QStringLiteral("help"));
+    if (!help && !parser.isSet(QStringLiteral("version"))) {
+        return std::nullopt;
+    }
+    QCoreApplication core(argc, argv); // for Qt's own headings in Russian
+    installQtTranslation(core);
+    if (help) {
+        printLine(stdout, parser.helpText().trimmed());
+    } else {
+        printLine(stdout, qs(appTitle) + ' ' + qs(appVersionText()));
+    }
+    return EXIT_SUCCESS;
+}
+
+std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
+    askedPlatform = platformAskedFor(argc, argv);
+    displayName = qEnvironmentVariable("DISPLAY");
+    if (displayName.isEmpty()) {
+        displayName = qEnvironmentVariable("WAYLAND_DISPLAY");
+    }
+    previousHandler = qInstallMessageHandler(whileOpening);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(previousHandler);
+    for (const HeldMessage& message : held) {
+        const QMessageLogContext context(nullptr, 0, nullptr, message.category);
+        previousHandler(message.type, context, message.text);
+    }
+    held.clear();
+    return app;
+}
+
+std::optional<int> refuseUnknownArguments() {
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printLine(stderr, qs(appTitle) + QStringLiteral(": ") + parser.errorText());
+        return EXIT_FAILURE;
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        printLine(stderr,
+                  qs(appTitle) + QStringLiteral(": лишний аргумент «%1»; задача вводится в окне.")
+                                     .arg(parser.positionalArguments().first()));
+        return EXIT_FAILURE;
+    }
+    return std::nullopt;
+}
+
+} // namespace zv::ui

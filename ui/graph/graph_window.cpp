@@ -1,0 +1,375 @@
+#include "ui/graph/graph_window.h"
+
+#include "core/runtime.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/graph_plot.h"
+#include "ui/shared/multi_line_box.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/save_report.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QSettings>
+#include <QShortcut>
+#include <QShowEvent>
+#include <QSplitter>
+#include <QSvgGenerator>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+#include <limits>
+
+namespace zv::ui {
+namespace {
+
+QSettings settings() {
+    return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
+}
+
+const QString geometryKey = QStringLiteral("graph/geometry");
+const QString splitterKey = QStringLiteral("graph/splitter");
+
+std::optional<std::int16_t> readCoordinate(const QLineEdit* box) {
+    bool ok = false;
+    const int value = box->text().trimmed().toInt(&ok);
+    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
+        value > std::numeric_limits<std::int16_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+QPushButton* smallButton(const QString& text, const QString& name, const QString& tip) {
+    auto* button = new QPushButton(text);
+    button->setObjectName(name);
+    button->setToolTip(tip);
+    return button;
+}
+
+} // namespace
+
+GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("graph"));
+    setWindowTitle(QStringLiteral("График — Зентравик"));
+
+    plot_ = new GraphPlot();
+    auto* panel = new QWidget();
+    panel->setObjectName(QStringLiteral("panel"));
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(6, 6, 6, 6);
+
+    summary_ = new MultiLineBox();
+    summary_->setObjectName(QStringLiteral("summary"));
+    summary_->setReadOnly(true);
+    summary_->setTabChangesFocus(true);
+    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // A few lines of the summary stay readable in the smallest window.
+    summary_->setMinimumHeight(4 * summary_->fontMetrics().lineSpacing());
+    column->addWidget(summary_, 1);
+
+    auto* check = new QGroupBox(QStringLiteral("Проверить точку"));
+    auto* checkLayout = new QVBoxLayout(check);
+    auto* row = new QHBoxLayout();
+    x1Box_ = new QLineEdit();
+    x1Box_->setObjectName(QStringLiteral("checkX1"));
+    x2Box_ = new QLineEdit();
+    x2Box_->setObjectName(QStringLiteral("checkX2"));
+    // Room for the widest coordinate, -32768, however small the window gets.
+    const int coordinateWidth = x1Box_->fontMetrics().horizontalAdvance(QStringLiteral("-32768")) +
+                                x1Box_->fontMetrics().averageCharWidth() * 2;
+    for (QLineEdit* box : {x1Box_, x2Box_}) {
+        box->setMinimumWidth(coordinateWidth);
+        box->setMaximumWidth(std::max(70, coordinateWidth));
+        connect(box, &QLineEdit::returnPressed, this, &GraphWindow::checkTypedPoint);
+    }
+    auto* checkButton = new QPushButton(QStringLiteral("Проверить"));
+    checkButton->setObjectName(QStringLiteral("checkPoint"));
+    connect(checkButton, &QPushButton::clicked, this, &GraphWindow::checkTypedPoint);
+    row->addWidget(new QLabel(QStringLiteral("x1")));
+    row->addWidget(x1Box_);
+    row->addWidget(new QLabel(QStringLiteral("x2")));
+    row->addWidget(x2Box_);
+    row->addWidget(checkButton);
+    row->addStretch();
+    checkLayout->addLayout(row);
+    verdict_ = new QLabel();
+    verdict_->setObjectName(QStringLiteral("verdict"));
+    verdict_->setWordWrap(true);
+    verdict_->setTextFormat(Qt::PlainText);
+    verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    verdict_->setText(QStringLiteral("Щёлкните точку графика или введите x1 и x2."));
+    // Four lines are kept for the verdict whatever it says, so the boxes above it stay put
+    // under the pointer as it changes: the longest, with both constraints broken, takes four
+    // at the narrowest.
+    verdict_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdict_->setMinimumSize(44 * verdict_->fontMetrics().averageCharWidth(),
+                             4 * verdict_->fontMetrics().lineSpacing());
+    checkLayout->addWidget(verdict_);
+    column->addWidget(check);
+
+    auto* buttons = new QHBoxLayout();
+    auto* zoomIn = smallButton(QStringLiteral("+"), QStringLiteral("zoomIn"),
+                               QStringLiteral("Крупнее (колесо мыши, +)"));
+    auto* zoomOut = smallButton(QStringLiteral("−"), QStringLiteral("zoomOut"),
+                                QStringLiteral("Мельче (колесо мыши, -)"));
+    auto* home = smallButton(QStringLiteral("Весь диапазон"), QStringLiteral("home"),
+                             QStringLiteral("Показать весь диапазон (Home)"));
+    auto* save = smallButton(QStringLiteral("Сохранить как…"), QStringLiteral("saveAs"),
+                             QStringLiteral("Записать рисунок в файл PNG или SVG (Ctrl+S)"));
+    for (QPushButton* b : {zoomIn, zoomOut}) {
+        b->setFixedWidth(b->sizeHint().height() + 6);
+    }
+    for (QPushButton* b : {zoomIn, zoomOut, home, save}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::TabFocus);
+        buttons->addWidget(b);
+    }
+    buttons->addStretch();
+    column->addLayout(buttons);
+    connect(zoomIn, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(1.25); });
+    connect(zoomOut, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(1 / 1.25); });
+    connect(home, &QPushButton::clicked, plot_, &GraphPlot::goHome);
+    connect(save, &QPushButton::clicked, this, &GraphWindow::saveAs);
+    auto* saveKey = new QShortcut(QKeySequence::Save, this);
+    connect(saveKey, &QShortcut::activated, this, &GraphWindow::saveAs);
+
+    auto* help = new QLabel(QStringLiteral(
+        "Колесо мыши, + и − меняют масштаб, перетаскивание сдвигает, Home возвращает весь "
+        "диапазон. Наведите указатель на точку — её строка отчёта; щёлкните — проверка."));
+    help->setWordWrap(true);
+    help->setEnabled(false);
+    // The layout's minimum ignores how tall wrapping makes it; the panel is never narrower
+    // than the verdict.
+    help->setMinimumHeight(help->heightForWidth(verdict_->minimumWidth()));
+    column->addWidget(help);
+
+    plot_->setMinimumSize(240, 200);
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->addWidget(plot_);
+    splitter_->addWidget(panel);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 0);
+    splitter_->setChildrenCollapsible(false);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(splitter_);
+
+    connect(plot_, &GraphPlot::pointClicked, this, &GraphWindow::checkPoint);
+
+    resize(1000, 640);
+    splitter_->setSizes({660, 340});
+    const QSettings stored = settings();
+    restoreGeometry(stored.value(geometryKey).toByteArray());
+    splitter_->restoreState(stored.value(splitterKey).toByteArray());
+    fitOnScreen();
+    setTabOrder(plot_, x1Box_);
+    setTabOrder(x1Box_, x2Box_);
+    setTabOrder(x2Box_, checkButton);
+    plot_->setFocus();
+
+    showRun({});
+}
+
+GraphWindow::~GraphWindow() {
+    if (isVisible()) {
+        rememberGeometry();
+    }
+}
+
+void GraphWindow::rememberGeometry() {
+    QSettings stored = settings();
+    stored.setValue(geometryKey, saveGeometry());
+    stored.setValue(splitterKey, splitter_->saveState());
+}
+
+void GraphWindow::fitOnScreen() {
+    QScreen* on = QGuiApplication::screenAt(geometry().center());
+    if (on == nullptr) {
+        on = screen();
+    }
+    if (on == nullptr) {
+        return;
+    }
+    const QRect available = on->availableGeometry();
+    // Before the window manager frames the window its frame is unknown: a title bar of about
+    // two lines and thin borders are allowed for, so the title buttons stay on the screen.
+    QMargins frame(geometry().left() - frameGeometry().left(),
+                   geometry().top() - frameGeometry().top(),
+                   frameGeometry().right() - geometry().right(),
+                   frameGeometry().bottom() - geometry().bottom());
+    if (frame.isNull()) {
+        const int border = 4;
+        frame = QMargins(border, 2 * fontMetrics().height() + border, border, border);
+    } else {
+        // At a fractional scale the frame's edges are rounded to whole logical pixels.
+        frame += QMargins(1, 1, 1, 1);
+    }
+    const QSize room(available.width() - frame.left() - frame.right(),
+                     available.height() - frame.top() - frame.bottom());
+    const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
+    if (fitted != size()) {
+        resize(fitted);
+    }
+    // A place the window manager chooses is its own; a remembered one is pulled back on screen.
+    if (testAttribute(Qt::WA_Moved)) {
+        // A window's position is its frame's, even while the frame is not yet known.
+        const QRect outer(pos(), size().grownBy(frame));
+        const int left =
+            std::clamp(outer.left(), available.left(),
+                       std::max(available.left(), available.right() + 1 - outer.width()));
+        const int top =
+            std::clamp(outer.top(), available.top(),
+                       std::max(available.top(), available.bottom() + 1 - outer.height()));
+        if (left != outer.left() || top != outer.top()) {
+            move(left, top);
+        }
+    }
+}
+
+void GraphWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    // The window may open on another screen than the one its size was first fitted to.
+    if (!event->spontaneous()) {
+        fitOnScreen();
+    }
+}
+
+void GraphWindow::closeEvent(QCloseEvent* event) {
+    rememberGeometry();
+    QWidget::closeEvent(event);
+}
+
+void GraphWindow::showRun(const GraphRun& run) {
+    // The plot points at the picture: the new one replaces the old only once it is complete.
+    auto next = std::make_unique<GraphPicture>(run);
+    plot_->setPicture(next.get());
+    picture_ = std::move(next);
+    summary_->setPlainText(picture_->summary());
+    verdict_->setText(picture_->hasGeometry()
+                          ? QStringLiteral("Щёлкните точку графика или введите x1 и x2.")
+                          : QString());
+}
+
+void GraphWindow::checkPoint(std::int16_t x1, std::int16_t x2) {
+    const auto result = picture_->check(x1, x2);
+    if (!result) {
+        verdict_->setText(QStringLiteral("Сначала выполните перебор в главном окне."));
+        return;
+    }
+    x1Box_->setText(QString::number(x1));
+    x2Box_->setText(QString::number(x2));
+    plot_->setMarked(LatticePoint(x1, x2));
+    verdict_->setText(qs(result->verdict));
+}
+
+void GraphWindow::checkTypedPoint() {
+    const auto x1 = readCoordinate(x1Box_);
+    const auto x2 = readCoordinate(x2Box_);
+    if (!x1 || !x2) {
+        verdict_->setText(QStringLiteral("Введите x1 и x2 — целые числа ") + qs(int16RangeWords) +
+                          '.');
+        return;
+    }
+    checkPoint(*x1, *x2);
+}
+
+bool GraphWindow::saveTo(const QString& path, QString* failure) {
+    QSaveFile file(path);
+    errno = 0;
+    bool written = file.open(QIODevice::WriteOnly);
+    int error = errno;
+    if (written) {
+        written = paintInto(file, QFileInfo(path).suffix().compare(QStringLiteral("svg"),
+                                                                   Qt::CaseInsensitive) == 0);
+        error = errno;
+        if (written) {
+            errno = 0;
+            written = file.commit();
+            error = errno;
+        } else {
+            file.cancelWriting();
+        }
+    }
+    if (!written && failure != nullptr) {
+        const QFileInfo target(path);
+        *failure = QStringLiteral("Рисунок не сохранён в файл «%1»: %2.")
+                       .arg(QDir::toNativeSeparators(target.absoluteFilePath()),
+                            saveFailureReason(error != 0 ? error : EIO,
+                                              QDir::toNativeSeparators(target.absolutePath()),
+                                              file.errorString()));
+    }
+    return written;
+}
+
+bool GraphWindow::paintInto(QIODevice& device, bool svg) {
+    const QSize size = plot_->size();
+    PlotView view = plot_->view();
+    if (svg) {
+        QSvgGenerator generator;
+        generator.setOutputDevice(&device);
+        generator.setSize(size);
+        generator.setViewBox(QRect(QPoint(0, 0), size));
+        // The size is written in millimetres; at 90 dots per inch Qt reads it back as pixels.
+        generator.setResolution(90);
+        generator.setTitle(windowTitle());
+        generator.setDescription(picture_->summary());
+        QPainter painter;
+        if (!painter.begin(&generator)) {
+            return false;
+        }
+        paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
+        return painter.end();
+    }
+    // Drawn at the screen's pixel density, so the file looks as the window does.
+    const qreal ratio = plot_->devicePixelRatioF();
+    QImage image(size * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    {
+        QPainter painter(&image);
+        paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
+    }
+    return image.save(&device, "PNG");
+}
+
+void GraphWindow::saveAs() {
+    QString selected;
+    QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Сохранить график"), QStringLiteral("график.png"),
+        QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &selected);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty()) {
+        path += selected.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
+                                                         : QStringLiteral(".png");
+    }
+    QString failure;
+    if (!saveTo(path, &failure)) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
+        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+        box.exec();
+    }
+}
+
+QString GraphWindow::summaryText() const {
+    return summary_->toPlainText();
+}
+
+QString GraphWindow::verdictText() const {
+    return verdict_->text();
+}
+
+} // namespace zv::ui

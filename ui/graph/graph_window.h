@@ -1,0 +1,63 @@
+#pragma once
+
+#include "ui/graph/graph_run.h"
+
+#include <QWidget>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QSplitter;
+
+namespace zv::ui {
+
+class GraphPicture;
+class GraphPlot;
+class MultiLineBox;
+
+// (moc reads this header: it cannot parse the analysis headers, so none is included here.)
+// The picture of the main window's last run: the plot, and beside it the answer of the run, the
+// continuous optimum, the range check and "check my point". One window, not modal; it
+// remembers its size and place.
+class GraphWindow final : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit GraphWindow(QWidget* parent = nullptr);
+    ~GraphWindow() override;
+
+    void showRun(const GraphRun& run);
+    // Marks the point on the plot and gives the verdict in the panel.
+    void checkPoint(std::int16_t x1, std::int16_t x2);
+    // PNG or SVG by the file's suffix; false when the file cannot be written.
+    // Writes through a temporary file, so a failed save leaves an old file as it was; on failure
+    // says why in *failure.
+    bool saveTo(const QString& path, QString* failure = nullptr);
+
+    GraphPlot* plot() const { return plot_; }
+    const GraphPicture& picture() const { return *picture_; }
+    QString summaryText() const;
+    QString verdictText() const;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool paintInto(QIODevice& device, bool svg);
+    void checkTypedPoint();
+    void saveAs();
+    void rememberGeometry();
+    // Shrinks and moves the window so that it, frame and all, lies on its screen's free area.
+    void fitOnScreen();
+
+    std::unique_ptr<GraphPicture> picture_;
+    GraphPlot* plot_ = nullptr;
+    QSplitter* splitter_ = nullptr;
+    MultiLineBox* summary_ = nullptr;
+    QLineEdit* x1Box_ = nullptr;
+    QLineEdit* x2Box_ = nullptr;
+    QLabel* verdict_ = nullptr;
+};
+
+} // namespace zv::ui

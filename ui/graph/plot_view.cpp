@@ -1,0 +1,110 @@
+#include "ui/graph/plot_view.h"
+
+#include <QString>
+#include <algorithm>
+#include <cmath>
+
+namespace zv::ui {
+namespace {
+
+// Deep enough to tell neighbouring points apart at any range, and far enough out to see a
+// whole 16-bit range shrink to a corner; beyond that a user is lost, and Home brings them back.
+constexpr double maxScale = 4000;
+constexpr double maxZoomOut = 16;
+// The centre stays where coordinates are still small whole numbers in a double.
+constexpr double maxCentre = 1e6;
+
+} // namespace
+
+void PlotView::setSize(QSizeF size) {
+    size_ = QSizeF(std::max(size.width(), 1.0), std::max(size.height(), 1.0));
+}
+
+void PlotView::fit(const QRectF& world) {
+    const double w = std::max(world.width(), 1e-9);
+    const double h = std::max(world.height(), 1e-9);
+    const double availW = std::max(size_.width() - 2 * margin, 10.0);
+    const double availH = std::max(size_.height() - 2 * margin, 10.0);
+    sx_ = availW / w;
+    sy_ = availH / h;
+    // Equal scales, as on squared paper, unless that leaves a third of the plot empty; then
+    // one axis is stretched, to one and a half times the other's scale at most.
+    const double equal = std::min(sx_, sy_);
+    if (std::max(sx_, sy_) <= 1.5 * equal) {
+        sx_ = equal;
+        sy_ = equal;
+    } else {
+        sx_ = std::min(sx_, 1.5 * equal);
+        sy_ = std::min(sy_, 1.5 * equal);
+    }
+    homeScale_ = std::min(sx_, sy_);
+    // Room left over goes to the right and the top: the picture starts in the lower left
+    // corner, as on paper.
+    cx_ = world.left() + (size_.width() / 2 - margin) / sx_;
+    cy_ = world.top() + (size_.height() / 2 - margin) / sy_;
+    clamp();
+}
+
+void PlotView::zoomAt(QPointF anchor, double factor) {
+    const QPointF fixed = toWorld(anchor);
+    const double limit = std::min(maxScale / std::max(sx_, sy_), 1e12);
+    const double low = homeScale_ / maxZoomOut / std::min(sx_, sy_);
+    factor = std::clamp(factor, std::min(low, 1.0), std::max(limit, 1.0));
+    sx_ *= factor;
+    sy_ *= factor;
+    // Keep `fixed` under the anchor.
+    cx_ = fixed.x() - (anchor.x() - size_.width() / 2) / sx_;
+    cy_ = fixed.y() + (anchor.y() - size_.height() / 2) / sy_;
+    clamp();
+}
+
+void PlotView::panBy(QPointF delta) {
+    cx_ -= delta.x() / sx_;
+    cy_ += delta.y() / sy_;
+    clamp();
+}
+
+void PlotView::clamp() {
+    cx_ = std::clamp(cx_, -maxCentre, maxCentre);
+    cy_ = std::clamp(cy_, -maxCentre, maxCentre);
+}
+
+QPointF PlotView::toScreen(double x1, double x2) const {
+    return {(x1 - cx_) * sx_ + size_.width() / 2, size_.height() / 2 - (x2 - cy_) * sy_};
+}
+
+QPointF PlotView::toWorld(QPointF screen) const {
+    return {cx_ + (screen.x() - size_.width() / 2) / sx_,
+            cy_ - (screen.y() - size_.height() / 2) / sy_};
+}
+
+double tickStep(double pixelsPerUnit, double minPixels) {
+    const double raw = minPixels / std::max(pixelsPerUnit, 1e-300);
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (m * power >= raw * (1 - 1e-12)) {
+            return m * power;
+        }
+    }
+    return 10 * power;
+}
+
+std::vector<double> ticks(double low, double high, double step) {
+    std::vector<double> out;
+    const double first = std::ceil(low / step);
+    const double last = std::floor(high / step);
+    for (double k = first; k <= last && out.size() < 1000; k += 1) {
+        out.push_back(k * step);
+    }
+    return out;
+}
+
+QString tickLabel(double value, double step) {
+    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
+    if (std::abs(value) < step / 2) {
+        value = 0; // no "-0"
+    }
+    return QString::number(value, 'f', decimals);
+}
+
+} // namespace zv::ui

@@ -1,0 +1,159 @@
+#include "ui/main_window/controls.h"
+
+#include "ui/main_window/caption_frame.h"
+#include "ui/shared/multi_line_box.h"
+#include "ui/shared/qt_text.h"
+
+#include <QColor>
+#include <QFont>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+#include <map>
+
+namespace zv::ui {
+namespace {
+
+QWidget* createControl(const ControlRow& row, QWidget* parent) {
+    switch (row.kind) {
+    case Kind::Frame:
+        return new CaptionFrame(qs(row.text), parent);
+    case Kind::TextBox: {
+        auto* edit = new QLineEdit(parent);
+        edit->setMaxLength(std::numeric_limits<int>::max());
+        return edit;
+    }
+    case Kind::Report:
+    case Kind::Answer: {
+        auto* edit = new MultiLineBox(parent);
+        edit->setTabChangesFocus(true);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(row.kind == Kind::Report ? Qt::ScrollBarAlwaysOn
+                                                                  : Qt::ScrollBarAlwaysOff);
+        return edit;
+    }
+    case Kind::Label: {
+        auto* label = new QLabel(qs(row.text), parent);
+        label->setTextFormat(Qt::PlainText);
+        label->setWordWrap(true);
+        label->setAlignment(row.extras.align == Align::Centre ? Qt::AlignCenter
+                                                              : Qt::AlignLeft | Qt::AlignTop);
+        return label;
+    }
+    case Kind::Button: {
+        auto* button = new QPushButton(qs(row.text), parent);
+        button->setAutoDefault(false);
+        return button;
+    }
+    case Kind::Picture: {
+        auto* picture = new QLabel(parent);
+        picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        picture->setLineWidth(2);
+        picture->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        picture->setFocusPolicy(Qt::StrongFocus);
+        if (row.extras.icon != 0) {
+            picture->setPixmap(
+                QPixmap(QStringLiteral(":/icons/zentravik-%1.png").arg(row.extras.icon)));
+        }
+        return picture;
+    }
+    }
+    return nullptr;
+}
+
+void applyExtras(const Extras& extras, QWidget* widget) {
+    if (extras.font) {
+        widget->setFont(toFont(*extras.font));
+    }
+    if (extras.background || extras.textColour) {
+        QPalette palette = widget->palette();
+        if (extras.background) {
+            palette.setColor(QPalette::Window, toColor(*extras.background));
+            palette.setColor(QPalette::Button, toColor(*extras.background));
+            widget->setAutoFillBackground(true);
+        }
+        if (extras.textColour) {
+            palette.setColor(QPalette::WindowText, toColor(*extras.textColour));
+        }
+        widget->setPalette(palette);
+    }
+}
+
+} // namespace
+
+QColor toColor(Rgb rgb) {
+    return {rgb.r, rgb.g, rgb.b};
+}
+
+QFont toFont(const FontRow& row) {
+    const QString family = qs(row.family);
+    QFont font(family);
+    // A missing face is asked for by its stand-ins, in their order: by its own name Qt would
+    // take the first file of the first stand-in, whatever its foundry.
+    if (const QStringList standIns = QFont::substitutes(family);
+        !standIns.isEmpty() && !QFontDatabase::hasFamily(family)) {
+        font.setFamilies(standIns);
+    }
+    font.setPointSizeF(row.points);
+    font.setBold(row.bold);
+    font.setItalic(row.italic);
+    font.setUnderline(row.underline);
+    return font;
+}
+
+void Controls::create(Rows rows, QWidget* parent) {
+    for (const ControlRow& row : rows) {
+        QWidget* widget = createControl(row, parent);
+        widget->setObjectName(qs(row.name));
+        widget->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
+        applyExtras(row.extras, widget);
+        made_.push_back({&row, widget});
+    }
+}
+
+QWidget* Controls::find(std::string_view name, std::optional<Kind> kind) const {
+    for (const Made& made : made_) {
+        if (made.row->name == name && (!kind || made.row->kind == *kind)) {
+            return made.widget;
+        }
+    }
+    std::fprintf(stderr, "no control %.*s of that kind\n", static_cast<int>(name.size()),
+                 name.data());
+    std::abort();
+}
+
+QWidget* Controls::widget(std::string_view name) const {
+    return find(name, std::nullopt);
+}
+
+QLineEdit* Controls::box(Field field) const {
+    for (const Made& made : made_) {
+        if (made.row->extras.field == field) {
+            return static_cast<QLineEdit*>(made.widget);
+        }
+    }
+    std::fprintf(stderr, "no box bound to field %d\n", static_cast<int>(field));
+    std::abort();
+}
+
+void Controls::setTabOrder() const {
+    std::map<int, QWidget*> byIndex;
+    for (const Made& made : made_) {
+        if (takesFocus(made.row->kind)) {
+            byIndex[made.row->tabIndex] = made.widget;
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const auto& [index, widget] : byIndex) {
+        if (previous != nullptr) {
+            QWidget::setTabOrder(previous, widget);
+        }
+        previous = widget;
+    }
+}
+
+} // namespace zv::ui

@@ -1,0 +1,319 @@
+#include "ui/main_window/mf.h"
+
+#include "core/app_info.h"
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "core/runtime.h"
+#include "presets/presets.h"
+#include "ui/graph/graph_window.h"
+#include "ui/main_window/button_face.h"
+#include "ui/main_window/caption_frame.h"
+#include "ui/main_window/controls.h"
+#include "ui/main_window/frm_about.h"
+#include "ui/shared/menu_bar_keys.h"
+#include "ui/shared/multi_line_box.h"
+#include "ui/shared/plain_text_target.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/save_report.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace zv::ui {
+namespace {
+
+// The system colour of an active window's border in the classic desktop scheme.
+const QColor windowBackground(212, 208, 200);
+const QColor outOfRangeBase(255, 190, 190);
+const QColor hintBase(255, 232, 168); // pale amber: read, but not as written
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+MF::MF(QWidget* parent) : QMainWindow(parent) {
+    setObjectName(QStringLiteral("MF"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(toFont(windowFont));
+    setWindowTitle(qs("ZENTRAVIK V." + appVersionText()));
+
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    QPalette palette = client->palette();
+    palette.setColor(QPalette::Window, windowBackground);
+    client->setPalette(palette);
+    client->setAutoFillBackground(true);
+    setCentralWidget(client);
+
+    Controls controls;
+    controls.create(mainControls, client);
+    controls.create(frame1Controls, controls.get<Kind::Frame>("Frame1"));
+    controls.create(frame2Controls, controls.get<Kind::Frame>("Frame2"));
+    controls.setTabOrder();
+    // txt_f2x1 belongs to the window but sits in the second constraint row, in front of both
+    // frames.
+    controls.box(Field::f2x1)->raise();
+
+    for (int f = 0; f < fieldCount; ++f) {
+        const auto field = static_cast<Field>(f);
+        QLineEdit* box = controls.box(field);
+        fields_[static_cast<std::size_t>(f)] = box;
+        connect(box, &QLineEdit::textChanged, this,
+                [this, field](const QString& text) { onFieldChanged(field, text); });
+    }
+    for (std::size_t i = 0; i < mainClearOrder.size(); ++i) {
+        clearOrder_[i] = controls.widget(mainClearOrder[i]);
+        clearOrder_[i]->installEventFilter(this);
+    }
+    txt_out_ = controls.get<Kind::Report>("txt_out");
+    txt_answ_ = controls.get<Kind::Answer>("txt_answ");
+    start_ = controls.get<Kind::Button>("start");
+    clr_ = controls.get<Kind::Button>("clr");
+    auto* face = new ButtonFaceStyle; // made after the buttons, so destroyed after them
+    face->setParent(this);
+    start_->setStyle(face);
+    clr_->setStyle(face);
+
+    connect(start_, &QPushButton::clicked, this, &MF::run);
+    connect(clr_, &QPushButton::clicked, this, &MF::clearAll);
+    buildMenus();
+
+    resize(px(mainClientWidth), px(mainClientHeight) + menuBar()->sizeHint().height());
+    fieldBox(Field::x1st)->setFocus();
+}
+
+MF::~MF() {
+    delete graph_;
+}
+
+void MF::buildMenus() {
+    QMenu* mfile = menuBar()->addMenu(QStringLiteral("Файл"));
+    mfile->setObjectName(QStringLiteral("mfile"));
+    msave_ = mfile->addAction(QStringLiteral("Сохранить отчёт…"));
+    msave_->setObjectName(QStringLiteral("msave"));
+    msave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    msave_->setShortcutContext(Qt::WindowShortcut);
+    msave_->setEnabled(false);
+    addAction(msave_);
+    connect(msave_, &QAction::triggered, this, &MF::saveReport);
+    mfile->addSeparator();
+    mexit_ = mfile->addAction(QStringLiteral("Выход"));
+    mexit_->setObjectName(QStringLiteral("mexit"));
+    mexit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    mexit_->setShortcutContext(Qt::WindowShortcut);
+    addAction(mexit_);
+    connect(mexit_, &QAction::triggered, this, &MF::close);
+
+    QMenu* mex = menuBar()->addMenu(QStringLiteral("Примеры"));
+    mex->setObjectName(QStringLiteral("mex"));
+    QAction* m1 = mex->addAction(QStringLiteral("Из методички"));
+    m1->setObjectName(QStringLiteral("m1"));
+    connect(m1, &QAction::triggered, this, [this] { loadTextbookProblem(*this); });
+    QAction* m2 = mex->addAction(QStringLiteral("Случайно"));
+    m2->setObjectName(QStringLiteral("m2"));
+    connect(m2, &QAction::triggered, this, [this] { loadRandomProblem(*this); });
+
+    QAction* mabout = menuBar()->addAction(QStringLiteral("О программе"));
+    mabout->setObjectName(QStringLiteral("mabout"));
+    connect(mabout, &QAction::triggered, this, &MF::openAbout);
+    new MenuBarCommandKeys(menuBar()); // Return on "О программе" reached from an open menu
+
+    // F5 runs as the button does; the window still has no default button.
+    auto* runKey = new QAction(this);
+    runKey->setObjectName(QStringLiteral("runKey"));
+    runKey->setShortcut(QKeySequence(Qt::Key_F5));
+    runKey->setShortcutContext(Qt::WindowShortcut);
+    addAction(runKey);
+    connect(runKey, &QAction::triggered, this, &MF::run);
+
+    QMenu* mgraph = new QMenu(QStringLiteral("График"), menuBar());
+    mgraph->setObjectName(QStringLiteral("mgraph"));
+    QAction* mshowgraph = mgraph->addAction(QStringLiteral("Показать график"));
+    mshowgraph->setObjectName(QStringLiteral("mshowgraph"));
+    mshowgraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    mshowgraph->setShortcutContext(Qt::WindowShortcut);
+    addAction(mshowgraph);
+    connect(mshowgraph, &QAction::triggered, this, &MF::openGraph);
+    menuBar()->insertMenu(mabout, mgraph);
+}
+
+bool MF::eventFilter(QObject* watched, QEvent* event) {
+    // A text box would take Ctrl+X as Cut before the window's shortcut sees it. Refusing the
+    // override leaves the key to the Exit shortcut.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->keyCombination() == QKeyCombination(Qt::ControlModifier, Qt::Key_X)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MF::onFieldChanged(Field field, const QString& text) {
+    const FieldReading before = state_.reading(field);
+    state_.applyFieldText(field, text.toStdString());
+    // Setting a palette on every keystroke would restyle the box each time.
+    if (state_.reading(field) != before) {
+        showReading(field);
+    }
+}
+
+void MF::showReading(Field field) {
+    const FieldReading& reading = state_.reading(field);
+    QLineEdit* box = fieldBox(field);
+    if (reading.outOfRange() || !reading.hint.empty()) {
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, reading.outOfRange() ? outOfRangeBase : hintBase);
+        box->setPalette(palette);
+    } else {
+        box->setPalette(QPalette()); // back to the inherited colours
+    }
+    box->setToolTip(qs(fieldTip(reading)));
+}
+
+void MF::setFieldText(Field field, std::string_view text) {
+    fieldBox(field)->setText(qs(text));
+}
+
+void MF::clearAll() {
+    for (QWidget* box : clearOrder_) {
+        if (auto* line = qobject_cast<QLineEdit*>(box)) {
+            line->clear();
+        } else {
+            static_cast<QPlainTextEdit*>(box)->clear();
+        }
+    }
+    state_.clearFeasible();
+    lastRun_.reset();
+    msave_->setEnabled(false);
+    noteRun(GraphRun::cleared());
+}
+
+void MF::run() {
+    lastRun_.reset();
+    msave_->setEnabled(false);
+    PlainTextTarget report(txt_out_);
+    PlainTextTarget answer(txt_answ_);
+    if (const auto field = state_.firstOutOfRange()) {
+        report.setText({});
+        answer.setText(outOfRangeRefusal(*field));
+        noteRun(GraphRun::refused(answer.text()));
+        return;
+    }
+    const BusyCursor busy;
+    try {
+        runEnumeration(state_, report, answer);
+        lastRun_ = FinishedRun::of(state_, state_.sAns, false);
+        noteRun(GraphRun::solved(state_));
+    } catch (const LimitError& e) {
+        answer.setText(errorAnswer(e.what()));
+        lastRun_ = FinishedRun::of(state_, answer.text(), true);
+        noteRun(GraphRun::stopped(state_, answer.text()));
+    }
+    msave_->setEnabled(true);
+}
+
+void MF::saveReport() {
+    if (!lastRun_) {
+        return;
+    }
+    const QString path =
+        askReportPath(this, reportPath_.isEmpty() ? defaultReportPath() : reportPath_);
+    if (!path.isEmpty()) {
+        saveReportTo(path);
+    }
+}
+
+bool MF::saveReportTo(const QString& path) {
+    if (!lastRun_) {
+        return false;
+    }
+    QString failure;
+    {
+        const BusyCursor busy;
+        failure = writeReportFile(*lastRun_, path);
+    }
+    if (failure.isEmpty()) {
+        reportPath_ = path;
+        return true;
+    }
+    warn(failure.toStdString());
+    return false;
+}
+
+std::string MF::promptText(std::string_view prompt, std::string_view title) {
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("promptText"));
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(qs(title));
+    dialog.setLabelText(qs(prompt));
+    dialog.setTextValue({});
+    dialog.setOkButtonText(QStringLiteral("ОК"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    return dialog.textValue().toStdString();
+}
+
+void MF::warn(std::string_view text) {
+    QMessageBox box(QMessageBox::Warning, qs(appTitle), qs(text), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("warning"));
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
+    box.exec();
+}
+
+void MF::noteRun(GraphRun run) {
+    graphRun_ = std::move(run);
+    if (graph_) {
+        graph_->showRun(graphRun_);
+    }
+}
+
+void MF::openGraph() {
+    if (!graph_) {
+        graph_ = new GraphWindow();
+        graph_->showRun(graphRun_);
+    }
+    graph_->show();
+    graph_->raise();
+    graph_->activateWindow();
+}
+
+void MF::closeEvent(QCloseEvent* event) {
+    // A minimised About window would keep the process alive with nothing on the screen.
+    if (about_ && about_->isMinimized()) {
+        about_->showNormal();
+    }
+    QMainWindow::closeEvent(event);
+}
+
+void MF::openAbout() {
+    if (!about_) {
+        about_ = new frmAbout();
+    }
+    // The window has no taskbar entry: minimised, it could be found again only from here.
+    about_->setWindowState(about_->windowState() & ~Qt::WindowMinimized);
+    about_->show();
+    // A window manager may leave a new tool window without the keyboard, and then Enter and Esc
+    // would reach the main window instead of OK.
+    about_->raise();
+    about_->activateWindow();
+}
+
+} // namespace zv::ui

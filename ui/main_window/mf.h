@@ -1,0 +1,77 @@
+#pragma once
+
+#include "core/problem_state.h"
+#include "core/report_file.h"
+#include "presets/preset_host.h"
+#include "ui/graph/graph_window.h"
+#include "ui/main_window/frm_about.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <array>
+#include <optional>
+
+class QAction;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace zv::ui {
+
+// The main window: the twelve parameter boxes, the report and the answer, the run and Clear
+// buttons, and the menus. It owns the one ProblemState of the program.
+class MF final : public QMainWindow, public PresetHost {
+    Q_OBJECT
+
+public:
+    explicit MF(QWidget* parent = nullptr);
+    ~MF() override;
+
+    void clearAll() override;
+    void setFieldText(Field field, std::string_view text) override;
+    void run() override;
+    std::string promptText(std::string_view prompt, std::string_view title) override;
+    void warn(std::string_view text) override;
+
+    void openAbout();
+    // "Сохранить отчёт…": asks for a file and saves the last run there.
+    void saveReport();
+    // Saves the last run to `path`; on failure says why in a message box and returns false.
+    bool saveReportTo(const QString& path);
+    void openGraph();
+
+    const ProblemState& state() const { return state_; }
+    QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
+    frmAbout* aboutWindow() const { return about_; }
+    GraphWindow* graphWindow() const { return graph_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildMenus();
+    void onFieldChanged(Field field, const QString& text);
+    // Shows on the box how its text reads.
+    void showReading(Field field);
+    // Hands the last run to the graph window, which shows it now or when it opens.
+    void noteRun(GraphRun run);
+
+    ProblemState state_;
+    std::array<QLineEdit*, fieldCount> fields_{};
+    std::array<QWidget*, 14>
+        clearOrder_{}; // the fourteen text boxes, in the order Clear empties them
+    QPlainTextEdit* txt_out_ = nullptr;
+    QPlainTextEdit* txt_answ_ = nullptr;
+    QPushButton* start_ = nullptr;
+    QPushButton* clr_ = nullptr;
+    QAction* mexit_ = nullptr;
+    QAction* msave_ = nullptr;
+    std::optional<FinishedRun> lastRun_; // what "Сохранить отчёт…" saves; none before a run
+    QString reportPath_;                 // where the last save went, offered again
+    QPointer<frmAbout> about_;
+    GraphRun graphRun_; // what the graph window shows, also before it opens
+    QPointer<GraphWindow> graph_;
+};
+
+} // namespace zv::ui

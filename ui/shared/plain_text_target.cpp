@@ -1,0 +1,19 @@
+#include "ui/shared/plain_text_target.h"
+
+#include "ui/shared/qt_text.h"
+
+namespace zv::ui {
+
+std::string PlainTextTarget::text() const {
+    QString text = edit_->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text.toStdString();
+}
+
+void PlainTextTarget::setText(std::string text) {
+    QString qtext = qs(text);
+    qtext.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    edit_->setPlainText(qtext);
+}
+
+} // namespace zv::ui
