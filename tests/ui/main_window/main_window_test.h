@@ -1,0 +1,90 @@
+// What the main window's tests share: a window opened and closed around each test, and ways to
+// read its boxes and answer its dialogs.
+#pragma once
+
+#include "tests/ui/support/modal_watchdog.h"
+#include "tests/ui/support/problem_entry.h"
+#include "ui/app/app_setup.h"
+#include "ui/main_window/frm_about.h"
+#include "ui/main_window/mf.h"
+#include "ui/shared/plain_text_target.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTimer>
+#include <QtTest>
+#include <functional>
+#include <string>
+
+namespace zv::test {
+
+inline const QStringList fourteenBoxes{"txt_f1x1", "txt_f1x2",  "txt_f1l", "txt_f2x1", "txt_f2x2",
+                                       "txt_f2l",  "txt_Mx1",   "txt_Mx2", "txt_x1st", "txt_x1end",
+                                       "txt_x2st", "txt_x2end", "txt_out", "txt_answ"};
+
+inline QString boxText(QWidget* window, const QString& name) {
+    auto* w = window->findChild<QWidget*>(name);
+    if (auto* line = qobject_cast<QLineEdit*>(w)) {
+        return line->text();
+    }
+    return static_cast<QPlainTextEdit*>(w)->toPlainText();
+}
+
+inline std::string targetText(QWidget* window, const char* name) {
+    return ui::PlainTextTarget(window->findChild<QPlainTextEdit*>(QLatin1String(name))).text();
+}
+
+// Runs `action` on the next modal dialog once it is up.
+inline void whenModal(std::function<void(QWidget*)> action) {
+    QTimer::singleShot(0, qApp, [action = std::move(action)] {
+        QWidget* modal = QApplication::activeModalWidget();
+        QVERIFY(modal != nullptr);
+        action(modal);
+    });
+}
+
+inline void typeWorkedExample(ui::MF* w) {
+    typeProblem(w, workedExample);
+}
+
+inline QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// Each test opens its own main window; what it leaves open, About windows included, is closed
+// after it.
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    QPointer<ui::MF> window_;
+    ModalWatchdog watchdog_;
+
+    ui::MF* openWindow() {
+        window_ = new ui::MF();
+        window_->show();
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) {
+            return nullptr;
+        }
+        return window_;
+    }
+
+private slots:
+    void initTestCase() { ui::setUpApplication(*qApp); }
+
+    void cleanup() {
+        delete window_;
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            if (qobject_cast<ui::frmAbout*>(w) != nullptr) {
+                delete w;
+            }
+        }
+    }
+};
+
+} // namespace zv::test

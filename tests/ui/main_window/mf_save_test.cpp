@@ -1,0 +1,233 @@
+// Saving the report from the main window: when it is offered, the bytes written, the dialog,
+// and failures that leave the old file as it was.
+#include "tests/ui/main_window/main_window_test.h"
+#include "ui/shared/save_report.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace zv;
+using namespace zv::ui;
+using namespace zv::test;
+
+namespace {
+
+// 400 × 300 points, 496 of them feasible: the report box shows 100000 lines of the 120000.
+void setTallProblem(MF* w) {
+    test::setProblem(
+        w, {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 399}, .x2r = {0, 299}});
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// What a save must write after the run now shown in the window.
+QByteArray expectedFile(MF* w) {
+    return QByteArray::fromStdString(targetText(w, "txt_out") + "\r\n\r\n" +
+                                     targetText(w, "txt_answ") + "\r\n");
+}
+
+// The ways a save can fail; each must leave the old file as it was.
+enum class SaveFailure { RefusedFolder, WriteFailsMidway };
+
+// Sets the failure up for as long as it lives. Root may write anywhere, so a refused folder is
+// tried as an ordinary user; a write that fails midway is a file-size limit of the process.
+class FailureScope {
+public:
+    FailureScope(SaveFailure failure, const QString& folder) : failure_(failure) {
+        if (failure_ == SaveFailure::RefusedFolder) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            if (geteuid() == 0) {
+                dropped_ = seteuid(65534) == 0;
+            }
+        } else {
+            getrlimit(RLIMIT_FSIZE, &saved_);
+            rlimit small = saved_;
+            small.rlim_cur = 1 << 20;
+            setrlimit(RLIMIT_FSIZE, &small);
+            oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        }
+    }
+    ~FailureScope() {
+        if (dropped_) {
+            (void)seteuid(0);
+        }
+        if (failure_ == SaveFailure::WriteFailsMidway) {
+            setrlimit(RLIMIT_FSIZE, &saved_);
+            std::signal(SIGXFSZ, oldHandler_);
+        }
+    }
+    FailureScope(const FailureScope&) = delete;
+    FailureScope& operator=(const FailureScope&) = delete;
+
+private:
+    SaveFailure failure_;
+    bool dropped_ = false;
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class MFSaveTest : public MainWindowTest {
+    Q_OBJECT
+
+private slots:
+    void saveIsOfferedOnlyAfterARun() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        auto* mfile = w->findChild<QMenu*>("mfile");
+        const QList<QAction*> items = mfile->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), QStringLiteral("Сохранить отчёт…"));
+        QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2]->objectName(), QStringLiteral("mexit"));
+        QAction* msave = items[0];
+        QVERIFY(!msave->isEnabled());
+        QTest::keyClick(w->fieldBox(Field::x1st), Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(QApplication::activeModalWidget() == nullptr); // nothing to save, no dialog
+
+        typeWorkedExample(w);
+        w->run();
+        QVERIFY(msave->isEnabled());
+        w->clearAll();
+        QVERIFY(!msave->isEnabled());
+        w->run();
+        QVERIFY(msave->isEnabled());
+        w->setFieldText(Field::f1l, "40000"); // a refused run leaves nothing to save
+        w->run();
+        QVERIFY(!msave->isEnabled());
+    }
+
+    void saveWritesTheRunsBytes() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        w->run();
+        const QByteArray expected = expectedFile(w);
+        QVERIFY(expected.startsWith("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);\r\n"));
+        QVERIFY(expected.endsWith(
+            "\r\n5,4: 1 облом,2 облом,\r\n\r\nМаксимум ЦФ = 15 при ( 5, 0),.\r\n"));
+        // What the user does to the boxes after the run is not the run.
+        w->setFieldText(Field::Mx1, "7");
+        w->findChild<QPlainTextEdit*>("txt_answ")->setPlainText("typed over");
+
+        QTemporaryDir dir;
+        const QString path = dir.filePath("zentravik-report.txt");
+        writeFile(path, "an older, longer file that must be replaced whole");
+        QVERIFY(w->saveReportTo(path));
+        QCOMPARE(fileBytes(path), expected);
+    }
+
+    void saveThroughTheDialog() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        typeWorkedExample(w);
+        w->run();
+        const QByteArray expected = expectedFile(w);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("report.txt");
+        QString offered;
+        QStringList buttons;
+        whenModal([&](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            QVERIFY(dialog);
+            QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
+            offered = dialog->selectedFiles().value(0);
+            for (QPushButton* b :
+                 dialog->findChild<QDialogButtonBox*>()->findChildren<QPushButton*>()) {
+                buttons << b->text();
+            }
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept is protected
+        });
+        QTest::keyClick(w->fieldBox(Field::x1st), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(offered, defaultReportPath());
+        QVERIFY(offered.endsWith("/zentravik-report.txt"));
+        buttons.sort();
+        QCOMPARE(buttons, QStringList({"&Сохранить", "Отмена"}));
+        QCOMPARE(fileBytes(path), expected);
+    }
+
+    void savedReportIsNeverCut() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        setTallProblem(w);
+        w->run();
+        const std::string shown = targetText(w, "txt_out");
+        QVERIFY(shown.ends_with("\r\nПоказаны первые 100000 строк из 120000."));
+        QTemporaryDir dir;
+        const QString path = dir.filePath("big.txt");
+        QVERIFY(w->saveReportTo(path));
+        const QByteArray file = fileBytes(path);
+        QCOMPARE(file.count('\n'), 6 + 1 + 120000 + 1 + 1);
+        const auto cut = static_cast<qsizetype>(shown.rfind("\r\nПоказаны"));
+        QCOMPARE(file.left(cut), QByteArray::fromStdString(shown.substr(0, cut)));
+        QVERIFY(file.contains("\r\n399,299: 1 облом,2 ок,\r\n\r\nМаксимум ЦФ = 30 при"));
+        QVERIFY(!file.contains("Показаны"));
+    }
+
+    void failedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused folder")
+            << int(SaveFailure::RefusedFolder) << QStringLiteral("нет права на запись в папку");
+        QTest::newRow("write fails midway")
+            << int(SaveFailure::WriteFailsMidway) << QStringLiteral("файл больше, чем разрешено");
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        QFETCH(int, failure);
+        QFETCH(QString, reason);
+        MF* w = openWindow();
+        QVERIFY(w);
+        setTallProblem(w); // a few megabytes, past the size limit
+        w->run();
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        QVERIFY(QDir(dir.path()).mkdir("reports"));
+        const QString folder = dir.filePath("reports");
+        const QString path = folder + "/zentravik-report.txt";
+        writeFile(path, "old report");
+
+        QString message;
+        whenModal([&](QWidget* modal) {
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            QVERIFY(box);
+            message = box->text();
+            box->accept();
+        });
+        bool saved = true;
+        {
+            const FailureScope scope(static_cast<SaveFailure>(failure), folder);
+            saved = w->saveReportTo(path);
+        }
+        QVERIFY(!saved);
+        QVERIFY2(message.startsWith("Отчёт не сохранён в файл «" + path + "»: "),
+                 qPrintable(message));
+        QVERIFY2(message.contains(reason), qPrintable(message));
+        QVERIFY2(message.endsWith("Прежний файл не изменён."), qPrintable(message));
+        QCOMPARE(fileBytes(path), QByteArray("old report"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"zentravik-report.txt"});
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+QTEST_MAIN(MFSaveTest)
+#include "mf_save_test.moc"
