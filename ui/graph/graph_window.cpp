@@ -3,10 +3,12 @@
 #include "core/runtime.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_plot.h"
+#include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
-#include "ui/shared/save_report.h"
+#include "ui/shared/save_file.h"
 
+#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -17,10 +19,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -29,7 +29,6 @@
 #include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
 #include <limits>
 
 namespace zv::ui {
@@ -287,51 +286,35 @@ void GraphWindow::checkTypedPoint() {
 }
 
 bool GraphWindow::saveTo(const QString& path, QString* failure) {
-    QSaveFile file(path);
-    errno = 0;
-    bool written = file.open(QIODevice::WriteOnly);
-    int error = errno;
-    if (written) {
-        written = paintInto(file, QFileInfo(path).suffix().compare(QStringLiteral("svg"),
-                                                                   Qt::CaseInsensitive) == 0);
-        error = errno;
-        if (written) {
-            errno = 0;
-            written = file.commit();
-            error = errno;
-        } else {
-            file.cancelWriting();
-        }
+    // Drawn whole into memory first: only a complete picture goes to the file.
+    const QByteArray bytes = paintedBytes(
+        QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0);
+    const QString message = saveBytes(path, QStringLiteral("Рисунок не сохранён"), bytes);
+    if (!message.isEmpty() && failure != nullptr) {
+        *failure = message;
     }
-    if (!written && failure != nullptr) {
-        const QFileInfo target(path);
-        *failure = QStringLiteral("Рисунок не сохранён в файл «%1»: %2.")
-                       .arg(QDir::toNativeSeparators(target.absoluteFilePath()),
-                            saveFailureReason(error != 0 ? error : EIO,
-                                              QDir::toNativeSeparators(target.absolutePath()),
-                                              file.errorString()));
-    }
-    return written;
+    return message.isEmpty();
 }
 
-bool GraphWindow::paintInto(QIODevice& device, bool svg) {
+QByteArray GraphWindow::paintedBytes(bool svg) {
     const QSize size = plot_->size();
     PlotView view = plot_->view();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     if (svg) {
         QSvgGenerator generator;
-        generator.setOutputDevice(&device);
+        generator.setOutputDevice(&buffer);
         generator.setSize(size);
         generator.setViewBox(QRect(QPoint(0, 0), size));
         // The size is written in millimetres; at 90 dots per inch Qt reads it back as pixels.
         generator.setResolution(90);
         generator.setTitle(windowTitle());
         generator.setDescription(picture_->summary());
-        QPainter painter;
-        if (!painter.begin(&generator)) {
-            return false;
-        }
+        QPainter painter(&generator);
         paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
-        return painter.end();
+        painter.end();
+        return bytes;
     }
     // Drawn at the screen's pixel density, so the file looks as the window does.
     const qreal ratio = plot_->devicePixelRatioF();
@@ -341,7 +324,8 @@ bool GraphWindow::paintInto(QIODevice& device, bool svg) {
         QPainter painter(&image);
         paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
     }
-    return image.save(&device, "PNG");
+    image.save(&buffer, "PNG");
+    return bytes;
 }
 
 void GraphWindow::saveAs() {
@@ -358,9 +342,7 @@ void GraphWindow::saveAs() {
     }
     QString failure;
     if (!saveTo(path, &failure)) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
-        box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-        box.exec();
+        showWarning(this, windowTitle(), failure);
     }
 }
 

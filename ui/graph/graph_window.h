@@ -44,7 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    bool paintInto(QIODevice& device, bool svg);
+    QByteArray paintedBytes(bool svg);
     void checkTypedPoint();
     void saveAs();
     void rememberGeometry();

@@ -11,10 +11,12 @@
 #include "ui/main_window/controls.h"
 #include "ui/main_window/frm_about.h"
 #include "ui/shared/menu_bar_keys.h"
+#include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/plain_text_target.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_report.h"
+#include "ui/shared/shared_texts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +25,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -263,8 +264,8 @@ std::string MF::promptText(std::string_view prompt, std::string_view title) {
     dialog.setWindowTitle(qs(title));
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue({});
-    dialog.setOkButtonText(QStringLiteral("ОК"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setOkButtonText(qs(texts::ok));
+    dialog.setCancelButtonText(qs(texts::cancel));
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }
@@ -272,10 +273,7 @@ std::string MF::promptText(std::string_view prompt, std::string_view title) {
 }
 
 void MF::warn(std::string_view text) {
-    QMessageBox box(QMessageBox::Warning, qs(appTitle), qs(text), QMessageBox::Ok, this);
-    box.setObjectName(QStringLiteral("warning"));
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-    box.exec();
+    showWarning(this, qs(appTitle), qs(text));
 }
 
 void MF::noteRun(GraphRun run) {

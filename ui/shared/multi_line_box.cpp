@@ -1,9 +1,11 @@
 #include "ui/shared/multi_line_box.h"
 
+#include "ui/shared/message_box.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/shared_texts.h"
+
 #include <QLocale>
-#include <QMessageBox>
 #include <QMimeData>
-#include <QPushButton>
 #include <QTextBlock>
 
 namespace zv::ui {
@@ -114,15 +116,10 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
 
 void MultiLineBox::noticeCutPaste(qsizetype offered) {
     const QLocale russian(QLocale::Russian);
-    auto* notice = new QMessageBox(
-        QMessageBox::Information, QStringLiteral("Вставка сокращена"),
-        QStringLiteral("Вставлены только первые %1 знаков из %2: за один раз это поле "
-                       "принимает не больше, иначе окно перестанет отвечать на клавиши.")
-            .arg(russian.toString(pasteLimit), russian.toString(offered)),
-        QMessageBox::Ok, this);
+    auto* notice = newMessageBox(
+        QMessageBox::Information, qs(texts::pasteCutTitle),
+        qs(texts::pasteCut).arg(russian.toString(pasteLimit), russian.toString(offered)), this);
     notice->setObjectName(QStringLiteral("pasteNotice"));
-    notice->button(QMessageBox::Ok)->setText(QStringLiteral("ОК"));
-    notice->setAttribute(Qt::WA_DeleteOnClose);
     notice->open(); // the box keeps its text and the user goes on at once
 }
 

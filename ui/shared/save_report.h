@@ -15,12 +15,9 @@ QString defaultReportPath();
 // The save dialog, starting at `suggested`; the chosen path, or empty when cancelled.
 QString askReportPath(QWidget* parent, const QString& suggested);
 
-// Writes the run's file to `path` through a temporary file renamed over it, so that a failure
+// Writes the run's file to `path` through the program's one save routine, so that a failure
 // leaves an existing file as it was. Empty on success, else the Russian message for the user,
 // naming the file and the reason.
-// Why a file could not be written into the folder, in words for the user, from errno.
-QString saveFailureReason(int error, const QString& folder, const QString& systemText);
-
 QString writeReportFile(const FinishedRun& run, const QString& path);
 
 } // namespace zv::ui

@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
+#include <QStorageInfo>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -497,6 +498,53 @@ private slots:
         QVERIFY(!g->saveTo(taken, &failure));
         QVERIFY(QFileInfo(taken).isDir());
         QVERIFY(QFileInfo::exists(path));
+    }
+
+    // Run on a small file system of its own (tests/ui/support/on_small_disk.sh); skipped where
+    // there is none. A picture that does not fit leaves the old one whole and says why.
+    void pictureOnAFullDiskKeepsTheOldOne_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("PNG") << "график.png";
+        QTest::newRow("SVG") << "график.svg";
+    }
+
+    void pictureOnAFullDiskKeepsTheOldOne() {
+        QFETCH(QString, name);
+        const QString folder = qEnvironmentVariable("ZENTRAVIK_SMALL_DISK");
+        if (folder.isEmpty()) {
+            QSKIP("no small file system to fill");
+        }
+        MF* w = openWindow();
+        QVERIFY(w);
+        answerPrompt("3");
+        w->findChild<QAction*>("m1")->trigger();
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        const QString path = QDir(folder).filePath(name);
+        QVERIFY(g->saveTo(path));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray old = saved.readAll();
+        saved.close();
+        QVERIFY(old.size() > 16384);
+        const QString filler = QDir(folder).filePath("filler");
+        {
+            QFile fill(filler);
+            QVERIFY(fill.open(QIODevice::WriteOnly));
+            const qint64 free = QStorageInfo(folder).bytesAvailable();
+            QCOMPARE(fill.write(QByteArray(free - 16384, 'f')), free - 16384);
+        }
+        g->resize(g->width() + 40, g->height()); // a new picture, not the same bytes
+        QString failure;
+        const bool written = g->saveTo(path, &failure);
+        QFile::remove(filler);
+        QVERIFY(!written);
+        QCOMPARE(failure, "Рисунок не сохранён в файл «" + path +
+                              "»: недостаточно места на диске. Прежний файл не изменён.");
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+        QFile::remove(path);
     }
 
     void sizeAndPlaceRemembered() {

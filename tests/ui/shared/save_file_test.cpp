@@ -1,0 +1,260 @@
+// The one save routine: each way a save can fail leaves the old file as it was, leaves no
+// temporary file behind and names its reason in Russian; a save that succeeds writes every byte.
+#include "ui/shared/save_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace zv::ui;
+
+namespace {
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Bytes that no two saves share by accident.
+QByteArray pattern(qsizetype size, char seed) {
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (qsizetype i = 0; i < size; ++i) {
+        bytes[i] = static_cast<char>(seed + i % 251);
+    }
+    return bytes;
+}
+
+enum class Failure { NoFolder, FolderGiven, RefusedFolder, FileSizeLimit };
+
+// Sets a failure up for as long as it lives. Root may write anywhere, so a refused folder is
+// tried as an ordinary user; a file-size limit of the process makes a write fail midway.
+class FailureScope {
+public:
+    FailureScope(Failure failure, const QString& folder) : failure_(failure), folder_(folder) {
+        if (failure_ == Failure::RefusedFolder) {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+            if (geteuid() == 0) {
+                dropped_ = seteuid(65534) == 0;
+            }
+        } else if (failure_ == Failure::FileSizeLimit) {
+            getrlimit(RLIMIT_FSIZE, &saved_);
+            rlimit small = saved_;
+            small.rlim_cur = 1 << 16;
+            setrlimit(RLIMIT_FSIZE, &small);
+            oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        }
+    }
+    ~FailureScope() {
+        if (dropped_) {
+            (void)seteuid(0);
+        }
+        if (failure_ == Failure::RefusedFolder) {
+            QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        if (failure_ == Failure::FileSizeLimit) {
+            setrlimit(RLIMIT_FSIZE, &saved_);
+            std::signal(SIGXFSZ, oldHandler_);
+        }
+    }
+    FailureScope(const FailureScope&) = delete;
+    FailureScope& operator=(const FailureScope&) = delete;
+
+private:
+    Failure failure_;
+    QString folder_;
+    bool dropped_ = false;
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+} // namespace
+
+class SaveFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void savesEveryByteOverAnOldFile() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("файл.bin");
+        writeFile(path, "old");
+        const QByteArray bytes = pattern(3 << 20, 'a');
+        const QString message = saveFile(path, "Рисунок не сохранён", [&](SaveStream& stream) {
+            // In pieces, as a producer writes.
+            for (qsizetype at = 0; at < bytes.size(); at += 100000) {
+                QVERIFY(stream.write(bytes.mid(at, 100000)));
+            }
+        });
+        QVERIFY2(message.isEmpty(), qPrintable(message));
+        QCOMPARE(fileBytes(path), bytes);
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"файл.bin"});
+    }
+
+    void reasonFromTheSystemsCodes_data() {
+        QTest::addColumn<int>("posix");
+        QTest::addColumn<qulonglong>("windows");
+        QTest::addColumn<int>("qtError");
+        QTest::addColumn<QString>("reason");
+        const auto write = int(QFileDevice::WriteError);
+        const auto open = int(QFileDevice::OpenError);
+        QTest::newRow("ENOSPC: the disk is full")
+            << ENOSPC << 0ULL << write << "недостаточно места на диске";
+#ifdef EDQUOT
+        QTest::newRow("EDQUOT: the user's quota is full")
+            << EDQUOT << 0ULL << write << "недостаточно места на диске";
+#endif
+        QTest::newRow("EFBIG: past the file-size limit")
+            << EFBIG << 0ULL << write << "файл больше, чем разрешено записывать";
+        QTest::newRow("EROFS: a read-only file system")
+            << EROFS << 0ULL << open << "папка «{folder}» открыта только для чтения";
+        QTest::newRow("EACCES: no right in the folder")
+            << EACCES << 0ULL << open << "нет права на запись в папку «{folder}»";
+        QTest::newRow("Windows ERROR_DISK_FULL")
+            << 0 << 112ULL << write << "недостаточно места на диске";
+        QTest::newRow("Windows ERROR_HANDLE_DISK_FULL")
+            << 0 << 39ULL << write << "недостаточно места на диске";
+        QTest::newRow("Windows ERROR_DISK_QUOTA_EXCEEDED")
+            << 0 << 1295ULL << write << "недостаточно места на диске";
+        QTest::newRow("Windows ERROR_ACCESS_DENIED")
+            << 0 << 5ULL << open << "нет права на запись в папку «{folder}»";
+        QTest::newRow("Windows ERROR_WRITE_PROTECT")
+            << 0 << 19ULL << open << "папка «{folder}» открыта только для чтения";
+        QTest::newRow("Windows ERROR_SHARING_VIOLATION")
+            << 0 << 32ULL << open << "файл занят другой программой";
+        QTest::newRow("Windows ERROR_INVALID_NAME")
+            << 0 << 123ULL << open << "в имени файла есть недопустимые знаки";
+        QTest::newRow("errno wins over a Windows code")
+            << ENOSPC << 5ULL << write << "недостаточно места на диске";
+        QTest::newRow("ENOENT while the folder is there: Qt's own words")
+            << ENOENT << 0ULL << open << "ошибка записи (Qt's words)";
+        QTest::newRow("an unknown code: Qt's own words")
+            << 9999 << 9999ULL << write << "ошибка записи (Qt's words)";
+        QTest::newRow("no code, a write larger than the free space")
+            << 0 << 0ULL << write << "недостаточно места на диске";
+    }
+
+    void reasonFromTheSystemsCodes() {
+        QFETCH(int, posix);
+        QFETCH(qulonglong, windows);
+        QFETCH(int, qtError);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        SaveFault fault;
+        fault.posixError = posix;
+        fault.windowsError = static_cast<unsigned long>(windows);
+        fault.qtError = static_cast<QFileDevice::FileError>(qtError);
+        fault.systemText = "Qt's words";
+        // Only the last row's write could not have fitted on any disk.
+        fault.bytesTried = posix == 0 && windows == 0 ? qint64{1} << 62 : 10;
+        QCOMPARE(saveFailureReason(fault, dir.filePath("f.png")),
+                 reason.replace("{folder}", QDir::toNativeSeparators(dir.path())));
+    }
+
+    // The name alone tells these two, whatever the system's codes said.
+    void reasonFromThePath_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a missing folder") << "нет/f.png"
+                                          << "папки «{dir}/нет» нет";
+        QTest::newRow("a folder's name given as the file") << "папка"
+                                                           << "это папка, а не файл";
+    }
+
+    void reasonFromThePath() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("папка"));
+        SaveFault fault;
+        fault.qtError = QFileDevice::OpenError;
+        fault.posixError = ENOENT;
+        fault.systemText = "Qt's words";
+        QCOMPARE(saveFailureReason(fault, dir.filePath(name)),
+                 reason.replace("{dir}", QDir::toNativeSeparators(dir.path())));
+    }
+
+    void failedSaveKeepsTheOldFile_data() {
+        QTest::addColumn<int>("failure");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a missing folder") << int(Failure::NoFolder) << "нет/f.txt"
+                                          << "папки «{dir}/нет» нет.";
+        QTest::newRow("a folder's name given as the file") << int(Failure::FolderGiven) << "f.txt"
+                                                           << "это папка, а не файл.";
+        QTest::newRow("a folder without the right to write")
+            << int(Failure::RefusedFolder) << "f.txt"
+            << "нет права на запись в папку «{dir}». Прежний файл не изменён.";
+        QTest::newRow("a write that fails midway")
+            << int(Failure::FileSizeLimit) << "f.txt"
+            << "файл больше, чем разрешено записывать. Прежний файл не изменён.";
+    }
+
+    void failedSaveKeepsTheOldFile() {
+        QFETCH(int, failure);
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        QFile::setPermissions(dir.path(), QFile::permissions(dir.path()) | QFile::ReadGroup |
+                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        const QString path = dir.filePath(name);
+        const auto kind = static_cast<Failure>(failure);
+        if (kind == Failure::FolderGiven) {
+            QVERIFY(QDir(dir.path()).mkdir(name));
+        } else if (kind != Failure::NoFolder) {
+            writeFile(path, "old");
+        }
+        QString message;
+        {
+            const FailureScope scope(kind, dir.path());
+            message = saveBytes(path, "Отчёт не сохранён", pattern(1 << 20, 'n'));
+        }
+        QCOMPARE(message, "Отчёт не сохранён в файл «" + QDir::toNativeSeparators(path) + "»: " +
+                              reason.replace("{dir}", QDir::toNativeSeparators(dir.path())));
+        if (kind == Failure::FolderGiven) {
+            QVERIFY(QFileInfo(path).isDir());
+        } else if (kind != Failure::NoFolder) {
+            QCOMPARE(fileBytes(path), QByteArray("old"));
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 kind == Failure::RefusedFolder || kind == Failure::FileSizeLimit
+                     ? QStringList{name}
+                     : QStringList{});
+    }
+
+    // Run on a small file system of its own (tests/ui/support/on_small_disk.sh); skipped where
+    // there is none.
+    void fullDiskKeepsTheOldFile() {
+        const QString folder = qEnvironmentVariable("ZENTRAVIK_SMALL_DISK");
+        if (folder.isEmpty()) {
+            QSKIP("no small file system to fill");
+        }
+        const QString path = QDir(folder).filePath("old.png");
+        const QByteArray old = pattern(20000, 'o');
+        writeFile(path, old);
+        // Filled up to 16 KB free, as a nearly full disk.
+        const qint64 free = QStorageInfo(folder).bytesAvailable();
+        QVERIFY(free > 16384);
+        writeFile(QDir(folder).filePath("filler"), QByteArray(free - 16384, 'f'));
+        const QString message = saveBytes(path, "Рисунок не сохранён", pattern(100000, 'n'));
+        QFile::remove(QDir(folder).filePath("filler"));
+        QCOMPARE(message, "Рисунок не сохранён в файл «" + path +
+                              "»: недостаточно места на диске. Прежний файл не изменён.");
+        QCOMPARE(fileBytes(path), old);
+        QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{"old.png"});
+    }
+};
+
+QTEST_GUILESS_MAIN(SaveFileTest)
+#include "save_file_test.moc"

@@ -1,0 +1,238 @@
+#include "ui/shared/save_file.h"
+
+#include "ui/shared/qt_text.h"
+#include "ui/shared/shared_texts.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStorageInfo>
+#include <cerrno>
+#include <optional>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
+namespace zv::ui {
+namespace {
+
+// Win32 error codes, by number, so that the mapping is the same (and tested) on every system.
+enum WindowsError : unsigned long {
+    fileNotFound = 2,
+    pathNotFound = 3,
+    accessDenied = 5,
+    writeProtect = 19,
+    sharingViolation = 32,
+    lockViolation = 33,
+    handleDiskFull = 39,
+    diskFull = 112,
+    invalidName = 123,
+    fileTooLarge = 223,
+    notADirectory = 267,
+    diskQuotaExceeded = 1295,
+};
+
+enum class Cause { NoRight, ReadOnly, NoFolder, DiskFull, TooLarge, IsAFolder, Busy, BadName };
+
+std::optional<Cause> fromPosix(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return Cause::NoRight;
+    case EROFS:
+        return Cause::ReadOnly;
+    case ENOENT:
+    case ENOTDIR:
+        return Cause::NoFolder;
+    case ENOSPC:
+#ifdef EDQUOT // not in the Windows C runtime
+    case EDQUOT:
+#endif
+        return Cause::DiskFull;
+    case EFBIG:
+        return Cause::TooLarge;
+    case EISDIR:
+        return Cause::IsAFolder;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<Cause> fromWindows(unsigned long error) {
+    switch (error) {
+    case accessDenied:
+        return Cause::NoRight;
+    case writeProtect:
+        return Cause::ReadOnly;
+    case fileNotFound:
+    case pathNotFound:
+    case notADirectory:
+        return Cause::NoFolder;
+    case handleDiskFull:
+    case diskFull:
+    case diskQuotaExceeded:
+        return Cause::DiskFull;
+    case fileTooLarge:
+        return Cause::TooLarge;
+    case sharingViolation:
+    case lockViolation:
+        return Cause::Busy;
+    case invalidName:
+        return Cause::BadName;
+    default:
+        return std::nullopt;
+    }
+}
+
+// Where the codes say nothing, the folder and the disk as they are now.
+std::optional<Cause> fromState(const SaveFault& fault, const QFileInfo& target) {
+    const QFileInfo folder(target.absolutePath());
+    if (!folder.isDir()) {
+        return Cause::NoFolder;
+    }
+    if (fault.qtError == QFileDevice::OpenError && !folder.isWritable()) {
+        return Cause::NoRight;
+    }
+    const QStorageInfo disk(folder.absoluteFilePath());
+    if (disk.isValid() && disk.isReadOnly()) {
+        return Cause::ReadOnly;
+    }
+    if ((fault.qtError == QFileDevice::WriteError || fault.qtError == QFileDevice::ResizeError) &&
+        disk.isValid() && disk.bytesAvailable() < fault.bytesTried + 65536) {
+        return Cause::DiskFull;
+    }
+    return std::nullopt;
+}
+
+void clearSystemError() {
+    errno = 0;
+#ifdef _WIN32
+    SetLastError(0);
+#endif
+}
+
+// What the system says right after `file` failed.
+SaveFault faultOf(const QFileDevice& file, qint64 tried) {
+    SaveFault fault;
+    fault.posixError = errno;
+#ifdef _WIN32
+    fault.windowsError = GetLastError();
+#endif
+    fault.qtError = file.error();
+    fault.systemText = file.errorString();
+    fault.bytesTried = tried;
+    return fault;
+}
+
+QString shownPath(const QString& path) {
+    return QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+QString saveFailureReason(const SaveFault& fault, const QString& path) {
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        return qs(texts::isAFolder);
+    }
+    std::optional<Cause> cause = fromPosix(fault.posixError);
+    if (!cause) {
+        cause = fromWindows(fault.windowsError);
+    }
+    // A code may name a cause the folder's state does not bear out (an absent file is
+    // ENOENT too): the state decides.
+    if (cause == Cause::NoFolder && target.absoluteDir().exists()) {
+        cause.reset();
+    }
+    if (!cause) {
+        cause = fromState(fault, target);
+    }
+    if (!cause) {
+        return qs(texts::writeFailed).arg(fault.systemText);
+    }
+    const QString folder = shownPath(target.absolutePath());
+    switch (*cause) {
+    case Cause::NoRight:
+        if (target.exists() && !target.isWritable()) {
+            return qs(texts::fileReadOnly);
+        }
+        return qs(texts::noRightInFolder).arg(folder);
+    case Cause::ReadOnly:
+        return qs(texts::folderReadOnly).arg(folder);
+    case Cause::NoFolder:
+        return qs(texts::noSuchFolder).arg(folder);
+    case Cause::DiskFull:
+        return qs(texts::diskFull);
+    case Cause::TooLarge:
+        return qs(texts::fileTooLarge);
+    case Cause::IsAFolder:
+        return qs(texts::isAFolder);
+    case Cause::Busy:
+        return qs(texts::fileBusy);
+    case Cause::BadName:
+        return qs(texts::badName);
+    }
+    return qs(texts::writeFailed).arg(fault.systemText);
+}
+
+bool SaveStream::write(const char* data, qint64 size) {
+    if (failed_) {
+        return false;
+    }
+    if (size <= 0) {
+        return true;
+    }
+    tried_ += size;
+    clearSystemError();
+    if (file_.write(data, size) != size) {
+        failed_ = true;
+        fault_ = faultOf(file_, tried_);
+    }
+    return !failed_;
+}
+
+QString saveFile(const QString& path, const QString& notSaved, const SaveProducer& produce) {
+    const QFileInfo target(path);
+    const bool existed = target.exists() && !target.isDir();
+    std::optional<SaveFault> fault;
+    if (target.isDir()) {
+        fault = SaveFault{};
+    } else {
+        // Unbuffered: every write reaches the system at once and is checked there; a buffered
+        // QSaveFile can lose a failure of its last flush and commit a cut file.
+        QSaveFile file(path);
+        clearSystemError();
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+            fault = faultOf(file, 0);
+        } else {
+            SaveStream stream(file);
+            produce(stream);
+            if (stream.failed()) {
+                fault = stream.fault();
+                file.cancelWriting();
+            } else {
+                clearSystemError();
+                if (!file.commit()) {
+                    fault = faultOf(file, stream.bytesTried());
+                }
+            }
+        }
+    } // the temporary file of a failed save is gone here, before the disk is looked at
+    if (!fault) {
+        return {};
+    }
+    QString message =
+        qs(texts::notSavedInto)
+            .arg(notSaved, shownPath(target.absoluteFilePath()), saveFailureReason(*fault, path));
+    if (existed) {
+        message += ' ' + qs(texts::oldFileKept);
+    }
+    return message;
+}
+
+QString saveBytes(const QString& path, const QString& notSaved, const QByteArray& bytes) {
+    return saveFile(path, notSaved, [&bytes](SaveStream& stream) { stream.write(bytes); });
+}
+
+} // namespace zv::ui

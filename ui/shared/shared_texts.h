@@ -1,0 +1,40 @@
+// What the shared parts of the windows say to the user: the message boxes' button and the
+// words of a failed save. Each sentence is written here once.
+#pragma once
+
+#include <string_view>
+
+namespace zv::ui::texts {
+
+inline constexpr std::string_view ok = "ОК";
+inline constexpr std::string_view cancel = "Отмена";
+
+// A failed save: "%1 в файл «%2»: %3." with what was not saved, the file and the reason.
+inline constexpr std::string_view notSavedInto = "%1 в файл «%2»: %3.";
+inline constexpr std::string_view oldFileKept = "Прежний файл не изменён.";
+inline constexpr std::string_view reportNotSaved = "Отчёт не сохранён";
+
+// The report's save dialog.
+inline constexpr std::string_view saveReportTitle = "Сохранить отчёт";
+inline constexpr std::string_view textFilesFilter = "Текстовые файлы (*.txt)";
+inline constexpr std::string_view allFilesFilter = "Все файлы (*)";
+
+// A paste cut to what the box takes at once: %1 of %2 characters.
+inline constexpr std::string_view pasteCutTitle = "Вставка сокращена";
+inline constexpr std::string_view pasteCut =
+    "Вставлены только первые %1 знаков из %2: за один раз это поле принимает не больше, иначе "
+    "окно перестанет отвечать на клавиши.";
+
+// The reasons, each a clause that follows the colon; %1 is a folder or the file.
+inline constexpr std::string_view noRightInFolder = "нет права на запись в папку «%1»";
+inline constexpr std::string_view fileReadOnly = "файл защищён от записи";
+inline constexpr std::string_view folderReadOnly = "папка «%1» открыта только для чтения";
+inline constexpr std::string_view noSuchFolder = "папки «%1» нет";
+inline constexpr std::string_view diskFull = "недостаточно места на диске";
+inline constexpr std::string_view fileTooLarge = "файл больше, чем разрешено записывать";
+inline constexpr std::string_view isAFolder = "это папка, а не файл";
+inline constexpr std::string_view fileBusy = "файл занят другой программой";
+inline constexpr std::string_view badName = "в имени файла есть недопустимые знаки";
+inline constexpr std::string_view writeFailed = "ошибка записи (%1)";
+
+} // namespace zv::ui::texts
