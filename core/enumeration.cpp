@@ -13,7 +13,7 @@ constexpr std::string_view crlf = "\r\n";
 
 } // namespace
 
-std::string reportHeader(const ProblemState& s) {
+std::string reportHeader(const Parameters& s) {
     std::string h;
     h += "Исходные даные:";
     h += crlf;
@@ -76,8 +76,6 @@ void runEnumeration(ProblemState& state, TextTarget& report, TextTarget& answer)
 void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
                         TextTarget& answer) {
     state.clearFeasible();
-    state.ok1 = 0;
-    state.ok2 = 0;
     state.sLog.clear();
     report.setText({});
     answer.setText({});
@@ -90,8 +88,6 @@ void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
         scan(state, log);
         log.finish();
     } catch (const LimitError&) {
-        state.ok1 = 0;
-        state.ok2 = 0;
         state.sIn.clear();
         state.sLog.clear();
         state.sAns.clear();
@@ -104,9 +100,11 @@ void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
     state.sLog.clear();
 }
 
-void writeFullReport(ProblemState& state, ReportSink& sink) {
-    state.clearFeasible();
-    sink.write(reportHeader(state));
+void writeFullReport(const Parameters& p, ReportSink& sink) {
+    // The scan records the feasible points as a run does, so the file stops where the run did.
+    ProblemState state;
+    static_cast<Parameters&>(state) = p;
+    sink.write(reportHeader(p));
     RunLog log(sink);
     scanRows(state, log);
     log.finish();

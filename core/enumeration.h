@@ -24,13 +24,13 @@ namespace zv {
 // empty, and the feasible list holds the points recorded before the failing one.
 void runEnumeration(ProblemState& state, TextTarget& report, TextTarget& answer);
 
-// The report the run writes, but with every point line, none left out: the header, then the log
-// passed to `sink` in blocks as it is formatted. It uses the run fields of `state` as a run does.
-// At a limit it throws LimitError as the run does, with part of the report written.
-void writeFullReport(ProblemState& state, ReportSink& sink);
+// The report a run of `p` writes, but with every point line, none left out: the header, then the
+// log passed to `sink` in blocks as it is formatted. At a limit it throws LimitError as the run
+// does, with part of the report written.
+void writeFullReport(const Parameters& p, ReportSink& sink);
 
 // The report header alone, all a run stopped at a limit leaves in the report box.
-std::string reportHeader(const ProblemState& state);
+std::string reportHeader(const Parameters& p);
 
 // The same run with another way of visiting the points; the tests pass the point-by-point one.
 using PointScan = void (*)(ProblemState& state, RunLog& log);

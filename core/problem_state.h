@@ -1,41 +1,32 @@
 #pragma once
 
 #include "core/field.h"
+#include "core/parameters.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace zv {
 
-using Int16Pair = std::pair<std::int16_t, std::int16_t>;
-
-// The problem being solved and the working state of a run. Field order and names follow the
-// program's data model; the feasible list uses slots 1 … nf, slot 0 is never filled.
-struct ProblemState {
+// The problem the main window holds, how each of its boxes read, and what the latest run
+// found. A run writes only the members below the parameters; the feasible list uses slots
+// 1 … nf of cfs, pts and xys, and slot 0 is never filled.
+struct ProblemState : Parameters {
     static constexpr int feasibleCapacity = 10000;
 
-    std::int16_t x1 = 0;
-    std::int16_t x2 = 0;
-    std::int16_t Mx1 = 0;
-    std::int16_t Mx2 = 0;
-    Int16Pair f1{0, 0};
-    Int16Pair f2{0, 0};
-    Int16Pair fl{0, 0};
-    Int16Pair x1r{0, 0};
-    Int16Pair x2r{0, 0};
-    std::string sIn;
-    std::string sLog;
-    std::string sAns;
-    std::int16_t ok1 = 0;
-    std::int16_t ok2 = 0;
-    std::int16_t cf = 0;
+    std::string sIn;     // the report's header while a run builds it
+    std::string sLog;    // the report while a run builds it
+    std::string sAns;    // the latest run's answer
+    std::int16_t cf = 0; // the latest feasible value; after a run, the largest
     std::vector<std::int16_t> cfs = std::vector<std::int16_t>(feasibleCapacity + 1, 0);
+    // The points as the report and the answer write them: " 4, 0".
     std::vector<std::string> pts = std::vector<std::string>(feasibleCapacity + 1);
+    // The same points as numbers, for whatever draws or checks them.
+    std::vector<Int16Pair> xys = std::vector<Int16Pair>(feasibleCapacity + 1);
     std::int16_t nf = 0;
 
     // Reads the text (readField) and keeps the reading; a value in range goes into the field's
@@ -51,9 +42,6 @@ struct ProblemState {
 
     // Empties slots 1 … nf and sets nf to 0.
     void clearFeasible();
-
-    std::int16_t& parameter(Field field);
-    std::int16_t parameter(Field field) const;
 
 private:
     std::array<FieldReading, fieldCount> readings_{};

@@ -7,24 +7,14 @@
 namespace zv {
 
 FinishedRun FinishedRun::of(const ProblemState& state, std::string answer, bool stoppedAtLimit) {
-    FinishedRun run;
-    for (int f = 0; f < fieldCount; ++f) {
-        run.parameters[static_cast<std::size_t>(f)] = state.parameter(static_cast<Field>(f));
-    }
-    run.answer = std::move(answer);
-    run.stoppedAtLimit = stoppedAtLimit;
-    return run;
+    return {state, std::move(answer), stoppedAtLimit};
 }
 
 void writeRunFile(const FinishedRun& run, ReportSink& sink) {
-    ProblemState state;
-    for (int f = 0; f < fieldCount; ++f) {
-        state.parameter(static_cast<Field>(f)) = run.parameters[static_cast<std::size_t>(f)];
-    }
     if (run.stoppedAtLimit) {
-        sink.write(reportHeader(state));
+        sink.write(reportHeader(run.parameters));
     } else {
-        writeFullReport(state, sink);
+        writeFullReport(run.parameters, sink);
     }
     sink.write("\r\n\r\n");
     sink.write(run.answer);

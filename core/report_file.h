@@ -1,18 +1,17 @@
 // A finished run as a text file: what "Сохранить отчёт" writes.
 #pragma once
 
+#include "core/parameters.h"
 #include "core/problem_state.h"
 #include "core/run_log.h"
 
-#include <array>
-#include <cstdint>
 #include <string>
 
 namespace zv {
 
 // What a file needs of a run: the problem it solved and the text its answer box shows.
 struct FinishedRun {
-    std::array<std::int16_t, fieldCount> parameters{}; // in the order of Field
+    Parameters parameters;
     std::string answer;
     bool stoppedAtLimit = false; // its report is then the header alone
 

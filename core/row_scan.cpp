@@ -83,9 +83,8 @@ RowRules rulesOfRow(const Parameters& p, i64 x1) {
     return r;
 }
 
-void scanRow(ProblemState& st, RunLog& log, i64 x1, i64 s, i64 e) {
-    st.x1 = static_cast<std::int16_t>(x1);
-    const RowRules rules = rulesOfRow(parametersOf(st), x1);
+void scanRow(ProblemState& st, RunLog& log, std::int16_t x1, i64 s, i64 e) {
+    const RowRules rules = rulesOfRow(st, x1);
     const auto po = rules.po;
     const Span v1 = rules.v1;
     const Span v2 = rules.v2;
@@ -105,19 +104,17 @@ void scanRow(ProblemState& st, RunLog& log, i64 x1, i64 s, i64 e) {
 
     // The list limit, if reached, comes at a point before `stop`.
     if (!recorded.empty()) {
-        recordFeasibleRow(st, st.x1, recorded, *po, st.Mx2);
+        recordFeasibleRow(st, x1, recorded, *po, st.Mx2);
     }
     if (stop <= e) {
-        st.x2 = static_cast<std::int16_t>(stop);
         const LimitPlace place = !v1.contains(stop)   ? LimitPlace::Constraint1
                                  : !v2.contains(stop) ? LimitPlace::Constraint2
                                                       : LimitPlace::Objective;
-        throw LimitError(LimitKind::Overflow, place, st.x1, st.x2);
+        throw LimitError(LimitKind::Overflow, place, x1, static_cast<std::int16_t>(stop));
     }
 
-    log.writeRow(st.x1, {s, e}, c1, c2, po.value_or(0), st.Mx2);
+    log.writeRow(x1, {s, e}, c1, c2, po.value_or(0), st.Mx2);
     log.countVisited(e - s + 1);
-    st.x2 = static_cast<std::int16_t>(e);
 }
 
 } // namespace
@@ -129,7 +126,7 @@ void scanRows(ProblemState& state, RunLog& log) {
         return; // no row has a point, so nothing is ever computed
     }
     for (i64 x1 = state.x1r.first; x1 <= state.x1r.second; ++x1) {
-        scanRow(state, log, x1, s, e);
+        scanRow(state, log, static_cast<std::int16_t>(x1), s, e);
     }
 }
 

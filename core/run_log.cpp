@@ -298,6 +298,7 @@ void recordFeasibleRow(ProblemState& state, std::int16_t x1, Span row, std::int6
         state.cf = static_cast<std::int16_t>(a + b * x2);
         state.cfs[slot] = state.cf;
         const char* end = writeSigned(x2At, x2);
+        state.xys[slot] = {x1, static_cast<std::int16_t>(x2)};
         std::string& text = state.pts[slot];
         text.clear(); // then a short append stays in the string's own buffer, with no checks
         text.append(label.data(), static_cast<std::size_t>(end - label.data()));

@@ -24,7 +24,7 @@ inline Parameters textbookRow(int row) {
     for (int f = 0; f < fieldCount; ++f) {
         (void)s.applyFieldText(static_cast<Field>(f), texts[static_cast<std::size_t>(f)]);
     }
-    return parametersOf(s);
+    return s;
 }
 
 } // namespace zv::analysis::problems

@@ -37,7 +37,7 @@ public:
     // A range of at most `longest` values (or an empty one), somewhere the arithmetic is
     // interesting: around 0, at either end of the 16-bit range, where a product of 181 or 200
     // leaves it.
-    std::pair<std::int16_t, std::int16_t> range(int longest) {
+    Int16Pair range(int longest) {
         int start = 0;
         switch (uniform(0, 5)) {
         case 0:

@@ -1,10 +1,12 @@
 #include "core/enumeration.h"
 #include "core/limit_error.h"
+#include "core/runtime.h"
 #include "test_support/problems.h"
 #include "test_support/row_name.h"
 
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -91,8 +93,6 @@ TEST(Enumeration, WorkedExampleByteForByte) {
     EXPECT_EQ(answer, "Максимум ЦФ = 15 при ( 5, 0),.");
     EXPECT_EQ(s.nf, 11);
     EXPECT_EQ(s.cf, 15);
-    EXPECT_EQ(s.pts[11], " 5, 0");
-    EXPECT_EQ(s.cfs[11], 15);
     EXPECT_EQ(s.sAns, answer);
     EXPECT_TRUE(s.sIn.empty());
     EXPECT_TRUE(s.sLog.empty());
@@ -188,6 +188,49 @@ INSTANTIATE_TEST_SUITE_P(
                  2,
                  0}),
     test::RowName{});
+
+// What a run leaves in the feasible list is what its report shows: each feasible point line, in
+// order, is one slot's point as numbers, as the answer's label and with its value.
+struct ListCase {
+    const char* name;
+    Parameters problem;
+};
+
+class FeasibleListTest : public testing::TestWithParam<ListCase> {};
+
+TEST_P(FeasibleListTest, HoldsTheReportsFeasiblePointsInOrder) {
+    auto s = makeState(GetParam().problem);
+    const auto [report, answer] = run(s);
+    std::vector<std::string> feasibleLines;
+    const std::string log = logOf(report);
+    for (std::size_t at = 0; at < log.size();) {
+        const std::size_t end = std::min(log.find("\r\n", at), log.size());
+        if (const std::string line = log.substr(at, end - at); line.find("ЦФ") != line.npos) {
+            feasibleLines.push_back(line);
+        }
+        at = end + 2;
+    }
+    ASSERT_EQ(feasibleLines.size(), static_cast<std::size_t>(s.nf));
+    for (std::size_t k = 1; k <= feasibleLines.size(); ++k) {
+        const auto [x1, x2] = s.xys[k];
+        EXPECT_EQ(feasibleLines[k - 1], formatPlain(x1) + "," + formatPlain(x2) +
+                                            ": 1 ок,2 ок, ЦФ = " + formatSigned(s.cfs[k]))
+            << k;
+        EXPECT_EQ(s.pts[k], formatSigned(x1) + "," + formatSigned(x2)) << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FeasibleListTest,
+                         testing::Values(ListCase{"WorkedExample", workedExample},
+                                         ListCase{"NegativeCoordinatesAndATie",
+                                                  {.Mx1 = 1,
+                                                   .Mx2 = 1,
+                                                   .f1 = {1, 1},
+                                                   .f2 = {-1, 0},
+                                                   .fl = {-3, 4},
+                                                   .x1r = {-6, -1},
+                                                   .x2r = {-12, 3}}}),
+                         test::RowName{});
 
 TEST(Enumeration, EmptyRectangleReportIsTheHeaderAlone) {
     auto s = makeState({.Mx1 = 1, .Mx2 = 1, .x1r = {3, 2}, .x2r = {0, 5}});

@@ -33,7 +33,7 @@ TEST(PointLine, AgreesWithThePointByPointRunOfThatPoint) {
         Parameters one{.x1r = {x1, x1}, .x2r = {x2, x2}};
         test::drawObjectiveAndConstraints(one, pick);
         const test::RunOutcome expected = test::runProblem(s, one, true);
-        const Parameters p = parametersOf(s);
+        const Parameters& p = s;
         std::string line;
         std::optional<std::tuple<LimitKind, LimitPlace, int, int>> limit;
         try {

@@ -11,7 +11,8 @@
 
 namespace zv::ui {
 
-using LatticePoint = std::pair<std::int16_t, std::int16_t>;
+// A point (x1, x2) of the problem's lattice.
+using LatticePoint = Int16Pair;
 
 // What the graph window needs of the main window's last run: the problem it read, how it
 // ended, and the points its answer names.
