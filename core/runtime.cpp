@@ -1,6 +1,7 @@
 #include "core/runtime.h"
 
-#include <charconv>
+#include "core/decimal.h"
+
 #include <chrono>
 #include <cmath>
 #include <limits>
@@ -29,8 +30,8 @@ RandomSource& customSource() {
 } // namespace
 
 NumberReading readNumber(std::string_view text) {
-    // Gather the number with the blanks taken out, then let from_chars (locale-free, correctly
-    // rounded) read it.
+    // Gather the number with the blanks taken out, then read it to the nearest double
+    // (decimalToDouble: the same bits on every build, whatever the locale).
     NumberReading r;
     std::string number;
     std::size_t i = 0;
@@ -81,14 +82,7 @@ NumberReading readNumber(std::string_view text) {
         return r;
     }
 
-    const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), r.value);
-    if (ec == std::errc::result_out_of_range) {
-        // Too large for a double, or too small to be told from zero.
-        const auto firstNonZero = number.find_first_not_of('0');
-        const bool large = firstNonZero != std::string::npos && number[firstNonZero] != '.';
-        r.value = large ? std::numeric_limits<double>::infinity() : 0.0;
-    }
-    (void)end;
+    r.value = decimalToDouble(number);
     if (negative) {
         r.value = -r.value;
     }
