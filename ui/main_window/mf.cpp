@@ -1,8 +1,7 @@
 #include "ui/main_window/mf.h"
 
 #include "core/app_info.h"
-#include "core/enumeration.h"
-#include "core/limit_error.h"
+#include "core/run_command.h"
 #include "core/runtime.h"
 #include "presets/presets.h"
 #include "ui/graph/graph_window.h"
@@ -210,21 +209,19 @@ void MF::run() {
     msave_->setEnabled(false);
     PlainTextTarget report(txt_out_);
     PlainTextTarget answer(txt_answ_);
-    if (const auto field = state_.firstOutOfRange()) {
-        report.setText({});
-        answer.setText(outOfRangeRefusal(*field));
+    const BusyCursor busy;
+    switch (runCommand(state_, report, answer)) {
+    case RunEnd::Refused:
         noteRun(GraphRun::refused(answer.text()));
         return;
-    }
-    const BusyCursor busy;
-    try {
-        runEnumeration(state_, report, answer);
+    case RunEnd::Solved:
         lastRun_ = FinishedRun::of(state_, state_.sAns, false);
         noteRun(GraphRun::solved(state_));
-    } catch (const LimitError& e) {
-        answer.setText(errorAnswer(e.what()));
+        break;
+    case RunEnd::Stopped:
         lastRun_ = FinishedRun::of(state_, answer.text(), true);
         noteRun(GraphRun::stopped(state_, answer.text()));
+        break;
     }
     msave_->setEnabled(true);
 }
