@@ -104,9 +104,9 @@ inline constexpr std::array frame2Controls{
 };
 
 // The Clear command empties the fourteen boxes one by one, in this fixed order.
-inline constexpr std::array<std::string_view, 14> mainClearOrder{
-    "txt_answ", "txt_f1l", "txt_f1x1", "txt_f1x2", "txt_f2l", "txt_f2x1", "txt_f2x2",
-    "txt_Mx1", "txt_Mx2", "txt_out", "txt_x1end", "txt_x2end", "txt_x1st", "txt_x2st"};
+inline constexpr auto mainClearOrder = std::to_array<std::string_view>(
+    {"txt_answ", "txt_f1l", "txt_f1x1", "txt_f1x2", "txt_f2l", "txt_f2x1", "txt_f2x2",
+     "txt_Mx1", "txt_Mx2", "txt_out", "txt_x1end", "txt_x2end", "txt_x1st", "txt_x2st"});
 
 // ---- frmAbout: client area 5730 × 3555 at (2340, 1935) on the screen, white ----
 inline constexpr int aboutClientWidth = 5730;

@@ -4,6 +4,7 @@
 #include "core/report_file.h"
 #include "presets/preset_host.h"
 #include "ui/graph/graph_window.h"
+#include "ui/main_window/control_tables.h"
 #include "ui/main_window/frm_about.h"
 
 #include <QMainWindow>
@@ -59,8 +60,8 @@ private:
 
     ProblemState state_;
     std::array<QLineEdit*, fieldCount> fields_{};
-    std::array<QWidget*, 14>
-        clearOrder_{}; // the fourteen text boxes, in the order Clear empties them
+    // The text boxes, in the order Clear empties them.
+    std::array<QWidget*, mainClearOrder.size()> clearOrder_{};
     QPlainTextEdit* txt_out_ = nullptr;
     QPlainTextEdit* txt_answ_ = nullptr;
     QPushButton* start_ = nullptr;
