@@ -79,17 +79,17 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
         clearOrder_[i] = controls.widget(mainClearOrder[i]);
         clearOrder_[i]->installEventFilter(this);
     }
-    txt_out_ = controls.get<Kind::Report>("txt_out");
-    txt_answ_ = controls.get<Kind::Answer>("txt_answ");
-    start_ = controls.get<Kind::Button>("start");
-    clr_ = controls.get<Kind::Button>("clr");
+    reportBox_ = controls.get<Kind::Report>("txt_out");
+    answerBox_ = controls.get<Kind::Answer>("txt_answ");
+    startButton_ = controls.get<Kind::Button>("start");
+    clearButton_ = controls.get<Kind::Button>("clr");
     auto* face = new ButtonFaceStyle; // made after the buttons, so destroyed after them
     face->setParent(this);
-    start_->setStyle(face);
-    clr_->setStyle(face);
+    startButton_->setStyle(face);
+    clearButton_->setStyle(face);
 
-    connect(start_, &QPushButton::clicked, this, &MF::run);
-    connect(clr_, &QPushButton::clicked, this, &MF::clearAll);
+    connect(startButton_, &QPushButton::clicked, this, &MF::run);
+    connect(clearButton_, &QPushButton::clicked, this, &MF::clearAll);
     buildMenus();
 
     resize(px(mainClientWidth), px(mainClientHeight) + menuBar()->sizeHint().height());
@@ -103,20 +103,20 @@ MF::~MF() {
 void MF::buildMenus() {
     QMenu* mfile = menuBar()->addMenu(QStringLiteral("Файл"));
     mfile->setObjectName(QStringLiteral("mfile"));
-    msave_ = mfile->addAction(QStringLiteral("Сохранить отчёт…"));
-    msave_->setObjectName(QStringLiteral("msave"));
-    msave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    msave_->setShortcutContext(Qt::WindowShortcut);
-    msave_->setEnabled(false);
-    addAction(msave_);
-    connect(msave_, &QAction::triggered, this, &MF::saveReport);
+    saveAction_ = mfile->addAction(QStringLiteral("Сохранить отчёт…"));
+    saveAction_->setObjectName(QStringLiteral("msave"));
+    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    saveAction_->setShortcutContext(Qt::WindowShortcut);
+    saveAction_->setEnabled(false);
+    addAction(saveAction_);
+    connect(saveAction_, &QAction::triggered, this, &MF::saveReport);
     mfile->addSeparator();
-    mexit_ = mfile->addAction(QStringLiteral("Выход"));
-    mexit_->setObjectName(QStringLiteral("mexit"));
-    mexit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    mexit_->setShortcutContext(Qt::WindowShortcut);
-    addAction(mexit_);
-    connect(mexit_, &QAction::triggered, this, &MF::close);
+    exitAction_ = mfile->addAction(QStringLiteral("Выход"));
+    exitAction_->setObjectName(QStringLiteral("mexit"));
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+    exitAction_->setShortcutContext(Qt::WindowShortcut);
+    addAction(exitAction_);
+    connect(exitAction_, &QAction::triggered, this, &MF::close);
 
     QMenu* mex = menuBar()->addMenu(QStringLiteral("Примеры"));
     mex->setObjectName(QStringLiteral("mex"));
@@ -200,15 +200,15 @@ void MF::clearAll() {
     }
     state_.clearFeasible();
     lastRun_.reset();
-    msave_->setEnabled(false);
+    saveAction_->setEnabled(false);
     noteRun(GraphRun::cleared());
 }
 
 void MF::run() {
     lastRun_.reset();
-    msave_->setEnabled(false);
-    PlainTextTarget report(txt_out_);
-    PlainTextTarget answer(txt_answ_);
+    saveAction_->setEnabled(false);
+    PlainTextTarget report(reportBox_);
+    PlainTextTarget answer(answerBox_);
     const BusyCursor busy;
     switch (runCommand(state_, report, answer)) {
     case RunEnd::Refused:
@@ -223,7 +223,7 @@ void MF::run() {
         noteRun(GraphRun::stopped(state_, answer.text()));
         break;
     }
-    msave_->setEnabled(true);
+    saveAction_->setEnabled(true);
 }
 
 void MF::saveReport() {

@@ -62,12 +62,12 @@ private:
     std::array<QLineEdit*, fieldCount> fields_{};
     // The text boxes, in the order Clear empties them.
     std::array<QWidget*, mainClearOrder.size()> clearOrder_{};
-    QPlainTextEdit* txt_out_ = nullptr;
-    QPlainTextEdit* txt_answ_ = nullptr;
-    QPushButton* start_ = nullptr;
-    QPushButton* clr_ = nullptr;
-    QAction* mexit_ = nullptr;
-    QAction* msave_ = nullptr;
+    QPlainTextEdit* reportBox_ = nullptr;
+    QPlainTextEdit* answerBox_ = nullptr;
+    QPushButton* startButton_ = nullptr;
+    QPushButton* clearButton_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QAction* saveAction_ = nullptr;
     std::optional<FinishedRun> lastRun_; // what "Сохранить отчёт…" saves; none before a run
     QString reportPath_;                 // where the last save went, offered again
     QPointer<frmAbout> about_;
