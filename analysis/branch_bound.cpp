@@ -1,0 +1,409 @@
+#include "analysis/branch_bound.h"
+
+#include "analysis/problem_analysis.h"
+#include "core/runtime.h"
+
+#include <algorithm>
+#include <queue>
+#include <tuple>
+
+namespace zv::analysis {
+namespace {
+
+Rational fraction(const Rational& v) {
+    return v - Rational(v.floor());
+}
+
+bool lexLess(const Point& a, const Point& b) {
+    return a.x1 < b.x1 || (a.x1 == b.x1 && a.x2 < b.x2);
+}
+
+bool wholePoint(const Point& p) {
+    return p.x1.isInteger() && p.x2.isInteger();
+}
+
+// Of several optimal corners, a whole-number one if there is any (it solves the subproblem at
+// once), else the one with the smaller x1, then the smaller x2.
+Point chosenCorner(const std::vector<Point>& optimal) {
+    const Point* best = nullptr;
+    for (const Point& p : optimal) {
+        if (best == nullptr || (wholePoint(p) && !wholePoint(*best)) ||
+            (wholePoint(p) == wholePoint(*best) && lexLess(p, *best))) {
+            best = &p;
+        }
+    }
+    return *best;
+}
+
+int branchOn(const Point& p, BranchVariable rule) {
+    const bool f1 = !p.x1.isInteger();
+    const bool f2 = !p.x2.isInteger();
+    switch (rule) {
+    case BranchVariable::x1First:
+        return f1 ? 1 : 2;
+    case BranchVariable::x2First:
+        return f2 ? 2 : 1;
+    case BranchVariable::largerFraction:
+        break;
+    }
+    if (f1 && f2) {
+        return fraction(p.x2) > fraction(p.x1) ? 2 : 1;
+    }
+    return f1 ? 1 : 2;
+}
+
+void solve(const Parameters& p, Subproblem& s) {
+    const HalfPlane rows[] = {constraint(p, 1), constraint(p, 2)};
+    s.region = clip(s.box, rows);
+    if (s.region.vertices.empty()) {
+        return;
+    }
+    Rational best = valueAt(p.Mx1, p.Mx2, s.region.vertices.front());
+    for (const Point& v : s.region.vertices) {
+        best = std::max(best, valueAt(p.Mx1, p.Mx2, v));
+    }
+    for (const Point& v : s.region.vertices) {
+        if (valueAt(p.Mx1, p.Mx2, v) == best) {
+            s.optimal.push_back(v);
+        }
+    }
+    s.value = best;
+    s.point = chosenCorner(s.optimal);
+}
+
+// The waiting subproblems, in the order the rules take them.
+class Waiting {
+public:
+    explicit Waiting(NodeOrder order) : order_(order) {}
+
+    bool empty() const { return order_ == NodeOrder::bestBound ? heap_.empty() : stack_.empty(); }
+
+    // The children of one subproblem with the bound they inherit, the "<=" branch first.
+    void add(int lower, int upper, const Rational& parentValue) {
+        switch (order_) {
+        case NodeOrder::depthLowerFirst:
+            stack_.push_back(upper);
+            stack_.push_back(lower);
+            break;
+        case NodeOrder::depthUpperFirst:
+            stack_.push_back(lower);
+            stack_.push_back(upper);
+            break;
+        case NodeOrder::bestBound:
+            heap_.push({parentValue, lower});
+            heap_.push({parentValue, upper});
+            break;
+        }
+    }
+    void addRoot() {
+        stack_.push_back(1);
+        heap_.push({Rational(0), 1});
+        if (order_ == NodeOrder::bestBound) {
+            stack_.clear();
+        } else {
+            heap_ = {};
+        }
+    }
+
+    int take() {
+        if (order_ == NodeOrder::bestBound) {
+            const int n = heap_.top().number;
+            heap_.pop();
+            return n;
+        }
+        const int n = stack_.back();
+        stack_.pop_back();
+        return n;
+    }
+
+private:
+    struct Entry {
+        Rational bound;
+        int number;
+        // The heap's top is the largest: a larger bound, then a smaller number.
+        friend bool operator<(const Entry& a, const Entry& b) {
+            return std::tie(a.bound, b.number) < std::tie(b.bound, a.number);
+        }
+    };
+    NodeOrder order_;
+    std::vector<int> stack_;
+    std::priority_queue<Entry> heap_;
+};
+
+} // namespace
+
+std::string BranchBound::text() const {
+    return "x" + formatPlain(variable) + (upper ? " ≤ " : " ≥ ") + formatPlain(value);
+}
+
+BranchAndBound branchAndBound(const Parameters& p, BranchRules rules, int cap) {
+    BranchAndBound b;
+    b.parameters = p;
+    b.rules = rules;
+    Subproblem root;
+    root.box = rangeBox(p);
+    b.nodes.push_back(root);
+    Waiting waiting(rules.order);
+    waiting.addRoot();
+
+    while (!waiting.empty()) {
+        if (static_cast<int>(b.order.size()) >= cap) {
+            b.stoppedAtCap = true;
+            break;
+        }
+        const int number = waiting.take();
+        // Index, not reference: branching appends to the vector.
+        const auto at = static_cast<std::size_t>(number - 1);
+        b.order.push_back(number);
+        b.nodes[at].step = static_cast<int>(b.order.size());
+        b.nodes[at].record = b.recordValue;
+        solve(p, b.nodes[at]);
+        Subproblem& s = b.nodes[at];
+        if (!s.value) {
+            s.fate = Fate::infeasible;
+            continue;
+        }
+        if (wholePoint(*s.point)) {
+            s.fate = Fate::integer;
+            // A whole point's value is a whole number.
+            const std::int64_t v = s.value->numerator();
+            if (!b.recordValue || v > *b.recordValue) {
+                s.newRecord = true;
+                b.recordValue = v;
+                b.recordX1 = s.point->x1.numerator();
+                b.recordX2 = s.point->x2.numerator();
+                b.recordNode = number;
+            }
+            continue;
+        }
+        if (b.recordValue && *s.value <= Rational(*b.recordValue)) {
+            s.fate = Fate::cutOff;
+            continue;
+        }
+        s.fate = Fate::branched;
+        s.branchVariable = branchOn(*s.point, rules.variable);
+        const Rational& x = s.branchVariable == 1 ? s.point->x1 : s.point->x2;
+        const std::int64_t k = x.floor();
+        Subproblem lower;
+        lower.parent = number;
+        lower.depth = s.depth + 1;
+        lower.box = s.box;
+        Subproblem upper = lower;
+        lower.bound = BranchBound{s.branchVariable, true, k};
+        upper.bound = BranchBound{s.branchVariable, false, k + 1};
+        (s.branchVariable == 1 ? lower.box.x1max : lower.box.x2max) = k;
+        (s.branchVariable == 1 ? upper.box.x1min : upper.box.x2min) = k + 1;
+        lower.number = static_cast<int>(b.nodes.size()) + 1;
+        upper.number = lower.number + 1;
+        s.children = {lower.number, upper.number};
+        const Rational bound = *s.value;
+        b.nodes.push_back(lower);
+        b.nodes.push_back(upper);
+        waiting.add(lower.number, upper.number, bound);
+    }
+    return b;
+}
+
+std::string variableRuleText(BranchVariable v) {
+    switch (v) {
+    case BranchVariable::x1First:
+        return "ветвим по x1, если он дробный, иначе по x2";
+    case BranchVariable::x2First:
+        return "ветвим по x2, если он дробный, иначе по x1";
+    case BranchVariable::largerFraction:
+        break;
+    }
+    return "ветвим по переменной с большей дробной частью (при равных — по x1)";
+}
+
+std::string orderRuleText(NodeOrder o) {
+    switch (o) {
+    case NodeOrder::depthUpperFirst:
+        return "подзадачи решаются в глубину, сначала ветвь «≥»";
+    case NodeOrder::bestBound:
+        return "следующей решается подзадача с наибольшей оценкой (ЦФ родителя; при равных — "
+               "созданная раньше)";
+    case NodeOrder::depthLowerFirst:
+        break;
+    }
+    return "подзадачи решаются в глубину, сначала ветвь «≤»";
+}
+
+std::string fateWord(const Subproblem& s) {
+    switch (s.fate) {
+    case Fate::waiting:
+        return "не решена";
+    case Fate::infeasible:
+        return "нет решений";
+    case Fate::integer:
+        return s.newRecord ? "рекорд" : "целое";
+    case Fate::cutOff:
+        return "отсечена";
+    case Fate::branched:
+        break;
+    }
+    return "ветвление";
+}
+
+namespace {
+
+std::string term(std::int64_t c, const char* name, bool first) {
+    if (c == 0) {
+        return "";
+    }
+    std::string t;
+    if (first) {
+        t = c < 0 ? "-" : "";
+    } else {
+        t = c < 0 ? " - " : " + ";
+    }
+    const std::int64_t a = c < 0 ? -c : c;
+    return t + (a == 1 ? "" : formatPlain(a)) + name;
+}
+
+std::string linear(std::int64_t c1, std::int64_t c2) {
+    std::string s = term(c1, "x1", true);
+    s += term(c2, "x2", s.empty());
+    return s.empty() ? "0" : s;
+}
+
+std::string rangeText(const Box& box) {
+    return "x1 от " + formatPlain(box.x1min) + " до " + formatPlain(box.x1max) + ", x2 от " +
+           formatPlain(box.x2min) + " до " + formatPlain(box.x2max);
+}
+
+std::string wholePointText(std::int64_t x1, std::int64_t x2) {
+    return "(" + formatPlain(x1) + "; " + formatPlain(x2) + ")";
+}
+
+std::string problemParagraph(const BranchAndBound& b) {
+    const Parameters& p = b.parameters;
+    return "Задача: max ЦФ = " + linear(p.Mx1, p.Mx2) + " при " + linear(p.f1.first, p.f1.second) +
+           " ≤ " + formatPlain(p.fl.first) + ", " + linear(p.f2.first, p.f2.second) + " ≤ " +
+           formatPlain(p.fl.second) + ", " + rangeText(rangeBox(p)) +
+           ", x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается без условия "
+           "целочисленности (оптимум — в вершине её области); " +
+           variableRuleText(b.rules.variable) + "; " + orderRuleText(b.rules.order) +
+           ". Подзадача отсекается, если её ЦФ не больше рекорда (равная тоже: ветвь не даст "
+           "значения больше, а все точки оптимума называет перебор).";
+}
+
+std::string stepParagraph(const BranchAndBound& b, const Subproblem& s) {
+    std::string t = "Задача " + formatPlain(s.number);
+    if (s.bound) {
+        t += ": задача " + formatPlain(s.parent) + " и " + s.bound->text() + " (" +
+             rangeText(s.box) + ").";
+    } else {
+        t += " (исходная): " + rangeText(s.box) + ".";
+    }
+    if (!s.value) {
+        return t + " Допустимых решений нет.";
+    }
+    if (s.unique()) {
+        t += " Оптимум без целочисленности: ЦФ = " + s.value->text() + " в точке " +
+             s.point->text() + ".";
+    } else {
+        // Two ends of an optimal edge, or every corner when the objective is 0.
+        std::vector<Point> ends = s.optimal;
+        std::sort(ends.begin(), ends.end(), lexLess);
+        t += " Оптимум без целочисленности не единственный: ЦФ = " + s.value->text();
+        if (ends.size() == 2) {
+            t += " на всём отрезке от " + ends.front().text() + " до " + ends.back().text();
+        } else {
+            t += " во всей области";
+        }
+        t += "; берём вершину " + s.point->text() +
+             " (целую, если такая есть, иначе с меньшим x1, затем с меньшим x2).";
+    }
+    switch (s.fate) {
+    case Fate::integer:
+        if (s.newRecord) {
+            t += " Решение целое: новый рекорд ЦФ = " + s.value->text() + ".";
+        } else {
+            t += " Решение целое, но не лучше рекорда " + formatPlain(*s.record) + ".";
+        }
+        break;
+    case Fate::cutOff:
+        t += " ЦФ = " + s.value->text() + " не больше рекорда " + formatPlain(*s.record) +
+             (*s.value == Rational(*s.record) ? " (равна ему)" : "") + ": задача отсекается.";
+        break;
+    case Fate::branched: {
+        const Subproblem& lower = b.node(s.children[0]);
+        const Subproblem& upper = b.node(s.children[1]);
+        const Rational& x = s.branchVariable == 1 ? s.point->x1 : s.point->x2;
+        t += " x" + formatPlain(s.branchVariable) + " = " + x.text() + " — дробное: ветвим по x" +
+             formatPlain(s.branchVariable) + ", задачи " + formatPlain(lower.number) + " (" +
+             lower.bound->text() + ") и " + formatPlain(upper.number) + " (" + upper.bound->text() +
+             ").";
+        break;
+    }
+    case Fate::waiting:
+    case Fate::infeasible:
+        break;
+    }
+    return t;
+}
+
+std::string pointsText(const std::vector<std::pair<std::int64_t, std::int64_t>>& points) {
+    std::string t;
+    for (const auto& [x1, x2] : points) {
+        t += (t.empty() ? "" : ", ") + wholePointText(x1, x2);
+    }
+    return t;
+}
+
+std::string answerParagraph(const BranchAndBound& b, const EnumerationSummary& run) {
+    std::string t = "Ответ: ";
+    if (b.recordValue) {
+        t += "max ЦФ = " + formatPlain(*b.recordValue) + " в точке " +
+             wholePointText(b.recordX1, b.recordX2) + " (задача " + formatPlain(b.recordNode) + ")";
+        t += b.stoppedAtCap ? ", лучшая из найденных до предела; оптимальность не доказана." : ".";
+    } else {
+        t += b.stoppedAtCap ? "до предела целая точка не найдена." : "допустимых целых точек нет.";
+    }
+    switch (run.outcome) {
+    case EnumerationSummary::Outcome::none:
+        break;
+    case EnumerationSummary::Outcome::stopped:
+        t += " Перебор остановился на пределе программы (" + run.error +
+             "), поэтому точки оптимума по перебору не названы; метод ветвей и границ считает "
+             "точно, без 16-битного предела.";
+        break;
+    case EnumerationSummary::Outcome::solved:
+        if (!run.maximum) {
+            t += " Перебор тоже не нашёл допустимых точек.";
+        } else if (run.optimum.size() == 1) {
+            t += " По перебору максимум " + formatPlain(*run.maximum) +
+                 " достигается только в этой точке: " + pointsText(run.optimum) + ".";
+        } else {
+            t += " По перебору максимум " + formatPlain(*run.maximum) + " достигается в " +
+                 formatPlain(static_cast<std::int64_t>(run.optimum.size())) +
+                 " точках: " + pointsText(run.optimum) + ".";
+        }
+        break;
+    }
+    return t;
+}
+
+} // namespace
+
+Protocol protocolOf(const BranchAndBound& b, const EnumerationSummary& run) {
+    Protocol p;
+    p.paragraphs.push_back(problemParagraph(b));
+    for (const int n : b.order) {
+        p.paragraphs.push_back(stepParagraph(b, b.node(n)));
+    }
+    if (b.stoppedAtCap) {
+        const auto waiting = std::count_if(b.nodes.begin(), b.nodes.end(), [](const Subproblem& s) {
+            return s.fate == Fate::waiting;
+        });
+        p.paragraphs.push_back(
+            "Решено подзадач: " + formatPlain(static_cast<std::int64_t>(b.order.size())) +
+            " — это предел программы; не решено: " +
+            formatPlain(static_cast<std::int64_t>(waiting)) + ". Поиск остановлен.");
+    }
+    p.paragraphs.push_back(answerParagraph(b, run));
+    return p;
+}
+
+} // namespace zv::analysis
