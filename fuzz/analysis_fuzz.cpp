@@ -2,8 +2,12 @@
 // region's corners satisfy every row exactly, each side runs counter-clockwise along one of the
 // problem's lines, no corner lies between two others on a line, and the continuous optimum is at
 // least the value of every whole-number point that satisfies the problem. Two more values pick
-// a point whose check must agree with the exact arithmetic.
+// a point whose check must agree with the exact arithmetic, and one more picks the rules of branch
+// and bound, whose optimal value must be the enumeration's where the enumeration finished and
+// the exact maximum over a small range where it stopped at a limit.
+#include "analysis/branch_bound.h"
 #include "analysis/problem_analysis.h"
+#include "test_support/outcome.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -94,6 +98,55 @@ void checkCuts(const Parameters& p, const Analysis& a) {
     (void)p;
 }
 
+std::optional<std::int64_t> exactMaximum(const Parameters& p) {
+    const HalfPlane c1 = constraint(p, 1);
+    const HalfPlane c2 = constraint(p, 2);
+    std::optional<std::int64_t> best;
+    for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
+        for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
+            if (c1.contains(x1, x2) && c2.contains(x1, x2)) {
+                const std::int64_t v = p.Mx1 * x1 + p.Mx2 * x2;
+                best = best ? std::max(*best, v) : v;
+            }
+        }
+    }
+    return best;
+}
+
+void checkBranchAndBound(const Parameters& p, std::uint8_t ruleByte) {
+    const BranchRules rules{static_cast<BranchVariable>(ruleByte % 3),
+                            static_cast<NodeOrder>(ruleByte / 3 % 3)};
+    const BranchAndBound b = branchAndBound(p, rules);
+    require(!b.order.empty() && b.order.size() <= static_cast<std::size_t>(subproblemCap));
+    for (const Subproblem& s : b.nodes) {
+        // A solved subproblem's optimum is a corner of its region, within its box.
+        if (s.point) {
+            require(s.point->x1 >= Rational(s.box.x1min) && s.point->x1 <= Rational(s.box.x1max));
+            require(s.point->x2 >= Rational(s.box.x2min) && s.point->x2 <= Rational(s.box.x2max));
+            require(valueAt(p.Mx1, p.Mx2, *s.point) == *s.value);
+        }
+    }
+    require(protocolOf(b).paragraphs.back().rfind("Ответ:", 0) == 0);
+    if (b.stoppedAtCap) {
+        return;
+    }
+    static ProblemState state;
+    const test::RunOutcome run = test::runProblem(state, p, false);
+    if (!run.limit) {
+        std::optional<std::int64_t> maximum;
+        if (run.nf > 0) {
+            maximum = *std::max_element(run.cfs.begin(), run.cfs.end());
+        }
+        require(b.recordValue == maximum);
+        return;
+    }
+    const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
+    const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
+    if (width > 0 && height > 0 && width * height <= 65536) {
+        require(b.recordValue == exactMaximum(p));
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -121,5 +174,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require((c.line.find("1 ок") != std::string::npos) == (c.excess[0] == 0));
         require((c.line.find("2 ок") != std::string::npos) == (c.excess[1] == 0));
     }
+    checkBranchAndBound(p, size > sizeof v ? data[sizeof v] : 0);
     return 0;
 }

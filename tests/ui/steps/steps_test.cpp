@@ -1,0 +1,232 @@
+// The step frame with a small method of three steps, offscreen: the controls walk the steps and
+// stop at the ends, a click or Enter on a paragraph selects its step, the keyboard reaches every
+// control, copy takes the whole protocol, and both saves write their files or say why not.
+#include "ui/steps/step_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QtTest>
+
+using namespace zv::ui;
+
+namespace {
+
+// Three steps, told by paragraphs 1 … 3, between a heading and an answer.
+class ThreeSteps final : public StepWindow {
+public:
+    ThreeSteps() : StepWindow(QStringLiteral("three_steps"), QStringLiteral("Три шага")) {
+        auto* view = new QLabel(QStringLiteral("вид"));
+        view->setFocusPolicy(Qt::StrongFocus);
+        setView(view);
+        showRun({});
+    }
+    void showRun(const GraphRun&) override {
+        setSteps({QStringLiteral("Задача: три шага."), QStringLiteral("Шаг один."),
+                  QStringLiteral("Шаг два — «кавычки»."), QStringLiteral("Шаг три."),
+                  QStringLiteral("Ответ: 3.")},
+                 {allSteps, 1, 2, 3, allSteps},
+                 {QStringLiteral("первый"), QStringLiteral("второй"), QStringLiteral("третий")});
+    }
+    std::vector<int> heard;
+    bool closedHeard = false;
+
+protected:
+    void stepChanged(int step) override { heard.push_back(step); }
+    void closed() override { closedHeard = true; }
+    std::vector<PdfFigure> pdfFigures() override {
+        return {{QStringLiteral("Рисунок"), QSizeF(200, 100), [](QPainter& p, const QRectF& r) {
+                     p.drawEllipse(r);
+                 }}};
+    }
+};
+
+QPoint blockPoint(QPlainTextEdit* box, int block) {
+    const QTextBlock b = box->document()->findBlockByNumber(block);
+    return box->cursorRect(QTextCursor(b)).center() + QPoint(4, 0);
+}
+
+} // namespace
+
+class StepsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Remembered sizes go to a scratch settings file, not the user's.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void controlsWalkTheSteps_data() {
+        QTest::addColumn<QString>("press");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::newRow("next from all stays at all") << "next" << 0 << 0;
+        QTest::newRow("previous from all goes to the last") << "previous" << 0 << 3;
+        QTest::newRow("next from the last goes to all") << "next" << 3 << 0;
+        QTest::newRow("next from the first") << "next" << 1 << 2;
+        QTest::newRow("previous stops at the first") << "previous" << 1 << 1;
+        QTest::newRow("first from all") << "first" << 0 << 1;
+        QTest::newRow("last from the first") << "last" << 1 << 3;
+        QTest::newRow("all from a step") << "all" << 2 << 0;
+    }
+    void controlsWalkTheSteps() {
+        QFETCH(QString, press);
+        QFETCH(int, from);
+        QFETCH(int, to);
+        ThreeSteps w;
+        w.show();
+        w.selectStep(from);
+        w.heard.clear();
+        QPushButton* b = w.button(press);
+        QVERIFY(b);
+        if (b->isEnabled()) {
+            QTest::mouseClick(b, Qt::LeftButton);
+        }
+        QCOMPARE(w.currentStep(), to);
+        if (to != from) {
+            QCOMPARE(w.heard, std::vector<int>{to});
+        }
+    }
+
+    void stepLineAndEnds() {
+        ThreeSteps w;
+        w.show();
+        QCOMPARE(w.stepLabel()->text(), QStringLiteral("Всё решение: шагов 3"));
+        QVERIFY(!w.button("all")->isEnabled());
+        QVERIFY(!w.button("next")->isEnabled());
+        w.selectStep(2);
+        QCOMPARE(w.stepLabel()->text(), QStringLiteral("Шаг 2 из 3: второй"));
+        w.selectStep(1);
+        QVERIFY(!w.button("first")->isEnabled());
+        QVERIFY(!w.button("previous")->isEnabled());
+        QVERIFY(w.button("next")->isEnabled());
+        // The selected step's paragraph is marked.
+        const auto marks = w.protocolBox()->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QCOMPARE(marks.front().cursor.block().text(), QStringLiteral("Шаг один."));
+    }
+
+    void keysReachTheSteps() {
+        ThreeSteps w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.activateWindow();
+        QTest::keyClick(&w, Qt::Key_Home, Qt::AltModifier);
+        QCOMPARE(w.currentStep(), 1);
+        QTest::keyClick(&w, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(w.currentStep(), 2);
+        QTest::keyClick(&w, Qt::Key_End, Qt::AltModifier);
+        QCOMPARE(w.currentStep(), 3);
+        QTest::keyClick(&w, Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(w.currentStep(), 2);
+        QTest::keyClick(&w, Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(w.currentStep(), 0);
+    }
+
+    void tabReachesEveryControl() {
+        ThreeSteps w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.selectStep(2); // every button enabled
+        QApplication::setActiveWindow(&w);
+        w.protocolBox()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 10; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        for (const char* name : {"first", "previous", "next", "last", "all", "copy", "save"}) {
+            QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
+        }
+    }
+
+    void clickOrEnterOnAParagraphSelectsItsStep() {
+        ThreeSteps w;
+        w.resize(800, 500);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QPlainTextEdit* box = w.protocolBox();
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, blockPoint(box, 4)); // "Шаг два"
+        QCOMPARE(w.currentStep(), 2);
+        // The heading tells no step: the selection stays.
+        QTest::mouseClick(box->viewport(), Qt::LeftButton, {}, blockPoint(box, 0));
+        QCOMPARE(w.currentStep(), 2);
+        QTextCursor c(box->document()->findBlockByNumber(6));
+        box->setTextCursor(c);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(w.currentStep(), 3);
+    }
+
+    void copyTakesTheWholeProtocol() {
+        ThreeSteps w;
+        QTest::mouseClick(w.button("copy"), Qt::LeftButton);
+        QCOMPARE(QApplication::clipboard()->text(),
+                 QStringLiteral("Задача: три шага.\n\nШаг один.\n\nШаг два — «кавычки».\n\n"
+                                "Шаг три.\n\nОтвет: 3."));
+    }
+
+    void savesTextAsUtf8WithCrLf() {
+        ThreeSteps w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("protocol.txt");
+        QCOMPARE(w.saveTextTo(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(),
+                 QStringLiteral("Задача: три шага.\r\n\r\nШаг один.\r\n\r\nШаг два — «кавычки»."
+                                "\r\n\r\nШаг три.\r\n\r\nОтвет: 3.\r\n")
+                     .toUtf8());
+    }
+
+    void savesPdfPages() {
+        ThreeSteps w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("protocol.pdf");
+        QCOMPARE(w.savePdfTo(path), QString());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QVERIFY(pdf.trimmed().endsWith("%%EOF"));
+        // The heading with its figure, then the protocol.
+        QCOMPARE(
+            pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+    }
+
+    void failedSavesSayWhyAndKeepTheOldFile_data() {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("text") << false;
+        QTest::newRow("pdf") << true;
+    }
+    void failedSavesSayWhyAndKeepTheOldFile() {
+        QFETCH(bool, pdf);
+        ThreeSteps w;
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("folder");
+        QVERIFY(QDir().mkdir(folder));
+        const QString intoFolder = pdf ? w.savePdfTo(folder) : w.saveTextTo(folder);
+        QVERIFY2(intoFolder.contains(QStringLiteral("это папка, а не файл")),
+                 qPrintable(intoFolder));
+        const QString missing = dir.filePath("нет/protocol.txt");
+        const QString why = pdf ? w.savePdfTo(missing) : w.saveTextTo(missing);
+        QVERIFY2(why.startsWith(QStringLiteral("Протокол не сохранён в файл")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral("папки")), qPrintable(why));
+    }
+
+    void closeTellsTheMethod() {
+        ThreeSteps w;
+        w.show();
+        w.close();
+        QVERIFY(w.closedHeard);
+    }
+};
+
+QTEST_MAIN(StepsTest)
+#include "steps_test.moc"

@@ -1,0 +1,466 @@
+#include "ui/steps/step_window.h"
+
+#include "ui/graph/graph_window.h"
+#include "ui/shared/save_report.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QShortcut>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cerrno>
+
+namespace zv::ui {
+namespace {
+
+QSettings settings() {
+    return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
+}
+
+struct ButtonSpec {
+    const char* name;
+    QString text;
+    QKeySequence key;
+    QString tip;
+};
+
+// Writes through a temporary file renamed over the target, so a failure leaves an old file as
+// it was. Empty on success, else the Russian reason for `what` ("Протокол").
+QString saveThrough(const QString& path, const QString& what,
+                    const std::function<bool(QIODevice&)>& write) {
+    const QFileInfo target(path);
+    if (target.isDir()) {
+        return QStringLiteral("%1 не сохранён: «%2» — это папка, а не файл.")
+            .arg(what, QDir::toNativeSeparators(target.absoluteFilePath()));
+    }
+    QSaveFile file(path);
+    int error = 0;
+    errno = 0;
+    if (file.open(QIODevice::WriteOnly)) {
+        const bool written = write(file);
+        error = written ? 0 : (errno != 0 ? errno : EIO);
+        if (!written) {
+            file.cancelWriting();
+        }
+        errno = 0;
+        if (!file.commit() && error == 0) {
+            error = errno != 0 ? errno : EIO;
+        }
+    } else {
+        error = errno != 0 ? errno : EIO;
+    }
+    if (error == 0) {
+        return {};
+    }
+    return QStringLiteral("%1 не сохранён в файл «%2»: %3.")
+        .arg(what, QDir::toNativeSeparators(target.absoluteFilePath()),
+             saveFailureReason(error, QDir::toNativeSeparators(target.absolutePath()),
+                               file.errorString()));
+}
+
+bool isPdf(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+StepWindow::StepWindow(const QString& name, const QString& title, QWidget* parent)
+    : QWidget(parent, Qt::Window), name_(name) {
+    setObjectName(name);
+    setWindowTitle(title);
+
+    viewHolder_ = new QWidget();
+    viewHolder_->setObjectName(QStringLiteral("view"));
+    auto* holderLayout = new QVBoxLayout(viewHolder_);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
+
+    protocol_ = new QPlainTextEdit();
+    protocol_->setObjectName(QStringLiteral("protocol"));
+    protocol_->setReadOnly(true);
+    protocol_->setTabChangesFocus(true);
+    protocol_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    protocol_->viewport()->installEventFilter(this);
+    protocol_->installEventFilter(this);
+
+    stepLabel_ = new QLabel();
+    stepLabel_->setObjectName(QStringLiteral("stepLabel"));
+    const std::vector<ButtonSpec> specs{
+        {"first", QStringLiteral("⏮ В начало"), QKeySequence(Qt::ALT | Qt::Key_Home),
+         QStringLiteral("Первый шаг (Alt+Home)")},
+        {"previous", QStringLiteral("◀ Назад"), QKeySequence(Qt::ALT | Qt::Key_Left),
+         QStringLiteral("Предыдущий шаг (Alt+←)")},
+        {"next", QStringLiteral("Вперёд ▶"), QKeySequence(Qt::ALT | Qt::Key_Right),
+         QStringLiteral("Следующий шаг (Alt+→)")},
+        {"last", QStringLiteral("В конец ⏭"), QKeySequence(Qt::ALT | Qt::Key_End),
+         QStringLiteral("Последний шаг (Alt+End)")},
+        {"all", QStringLiteral("Всё решение"), QKeySequence(Qt::ALT | Qt::Key_A),
+         QStringLiteral("Всё решение сразу, полный график (Alt+A)")},
+        {"copy", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         QStringLiteral("Скопировать протокол целиком (Ctrl+Shift+C)")},
+        {"save", QStringLiteral("Сохранить…"), QKeySequence::Save,
+         QStringLiteral("Сохранить протокол в текстовый файл или PDF (Ctrl+S)")},
+    };
+    auto* controls = new QHBoxLayout();
+    for (const ButtonSpec& spec : specs) {
+        auto* b = new QPushButton(spec.text);
+        b->setObjectName(QString::fromLatin1(spec.name));
+        b->setToolTip(spec.tip);
+        b->setAutoDefault(false);
+        buttons_.push_back(b);
+        controls->addWidget(b);
+        if (QString::fromLatin1(spec.name) == QStringLiteral("all")) {
+            controls->addStretch();
+        }
+        auto* key = new QShortcut(spec.key, this);
+        connect(key, &QShortcut::activated, b, &QPushButton::click);
+    }
+    connect(button(QStringLiteral("first")), &QPushButton::clicked, this, &StepWindow::firstStep);
+    connect(button(QStringLiteral("previous")), &QPushButton::clicked, this,
+            &StepWindow::previousStep);
+    connect(button(QStringLiteral("next")), &QPushButton::clicked, this, &StepWindow::nextStep);
+    connect(button(QStringLiteral("last")), &QPushButton::clicked, this, &StepWindow::lastStep);
+    connect(button(QStringLiteral("all")), &QPushButton::clicked, this, &StepWindow::showAll);
+    connect(button(QStringLiteral("copy")), &QPushButton::clicked, this, &StepWindow::copyProtocol);
+    connect(button(QStringLiteral("save")), &QPushButton::clicked, this, &StepWindow::saveAs);
+
+    auto* right = new QWidget();
+    auto* rightLayout = new QVBoxLayout(right);
+    rightLayout->setContentsMargins(0, 0, 0, 0);
+    rightLayout->addWidget(stepLabel_);
+    rightLayout->addWidget(protocol_, 1);
+
+    splitter_ = new QSplitter(Qt::Horizontal);
+    splitter_->addWidget(viewHolder_);
+    splitter_->addWidget(right);
+    splitter_->setStretchFactor(0, 1);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setChildrenCollapsible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(splitter_, 1);
+    layout->addLayout(controls);
+
+    resize(1100, 640);
+    splitter_->setSizes({600, 500});
+    const QSettings stored = settings();
+    restoreGeometry(stored.value(name_ + QStringLiteral("/geometry")).toByteArray());
+    splitter_->restoreState(stored.value(name_ + QStringLiteral("/splitter")).toByteArray());
+    updateControls();
+}
+
+StepWindow::~StepWindow() = default;
+
+QPushButton* StepWindow::button(const QString& name) const {
+    const auto at = std::find_if(buttons_.begin(), buttons_.end(),
+                                 [&](const QPushButton* b) { return b->objectName() == name; });
+    return at == buttons_.end() ? nullptr : *at;
+}
+
+void StepWindow::setView(QWidget* view) {
+    viewHolder_->layout()->addWidget(view);
+    // The view comes first in the tab order, then the protocol, then the controls.
+    setTabOrder(view, protocol_);
+    QWidget* previous = protocol_;
+    for (QPushButton* b : buttons_) {
+        setTabOrder(previous, b);
+        previous = b;
+    }
+}
+
+void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagraph,
+                          QStringList stepTitles) {
+    paragraphs_ = std::move(paragraphs);
+    stepOfParagraph_ = std::move(stepOfParagraph);
+    stepOfParagraph_.resize(static_cast<std::size_t>(paragraphs_.size()), allSteps);
+    stepTitles_ = std::move(stepTitles);
+    // One block per paragraph and an empty one between: a click finds its paragraph by block.
+    firstBlockOfParagraph_.clear();
+    for (qsizetype i = 0; i < paragraphs_.size(); ++i) {
+        firstBlockOfParagraph_.push_back(static_cast<int>(2 * i));
+    }
+    protocol_->setPlainText(protocolText());
+    step_ = -1; // so that the selection below is a change
+    selectStep(allSteps);
+}
+
+QString StepWindow::protocolText() const {
+    return paragraphs_.join(QStringLiteral("\n\n"));
+}
+
+void StepWindow::selectStep(int step) {
+    step = std::clamp(step, allSteps, stepCount());
+    if (step == step_) {
+        return;
+    }
+    step_ = step;
+    markParagraph();
+    updateControls();
+    stepChanged(step_);
+}
+
+void StepWindow::previousStep() {
+    // From "all" back to the last step, as if "all" came after it.
+    selectStep(step_ == allSteps ? stepCount() : std::max(1, step_ - 1));
+}
+
+void StepWindow::nextStep() {
+    if (step_ != allSteps) {
+        selectStep(step_ == stepCount() ? allSteps : step_ + 1);
+    }
+}
+
+void StepWindow::updateControls() {
+    const bool any = stepCount() > 0;
+    button(QStringLiteral("first"))->setEnabled(any && step_ != 1);
+    button(QStringLiteral("previous"))->setEnabled(any && step_ != 1);
+    button(QStringLiteral("next"))->setEnabled(any && step_ != allSteps);
+    button(QStringLiteral("last"))->setEnabled(any && step_ != stepCount());
+    button(QStringLiteral("all"))->setEnabled(step_ != allSteps);
+    button(QStringLiteral("copy"))->setEnabled(!paragraphs_.isEmpty());
+    button(QStringLiteral("save"))->setEnabled(!paragraphs_.isEmpty());
+    if (step_ == allSteps) {
+        stepLabel_->setText(any ? QStringLiteral("Всё решение: шагов %1").arg(stepCount())
+                                : QStringLiteral("Решения нет"));
+    } else {
+        stepLabel_->setText(QStringLiteral("Шаг %1 из %2: %3")
+                                .arg(step_)
+                                .arg(stepCount())
+                                .arg(stepTitles_.value(step_ - 1)));
+    }
+}
+
+void StepWindow::markParagraph() {
+    QList<QTextEdit::ExtraSelection> marks;
+    if (step_ != allSteps) {
+        const auto at = std::find(stepOfParagraph_.begin(), stepOfParagraph_.end(), step_);
+        if (at != stepOfParagraph_.end()) {
+            const auto paragraph = static_cast<std::size_t>(at - stepOfParagraph_.begin());
+            QTextEdit::ExtraSelection mark;
+            const QTextBlock block =
+                protocol_->document()->findBlockByNumber(firstBlockOfParagraph_[paragraph]);
+            mark.cursor = QTextCursor(block);
+            mark.cursor.select(QTextCursor::BlockUnderCursor);
+            mark.format.setBackground(QColor(255, 236, 170));
+            mark.format.setProperty(QTextFormat::FullWidthSelection, true);
+            marks.push_back(mark);
+            // Shows the paragraph without moving the user's selection.
+            QTextCursor keep = protocol_->textCursor();
+            protocol_->setTextCursor(QTextCursor(block));
+            protocol_->ensureCursorVisible();
+            protocol_->setTextCursor(keep.hasSelection() ? keep : QTextCursor(block));
+        }
+    }
+    protocol_->setExtraSelections(marks);
+}
+
+bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == protocol_->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        // A click, not the end of a drag that selects text.
+        if (mouse->button() == Qt::LeftButton && !protocol_->textCursor().hasSelection()) {
+            const int block =
+                protocol_->cursorForPosition(mouse->position().toPoint()).blockNumber();
+            const auto paragraph = static_cast<std::size_t>(block / 2);
+            if (block % 2 == 0 && paragraph < stepOfParagraph_.size() &&
+                stepOfParagraph_[paragraph] != allSteps) {
+                selectStep(stepOfParagraph_[paragraph]);
+            }
+        }
+    }
+    if (watched == protocol_ && event->type() == QEvent::KeyPress) {
+        // Enter in the protocol selects the step of the paragraph under the cursor.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            const auto paragraph =
+                static_cast<std::size_t>(protocol_->textCursor().blockNumber() / 2);
+            if (paragraph < stepOfParagraph_.size() && stepOfParagraph_[paragraph] != allSteps) {
+                selectStep(stepOfParagraph_[paragraph]);
+            }
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void StepWindow::copyProtocol() const {
+    QApplication::clipboard()->setText(protocolText());
+}
+
+QString StepWindow::saveTextTo(const QString& path) const {
+    QString text = protocolText();
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    const QByteArray bytes = text.toUtf8() + QByteArrayLiteral("\r\n");
+    return saveThrough(path, QStringLiteral("Протокол"),
+                       [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+}
+
+QString StepWindow::savePdfTo(const QString& path) {
+    return saveThrough(path, QStringLiteral("Протокол"), [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        return writePdf(writer);
+    });
+}
+
+bool StepWindow::writePdf(QPdfWriter& writer) {
+    writer.setTitle(windowTitle());
+    writer.setCreator(QStringLiteral("Зентравик"));
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
+    writer.setResolution(300);
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        return false;
+    }
+    const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(10);
+
+    // The problem (the first paragraph) heads the first page, each figure then has a page.
+    QTextDocument head;
+    head.documentLayout()->setPaintDevice(&writer);
+    head.setDefaultFont(font);
+    head.setTextWidth(page.width());
+    QFont titleFont = font;
+    titleFont.setPointSizeF(14);
+    titleFont.setBold(true);
+    painter.setFont(titleFont);
+    const QRectF titleRect = painter.boundingRect(page, Qt::TextWordWrap, windowTitle());
+    painter.drawText(titleRect, Qt::TextWordWrap, windowTitle());
+    head.setPlainText(paragraphs_.value(0));
+    painter.save();
+    painter.translate(0, titleRect.height() * 1.3);
+    head.drawContents(&painter);
+    painter.restore();
+    double top = titleRect.height() * 1.3 + head.size().height() * 1.1;
+
+    const std::vector<PdfFigure> figures = pdfFigures();
+    for (const PdfFigure& figure : figures) {
+        QFont captionFont = font;
+        captionFont.setBold(true);
+        painter.setFont(captionFont);
+        const double captionHeight =
+            painter.boundingRect(page, Qt::TextWordWrap, figure.caption).height() * 1.3;
+        // Half a page at least for a figure; else it starts a page of its own.
+        if (page.height() - top < page.height() / 2) {
+            if (!writer.newPage()) {
+                return false;
+            }
+            top = 0;
+        }
+        painter.drawText(QRectF(0, top, page.width(), captionHeight), Qt::TextWordWrap,
+                         figure.caption);
+        const QRectF room(0, top + captionHeight, page.width(),
+                          page.height() - top - captionHeight);
+        QSizeF size = figure.size.isEmpty() ? room.size() : figure.size;
+        size.scale(room.size(), Qt::KeepAspectRatio);
+        const QRectF at(room.left() + (room.width() - size.width()) / 2, room.top(), size.width(),
+                        size.height());
+        painter.save();
+        painter.setClipRect(at);
+        figure.paint(painter, at);
+        painter.restore();
+        top = at.bottom() + captionHeight;
+    }
+
+    // The protocol, page after page; the document keeps each line whole on one page.
+    if (!writer.newPage()) {
+        return false;
+    }
+    QTextDocument text;
+    text.documentLayout()->setPaintDevice(&writer);
+    text.setDefaultFont(font);
+    text.setPageSize(page.size());
+    text.setPlainText(protocolText());
+    const int pages = text.pageCount();
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0 && !writer.newPage()) {
+            return false;
+        }
+        painter.save();
+        painter.translate(0, -i * page.height());
+        text.drawContents(&painter, QRectF(0, i * page.height(), page.width(), page.height()));
+        painter.restore();
+    }
+    return painter.end();
+}
+
+void StepWindow::saveAs() {
+    if (paragraphs_.isEmpty()) {
+        return;
+    }
+    if (savePath_.isEmpty()) {
+        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
+            folder = QDir::homePath();
+        }
+        savePath_ = QDir(folder).filePath(QStringLiteral("zentravik-%1.txt").arg(name_));
+    }
+    QFileDialog dialog(this, QStringLiteral("Сохранить протокол"));
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QString textFilter = QStringLiteral("Текст UTF-8 (*.txt)");
+    const QString pdfFilter = QStringLiteral("PDF для сдачи: задача, рисунки, протокол (*.pdf)");
+    dialog.setNameFilters({textFilter, pdfFilter});
+    dialog.selectNameFilter(isPdf(savePath_) ? pdfFilter : textFilter);
+    dialog.setDefaultSuffix(isPdf(savePath_) ? QStringLiteral("pdf") : QStringLiteral("txt"));
+    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
+        dialog.setDefaultSuffix(filter == pdfFilter ? QStringLiteral("pdf")
+                                                    : QStringLiteral("txt"));
+    });
+    dialog.setDirectory(QFileInfo(savePath_).absolutePath());
+    dialog.selectFile(QFileInfo(savePath_).completeBaseName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return;
+    }
+    const QString path = dialog.selectedFiles().constFirst();
+    const QString failure = isPdf(path) ? savePdfTo(path) : saveTextTo(path);
+    if (!failure.isEmpty()) {
+        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
+        box.setObjectName(QStringLiteral("saveFailure"));
+        box.exec();
+        return;
+    }
+    savePath_ = path;
+}
+
+GraphWindow* StepWindow::graphWindow(bool open) const {
+    return graphOpener_ ? graphOpener_(open) : nullptr;
+}
+
+void StepWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    stepChanged(step_);
+}
+
+void StepWindow::closeEvent(QCloseEvent* event) {
+    QSettings stored = settings();
+    stored.setValue(name_ + QStringLiteral("/geometry"), saveGeometry());
+    stored.setValue(name_ + QStringLiteral("/splitter"), splitter_->saveState());
+    closed();
+    QWidget::closeEvent(event);
+}
+
+} // namespace zv::ui

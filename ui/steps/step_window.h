@@ -1,0 +1,122 @@
+#pragma once
+
+#include "ui/graph/graph_run.h"
+
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QPainter;
+class QPdfWriter;
+class QPlainTextEdit;
+class QPushButton;
+class QSplitter;
+
+namespace zv::ui {
+
+class GraphWindow;
+
+// The frame of a window that walks through a method step by step: a view supplied by the method
+// (a tree, tables), the worked solution (the protocol) beside it, step controls, and copy and
+// save of the protocol as UTF-8 text or as a PDF for handing in. A method's window derives from
+// it, fills it with setView and setSteps, and hears of the chosen step in stepChanged.
+//
+// Steps are numbered from 1; step 0 is "all": the whole solution, the full picture.
+// One instance follows the main window's runs (showRun), is not modal, and only hides on close.
+class StepWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int allSteps = 0;
+
+    // One picture of the PDF, on its own page under its caption: `paint` draws it into the
+    // given rectangle of the page (device pixels of the writer), `size` is its natural size,
+    // scaled to fit the page with its proportions kept.
+    struct PdfFigure {
+        QString caption;
+        QSizeF size;
+        std::function<void(QPainter&, const QRectF&)> paint;
+    };
+
+    // `name` is the object name and the settings group ("branch_bound"); `title` the caption.
+    StepWindow(const QString& name, const QString& title, QWidget* parent = nullptr);
+    ~StepWindow() override;
+
+    // The main window's last run (also a Clear or a refused run): the method is run again.
+    virtual void showRun(const GraphRun& run) = 0;
+    // How the window reaches the graph window: `open` opens it (beside, if it is closed) and
+    // returns it. The method's window uses it to show a step on the graph.
+    void setGraphOpener(std::function<GraphWindow*(bool open)> opener) {
+        graphOpener_ = std::move(opener);
+    }
+
+    int stepCount() const { return static_cast<int>(stepTitles_.size()); }
+    int currentStep() const { return step_; }
+    void selectStep(int step);
+    void firstStep() { selectStep(stepCount() > 0 ? 1 : allSteps); }
+    void previousStep();
+    void nextStep();
+    void lastStep() { selectStep(stepCount()); }
+    void showAll() { selectStep(allSteps); }
+
+    // The protocol, paragraphs separated by an empty line, as copied and saved (LF; the saved
+    // text file has CR LF).
+    QString protocolText() const;
+    const QStringList& paragraphs() const { return paragraphs_; }
+    void copyProtocol() const;
+    // "Сохранить…": asks for a file; the type follows the chosen filter or the suffix.
+    void saveAs();
+    // Both save through a temporary file; empty on success, else the Russian reason.
+    QString saveTextTo(const QString& path) const;
+    QString savePdfTo(const QString& path);
+
+    QPlainTextEdit* protocolBox() const { return protocol_; }
+    QLabel* stepLabel() const { return stepLabel_; }
+    // "first", "previous", "next", "last", "all", "copy", "save".
+    QPushButton* button(const QString& name) const;
+
+protected:
+    // The method's view, on the left of the protocol.
+    void setView(QWidget* view);
+    // The protocol's paragraphs, and for each the step it tells (allSteps for one that tells
+    // none, like the problem or the answer); a title per step for the step line ("задача 3").
+    // The selection goes to "all".
+    void setSteps(QStringList paragraphs, std::vector<int> stepOfParagraph, QStringList stepTitles);
+    // The selected step changed (also to allSteps, also by setSteps).
+    virtual void stepChanged(int step) = 0;
+    // The window closed: a method that drew on the graph puts its full picture back.
+    virtual void closed() {}
+    // The pictures of the PDF, after the first paragraph and before the protocol.
+    virtual std::vector<PdfFigure> pdfFigures() { return {}; }
+    // The graph window, opened beside this one when `open` and it is closed; null without one.
+    GraphWindow* graphWindow(bool open) const;
+
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void markParagraph();
+    void updateControls();
+    bool writePdf(QPdfWriter& writer);
+
+    QString name_;
+    QSplitter* splitter_ = nullptr;
+    QWidget* viewHolder_ = nullptr;
+    QPlainTextEdit* protocol_ = nullptr;
+    QLabel* stepLabel_ = nullptr;
+    std::vector<QPushButton*> buttons_;
+    QStringList paragraphs_;
+    std::vector<int> stepOfParagraph_;
+    std::vector<int> firstBlockOfParagraph_;
+    QStringList stepTitles_;
+    int step_ = allSteps;
+    QString savePath_;
+    std::function<GraphWindow*(bool)> graphOpener_;
+};
+
+} // namespace zv::ui
