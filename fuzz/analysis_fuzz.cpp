@@ -116,8 +116,11 @@ std::optional<std::int64_t> exactMaximum(const Parameters& p) {
 void checkBranchAndBound(const Parameters& p, std::uint8_t ruleByte) {
     const BranchRules rules{static_cast<BranchVariable>(ruleByte % 3),
                             static_cast<NodeOrder>(ruleByte / 3 % 3)};
-    const BranchAndBound b = branchAndBound(p, rules);
-    require(!b.order.empty() && b.order.size() <= static_cast<std::size_t>(subproblemCap));
+    // The sanitizers make a subproblem some fifty times slower: a lower cap keeps each input
+    // within the fuzzer's time limit and still reaches it often.
+    constexpr int cap = 2000;
+    const BranchAndBound b = branchAndBound(p, rules, cap);
+    require(!b.order.empty() && b.order.size() <= static_cast<std::size_t>(cap));
     for (const Subproblem& s : b.nodes) {
         // A solved subproblem's optimum is a corner of its region, within its box.
         if (s.point) {

@@ -1,11 +1,13 @@
 #include "ui/steps/step_window.h"
 
 #include "ui/graph/graph_window.h"
-#include "ui/shared/save_report.h"
+#include "ui/shared/message_box.h"
+#include "ui/shared/save_file.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -13,7 +15,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPageLayout>
 #include <QPageSize>
@@ -21,7 +22,6 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -30,7 +30,6 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <cerrno>
 
 namespace zv::ui {
 namespace {
@@ -46,39 +45,7 @@ struct ButtonSpec {
     QString tip;
 };
 
-// Writes through a temporary file renamed over the target, so a failure leaves an old file as
-// it was. Empty on success, else the Russian reason for `what` ("Протокол").
-QString saveThrough(const QString& path, const QString& what,
-                    const std::function<bool(QIODevice&)>& write) {
-    const QFileInfo target(path);
-    if (target.isDir()) {
-        return QStringLiteral("%1 не сохранён: «%2» — это папка, а не файл.")
-            .arg(what, QDir::toNativeSeparators(target.absoluteFilePath()));
-    }
-    QSaveFile file(path);
-    int error = 0;
-    errno = 0;
-    if (file.open(QIODevice::WriteOnly)) {
-        const bool written = write(file);
-        error = written ? 0 : (errno != 0 ? errno : EIO);
-        if (!written) {
-            file.cancelWriting();
-        }
-        errno = 0;
-        if (!file.commit() && error == 0) {
-            error = errno != 0 ? errno : EIO;
-        }
-    } else {
-        error = errno != 0 ? errno : EIO;
-    }
-    if (error == 0) {
-        return {};
-    }
-    return QStringLiteral("%1 не сохранён в файл «%2»: %3.")
-        .arg(what, QDir::toNativeSeparators(target.absoluteFilePath()),
-             saveFailureReason(error, QDir::toNativeSeparators(target.absolutePath()),
-                               file.errorString()));
-}
+const QString notSaved = QStringLiteral("Протокол не сохранён");
 
 bool isPdf(const QString& path) {
     return QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
@@ -312,15 +279,20 @@ QString StepWindow::saveTextTo(const QString& path) const {
     QString text = protocolText();
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
     const QByteArray bytes = text.toUtf8() + QByteArrayLiteral("\r\n");
-    return saveThrough(path, QStringLiteral("Протокол"),
-                       [&](QIODevice& file) { return file.write(bytes) == bytes.size(); });
+    return saveBytes(path, notSaved, bytes);
 }
 
 QString StepWindow::savePdfTo(const QString& path) {
-    return saveThrough(path, QStringLiteral("Протокол"), [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        return writePdf(writer);
-    });
+    // Made whole in memory first: the writer cannot report a failed write of its own.
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        if (!writePdf(writer)) {
+            return notSaved + QStringLiteral(": рисунок не удалось построить.");
+        }
+    }
+    return saveBytes(path, notSaved, buffer.data());
 }
 
 bool StepWindow::writePdf(QPdfWriter& writer) {
@@ -438,9 +410,7 @@ void StepWindow::saveAs() {
     const QString path = dialog.selectedFiles().constFirst();
     const QString failure = isPdf(path) ? savePdfTo(path) : saveTextTo(path);
     if (!failure.isEmpty()) {
-        QMessageBox box(QMessageBox::Warning, windowTitle(), failure, QMessageBox::Ok, this);
-        box.setObjectName(QStringLiteral("saveFailure"));
-        box.exec();
+        showWarning(this, windowTitle(), failure);
         return;
     }
     savePath_ = path;
