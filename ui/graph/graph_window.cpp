@@ -1,14 +1,13 @@
 #include "ui/graph/graph_window.h"
 
 #include "core/runtime.h"
+#include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_plot.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
-#include "ui/shared/save_file.h"
 
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -26,7 +25,6 @@
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSplitter>
-#include <QSvgGenerator>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <limits>
@@ -126,8 +124,9 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
                                 QStringLiteral("Мельче (колесо мыши, -)"));
     auto* home = smallButton(QStringLiteral("Весь диапазон"), QStringLiteral("home"),
                              QStringLiteral("Показать весь диапазон (Home)"));
-    auto* save = smallButton(QStringLiteral("Сохранить как…"), QStringLiteral("saveAs"),
-                             QStringLiteral("Записать рисунок в файл PNG или SVG (Ctrl+S)"));
+    auto* save = smallButton(
+        QStringLiteral("Сохранить как…"), QStringLiteral("saveAs"),
+        QStringLiteral("Записать рисунок в файл или страницу с задачей в PDF (Ctrl+S)"));
     for (QPushButton* b : {zoomIn, zoomOut}) {
         b->setFixedWidth(b->sizeHint().height() + 6);
     }
@@ -286,59 +285,45 @@ void GraphWindow::checkTypedPoint() {
 }
 
 bool GraphWindow::saveTo(const QString& path, QString* failure) {
-    // Drawn whole into memory first: only a complete picture goes to the file.
-    const QByteArray bytes = paintedBytes(
-        QFileInfo(path).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0);
-    const QString message = saveBytes(path, QStringLiteral("Рисунок не сохранён"), bytes);
+    const QString message = saveGraph(exported(), path);
     if (!message.isEmpty() && failure != nullptr) {
         *failure = message;
     }
     return message.isEmpty();
 }
 
-QByteArray GraphWindow::paintedBytes(bool svg) {
-    const QSize size = plot_->size();
-    PlotView view = plot_->view();
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    if (svg) {
-        QSvgGenerator generator;
-        generator.setOutputDevice(&buffer);
-        generator.setSize(size);
-        generator.setViewBox(QRect(QPoint(0, 0), size));
-        // The size is written in millimetres; at 90 dots per inch Qt reads it back as pixels.
-        generator.setResolution(90);
-        generator.setTitle(windowTitle());
-        generator.setDescription(picture_->summary());
-        QPainter painter(&generator);
-        paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
-        painter.end();
-        return bytes;
+GraphExport GraphWindow::exported() const {
+    GraphExport graph;
+    graph.size = plot_->size();
+    graph.pixelRatio = plot_->devicePixelRatioF();
+    graph.font = plot_->font();
+    const PlotView view = plot_->view();
+    const GraphPicture* picture = picture_.get();
+    const std::optional<LatticePoint> marked = plot_->marked();
+    graph.paint = [picture, view, marked](QPainter& painter, const QFont& font) {
+        paintGraph(painter, *picture, view, font, marked);
+    };
+    graph.title = windowTitle();
+    if (picture_->run().outcome != GraphRun::Outcome::none &&
+        picture_->run().outcome != GraphRun::Outcome::cleared) {
+        graph.problem = picture_->run().parameters;
     }
-    // Drawn at the screen's pixel density, so the file looks as the window does.
-    const qreal ratio = plot_->devicePixelRatioF();
-    QImage image(size * ratio, QImage::Format_RGB32);
-    image.setDevicePixelRatio(ratio);
-    {
-        QPainter painter(&image);
-        paintGraph(painter, *picture_, view, plot_->font(), plot_->marked());
-    }
-    image.save(&buffer, "PNG");
-    return bytes;
+    graph.verdicts = picture_->summary();
+    return graph;
 }
 
 void GraphWindow::saveAs() {
-    QString selected;
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Сохранить график"), QStringLiteral("график.png"),
-        QStringLiteral("Рисунок PNG (*.png);;Рисунок SVG (*.svg)"), &selected);
+    const QStringList filters = pictureFilters();
+    QString selected = filters.constFirst();
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
+                                                QStringLiteral("график.png"),
+                                                filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += selected.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
-                                                         : QStringLiteral(".png");
+        path += '.' + pictureSuffix(pictureFormats().at(static_cast<std::size_t>(
+                          std::max<qsizetype>(0, filters.indexOf(selected)))));
     }
     QString failure;
     if (!saveTo(path, &failure)) {

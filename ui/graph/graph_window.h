@@ -11,6 +11,7 @@ class QSplitter;
 
 namespace zv::ui {
 
+struct GraphExport;
 class GraphPicture;
 class GraphPlot;
 class MultiLineBox;
@@ -29,9 +30,8 @@ public:
     void showRun(const GraphRun& run);
     // Marks the point on the plot and gives the verdict in the panel.
     void checkPoint(std::int16_t x1, std::int16_t x2);
-    // PNG or SVG by the file's suffix; false when the file cannot be written.
-    // Writes through a temporary file, so a failed save leaves an old file as it was; on failure
-    // says why in *failure.
+    // In the format the file's suffix names (PNG, SVG, JPEG or the PDF page); false when the
+    // file cannot be written, and then an old file is left as it was and *failure says why.
     bool saveTo(const QString& path, QString* failure = nullptr);
 
     GraphPlot* plot() const { return plot_; }
@@ -44,7 +44,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    QByteArray paintedBytes(bool svg);
+    GraphExport exported() const;
     void checkTypedPoint();
     void saveAs();
     void rememberGeometry();

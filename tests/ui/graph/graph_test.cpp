@@ -24,7 +24,9 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStorageInfo>
+#if ZENTRAVIK_HAS_SVG
 #include <QSvgRenderer>
+#endif
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QToolTip>
@@ -447,7 +449,9 @@ private slots:
     void savedPictureLoadsBack_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("PNG") << "график.png";
+#if ZENTRAVIK_HAS_SVG
         QTest::newRow("SVG") << "график.svg";
+#endif
     }
 
     void savedPictureLoadsBack() {
@@ -469,6 +473,7 @@ private slots:
             QVERIFY(!image.isNull());
             QCOMPARE(image.size(), size * g->plot()->devicePixelRatio());
         } else {
+#if ZENTRAVIK_HAS_SVG
             QSvgRenderer svg(path);
             QVERIFY(svg.isValid());
             QCOMPARE(svg.viewBox(), QRect(QPoint(0, 0), size));
@@ -477,6 +482,7 @@ private slots:
             image.fill(Qt::black);
             QPainter painter(&image);
             svg.render(&painter);
+#endif
         }
         // Not a blank page: the feasible region's fill is in it.
         int filled = 0;
@@ -505,7 +511,9 @@ private slots:
     void pictureOnAFullDiskKeepsTheOldOne_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("PNG") << "график.png";
+#if ZENTRAVIK_HAS_SVG
         QTest::newRow("SVG") << "график.svg";
+#endif
     }
 
     void pictureOnAFullDiskKeepsTheOldOne() {

@@ -1,0 +1,353 @@
+#include "ui/graph/graph_export.h"
+
+#include "ui/shared/qt_text.h"
+#include "ui/shared/save_file.h"
+#include "ui/shared/shared_texts.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontInfo>
+#include <QImage>
+#include <QImageWriter>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <algorithm>
+#include <array>
+
+#if ZENTRAVIK_HAS_SVG
+#include <QSvgGenerator>
+#endif
+
+namespace zv::ui {
+namespace {
+
+// What the saved graph says, each sentence once.
+namespace words {
+const auto notSaved = QStringLiteral("Рисунок не сохранён");
+const auto problem = QStringLiteral("Задача");
+const auto noProblem = QStringLiteral("Задачи нет: перебор ещё не выполнен.");
+const auto objective = QStringLiteral("ЦФ = %1 → max");
+const auto constraint = QStringLiteral("%1 ≤ %2");
+const auto range = QStringLiteral("x1 от %1 до %2, x2 от %3 до %4; x1 и x2 — целые");
+const auto verdicts = QStringLiteral("Итоги");
+const auto legend = QStringLiteral("Обозначения");
+// %1 is the name's suffix, %2 the formats there are.
+const auto unknownFormat =
+    QStringLiteral("по имени не понять формат: рисунок сохраняется только как %1, и имя "
+                   "кончается на .%2");
+const auto cannotMake = QStringLiteral("рисунок в этом формате не получился");
+} // namespace words
+
+struct FormatInfo {
+    PictureFormat format;
+    const char* name;
+    QStringList suffixes;
+    const char* filter;
+};
+
+const std::array<FormatInfo, 4>& formatTable() {
+    static const std::array<FormatInfo, 4> table{{
+        {PictureFormat::png, "PNG", {QStringLiteral("png")}, "Рисунок PNG (*.png)"},
+        {PictureFormat::svg, "SVG", {QStringLiteral("svg")}, "Рисунок SVG (*.svg)"},
+        {PictureFormat::jpeg,
+         "JPEG",
+         {QStringLiteral("jpg"), QStringLiteral("jpeg")},
+         "Рисунок JPEG (*.jpg *.jpeg)"},
+        {PictureFormat::pdf, "PDF", {QStringLiteral("pdf")}, "Страница PDF с задачей (*.pdf)"},
+    }};
+    return table;
+}
+
+bool canWrite(PictureFormat format) {
+    switch (format) {
+    case PictureFormat::svg:
+        return ZENTRAVIK_HAS_SVG != 0;
+    case PictureFormat::jpeg:
+        // A plugin of Qt's, which a copy of the program may lack.
+        return QImageWriter::supportedImageFormats().contains("jpeg");
+    case PictureFormat::png:
+    case PictureFormat::pdf:
+        return true;
+    }
+    return false;
+}
+
+const FormatInfo& infoOf(PictureFormat format) {
+    for (const FormatInfo& info : formatTable()) {
+        if (info.format == format) {
+            return info;
+        }
+    }
+    return formatTable().front();
+}
+
+QString signedTerm(std::int16_t coefficient, const char* variable, bool first) {
+    const QString number = QString::number(std::abs(static_cast<int>(coefficient)));
+    const QString term = number + QStringLiteral("·") + QLatin1String(variable);
+    if (first) {
+        return coefficient < 0 ? QStringLiteral("−") + term : term;
+    }
+    return (coefficient < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + term;
+}
+
+QString linear(std::int16_t a, std::int16_t b) {
+    return signedTerm(a, "x1", true) + signedTerm(b, "x2", false);
+}
+
+QString number(int value) {
+    return value < 0 ? QStringLiteral("−") + QString::number(-value) : QString::number(value);
+}
+
+// What PNG, SVG and JPEG carry as text beside the picture.
+QString description(const GraphExport& graph) {
+    const QString problem = graph.problem ? problemText(*graph.problem) : words::noProblem;
+    QString text = words::problem + QStringLiteral(":\n") + problem;
+    if (!graph.verdicts.isEmpty()) {
+        text += QStringLiteral("\n\n") + graph.verdicts;
+    }
+    return text;
+}
+
+// The plot's font sized in the window's pixels, as the picture's coordinates are.
+QFont pixelFont(const QFont& font) {
+    QFont sized(font);
+    sized.setPixelSize(std::max(1, QFontInfo(font).pixelSize()));
+    return sized;
+}
+
+QByteArray raster(const GraphExport& graph, const char* format) {
+    QImage image(graph.size * graph.pixelRatio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(graph.pixelRatio);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        graph.paint(painter, graph.font);
+    }
+    image.setText(QStringLiteral("Title"), graph.title);
+    image.setText(QStringLiteral("Description"), description(graph));
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, format);
+    if (std::string_view(format) == "jpeg") {
+        writer.setQuality(92); // lines and small text stay clean
+    }
+    return writer.write(image) ? bytes : QByteArray();
+}
+
+#if ZENTRAVIK_HAS_SVG
+QByteArray vector(const GraphExport& graph) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(graph.size);
+    generator.setViewBox(QRect(QPoint(0, 0), graph.size));
+    // The size is written in millimetres; at 90 dots per inch Qt reads it back as pixels.
+    generator.setResolution(90);
+    // Qt writes both into the XML as they are: a "<=" would end the file's validity.
+    generator.setTitle(graph.title.toHtmlEscaped());
+    generator.setDescription(description(graph).toHtmlEscaped());
+    QPainter painter;
+    if (!painter.begin(&generator)) {
+        return {};
+    }
+    graph.paint(painter, pixelFont(graph.font));
+    return painter.end() ? bytes : QByteArray();
+}
+#endif
+
+// A text block of the handout: its heading and lines, and the height they take at `width`.
+struct Block {
+    QString heading;
+    QString text;
+};
+
+QFont handoutFont(double points, bool bold = false) {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// The handout: one A4 page with the problem, the picture, the verdicts and the legend. The
+// text shrinks step by step and the picture with it until all of it fits the page.
+QByteArray handout(const GraphExport& graph) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter pdf(&buffer);
+    pdf.setTitle(graph.title);
+    pdf.setCreator(QStringLiteral("Зентравик"));
+    pdf.setResolution(300);
+    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&pdf)) {
+        return {};
+    }
+    const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
+    const QString problem = graph.problem ? problemText(*graph.problem) : words::noProblem;
+    const std::array<Block, 3> blocks{{
+        {words::problem, problem},
+        {words::verdicts, graph.verdicts},
+        {words::legend, graph.legend},
+    }};
+    const auto textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const double gap = pdf.resolution() * 0.12; // about 3 mm
+    const double aspect = static_cast<double>(graph.size.height()) / graph.size.width();
+
+    double points = 11;
+    double pictureHeight = 0;
+    std::array<double, 3> headingHeights{};
+    std::array<double, 3> textHeights{};
+    for (;; points -= 0.5) {
+        double used = 0;
+        for (std::size_t i = 0; i < blocks.size(); ++i) {
+            if (blocks[i].text.isEmpty()) {
+                continue;
+            }
+            painter.setFont(handoutFont(points + 1, true));
+            headingHeights[i] = painter.boundingRect(page, textFlags, blocks[i].heading).height();
+            painter.setFont(handoutFont(points));
+            textHeights[i] = painter.boundingRect(page, textFlags, blocks[i].text).height();
+            used += headingHeights[i] + textHeights[i] + gap;
+        }
+        pictureHeight = std::min(page.width() * aspect, page.height() - used - gap);
+        if (pictureHeight >= page.height() * 0.35 || points <= 6) {
+            break;
+        }
+    }
+    pictureHeight = std::max(pictureHeight, page.height() * 0.2);
+
+    double y = 0;
+    const auto drawBlock = [&](std::size_t i) {
+        if (blocks[i].text.isEmpty()) {
+            return;
+        }
+        painter.setPen(Qt::black);
+        painter.setFont(handoutFont(points + 1, true));
+        painter.drawText(QRectF(0, y, page.width(), headingHeights[i]), textFlags,
+                         blocks[i].heading);
+        y += headingHeights[i];
+        painter.setFont(handoutFont(points));
+        painter.drawText(QRectF(0, y, page.width(), textHeights[i]), textFlags, blocks[i].text);
+        y += textHeights[i] + gap;
+    };
+    drawBlock(0);
+
+    const double scale =
+        std::min(page.width() / graph.size.width(), pictureHeight / graph.size.height());
+    const QRectF frame(0, y, graph.size.width() * scale, graph.size.height() * scale);
+    painter.save();
+    painter.translate(frame.topLeft());
+    painter.scale(scale, scale);
+    painter.setClipRect(QRect(QPoint(0, 0), graph.size));
+    graph.paint(painter, pixelFont(graph.font));
+    painter.restore();
+    painter.setPen(QPen(Qt::gray, 0));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(frame);
+    y = frame.bottom() + gap;
+
+    drawBlock(1);
+    drawBlock(2);
+    return painter.end() ? bytes : QByteArray();
+}
+
+} // namespace
+
+std::vector<PictureFormat> pictureFormats() {
+    std::vector<PictureFormat> formats;
+    for (const FormatInfo& info : formatTable()) {
+        if (canWrite(info.format)) {
+            formats.push_back(info.format);
+        }
+    }
+    return formats;
+}
+
+std::optional<PictureFormat> pictureFormatOf(const QString& path) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    for (const FormatInfo& info : formatTable()) {
+        if (info.suffixes.contains(suffix) && canWrite(info.format)) {
+            return info.format;
+        }
+    }
+    return std::nullopt;
+}
+
+QStringList pictureFilters() {
+    QStringList filters;
+    for (PictureFormat format : pictureFormats()) {
+        filters << QString::fromUtf8(infoOf(format).filter);
+    }
+    return filters;
+}
+
+QString pictureSuffix(PictureFormat format) {
+    return infoOf(format).suffixes.front();
+}
+
+QString pictureFormatsNote() {
+    QStringList names;
+    QStringList suffixes;
+    for (PictureFormat format : pictureFormats()) {
+        names << QString::fromLatin1(infoOf(format).name);
+        suffixes << infoOf(format).suffixes;
+    }
+    return words::unknownFormat.arg(names.join(QStringLiteral(", ")),
+                                    suffixes.join(QStringLiteral(", .")));
+}
+
+QString problemText(const Parameters& q) {
+    return words::objective.arg(linear(q.Mx1, q.Mx2)) + '\n' +
+           words::constraint.arg(linear(q.f1.first, q.f1.second), number(q.fl.first)) + '\n' +
+           words::constraint.arg(linear(q.f2.first, q.f2.second), number(q.fl.second)) + '\n' +
+           words::range.arg(number(q.x1r.first), number(q.x1r.second), number(q.x2r.first),
+                            number(q.x2r.second));
+}
+
+QByteArray renderGraph(const GraphExport& graph, PictureFormat format) {
+    if (!canWrite(format) || graph.size.isEmpty()) {
+        return {};
+    }
+    switch (format) {
+    case PictureFormat::png:
+        return raster(graph, "png");
+    case PictureFormat::jpeg:
+        return raster(graph, "jpeg");
+    case PictureFormat::svg:
+#if ZENTRAVIK_HAS_SVG
+        return vector(graph);
+#else
+        return {};
+#endif
+    case PictureFormat::pdf:
+        return handout(graph);
+    }
+    return {};
+}
+
+QString saveGraph(const GraphExport& graph, const QString& path) {
+    const auto refused = [&path](const QString& reason) {
+        return qs(texts::notSavedInto)
+            .arg(words::notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                 reason);
+    };
+    const std::optional<PictureFormat> format = pictureFormatOf(path);
+    if (!format) {
+        return refused(pictureFormatsNote());
+    }
+    const QByteArray bytes = renderGraph(graph, *format);
+    if (bytes.isEmpty()) {
+        return refused(words::cannotMake);
+    }
+    return saveBytes(path, words::notSaved, bytes);
+}
+
+} // namespace zv::ui
