@@ -51,7 +51,8 @@ float nextRandom(int n);
 // Reseeds the generator from a high-resolution clock.
 void seedRandom();
 
-// "1.0.5": the version as the caption, the About window and the application data show it.
+// The version as "major.minor.revision", as the caption, the About window and the application
+// data show it.
 std::string appVersionText();
 
 // Replaces the raw source behind nextRandom (tests force its extremes); an empty function

@@ -142,11 +142,9 @@ TEST(NextRandom, BuiltInGeneratorSpreadsOverTheWholeRange) {
     EXPECT_GT(highest, 0.999F);
 }
 
-TEST(AppInfo, TitleAndVersion) {
+TEST(AppInfo, TitleAndVersionAsTheProjectNamesThem) {
     EXPECT_EQ(appTitle, "Зентравик");
-    EXPECT_EQ(appVersion.major, 1);
-    EXPECT_EQ(appVersion.minor, 0);
-    EXPECT_EQ(appVersion.revision, 5);
+    EXPECT_EQ(appVersionText(), ZENTRAVIK_PROJECT_VERSION);
 }
 
 } // namespace

@@ -35,12 +35,10 @@ private slots:
             << noDisplay << QStringList{"-platform", "nosuch"} << 1 << ""
             << "Зентравик: не установлен модуль графической платформы «nosuch»; окно открыть "
                "негде.";
-        QTest::newRow("--version without display")
-            << noDisplay << QStringList{"--version"} << 0 << "Зентравик 1.0.5"
-            << "";
+        QTest::newRow("--version without display") << noDisplay << QStringList{"--version"} << 0
+                                                   << "Зентравик " ZENTRAVIK_PROJECT_VERSION << "";
         QTest::newRow("-v without display")
-            << noDisplay << QStringList{"-v"} << 0 << "Зентравик 1.0.5"
-            << "";
+            << noDisplay << QStringList{"-v"} << 0 << "Зентравик " ZENTRAVIK_PROJECT_VERSION << "";
         QTest::newRow("--help without display")
             << noDisplay << QStringList{"--help"} << 0
             << "  -v, --version  Показать версию программы и выйти."

@@ -36,7 +36,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->windowTitle(), QStringLiteral("Про программу Зентравик"));
         QCOMPARE(about->findChild<QLabel*>("lblTitle")->text(), QStringLiteral("Зентравик"));
-        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("Version 1.0.5"));
+        QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(),
+                 QStringLiteral("Version " ZENTRAVIK_PROJECT_VERSION));
         QCOMPARE(about->findChild<QLabel*>("lblDescription")->text().size(), 209);
         QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("cmdOK"));
         QVERIFY(about->parentWidget() == nullptr);
@@ -89,7 +90,7 @@ private slots:
         w->openAbout();
         QVERIFY(w->aboutWindow() != nullptr);
         QCOMPARE(w->aboutWindow()->findChild<QLabel*>("lblVersion")->text(),
-                 QStringLiteral("Version 1.0.5"));
+                 QStringLiteral("Version " ZENTRAVIK_PROJECT_VERSION));
         QCOMPARE(w->aboutWindow()->geometry().topLeft(), QPoint(156, 129));
     }
 

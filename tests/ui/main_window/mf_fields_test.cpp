@@ -27,7 +27,7 @@ private slots:
     void startUpState() {
         MF* w = openWindow();
         QVERIFY(w);
-        QCOMPARE(w->windowTitle(), QStringLiteral("ZENTRAVIK V.1.0.5"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("ZENTRAVIK V." ZENTRAVIK_PROJECT_VERSION));
         for (const QString& name : fourteenBoxes) {
             QVERIFY2(boxText(w, name).isEmpty(), qPrintable(name));
         }
