@@ -72,6 +72,16 @@ inline void report(const char* name, const Paired& p, const char* baselineName, 
                 p.ratio.max, goal, p.ratio.median <= goal ? "met" : "MISSED");
 }
 
+// The same, for a goal that is not a ratio (an absolute limit, or none): it is printed as given.
+inline void report(const char* name, const Paired& p, const char* baselineName, const char* goal) {
+    std::printf("%s: %.3f / %.3f / %.3f ms\n", name, p.subject.min * 1e3, p.subject.median * 1e3,
+                p.subject.max * 1e3);
+    std::printf("  baseline, %s: %.3f / %.3f / %.3f ms\n", baselineName, p.baseline.min * 1e3,
+                p.baseline.median * 1e3, p.baseline.max * 1e3);
+    std::printf("  ratio: %.2f / %.2f / %.2f   goal %s\n", p.ratio.min, p.ratio.median, p.ratio.max,
+                goal);
+}
+
 inline void report(const char* name, double seconds, const char* baselineName, double baseline,
                    const char* goal) {
     std::printf("%-44s %10.3f ms   %-28s %10.3f ms   ratio %8.2f   goal %s\n", name, seconds * 1e3,

@@ -76,18 +76,20 @@ int main(int argc, char* argv[]) {
     const GraphRun wholeRun = solvedRun(whole, 32000, {{10000, 1000}});
 
     GraphPicture picture;
-    const double analysis = bench::medianSeconds(21, [&] { picture = GraphPicture(wholeRun); });
     GraphPlot plot;
     plot.setPicture(&picture);
     show(plot);
     QWidget empty;
     show(empty);
-    const double emptyPaint = bench::medianSeconds(21, [&] { empty.repaint(); });
-    const double wholePaint = bench::medianSeconds(21, [&] { plot.repaint(); });
+    // Each case and its baseline in turn, round by round.
+    const auto analysis = bench::paired(
+        21, [&] { picture = GraphPicture(wholeRun); }, [&] { empty.repaint(); });
+    const auto wholePaint = bench::paired(
+        21, [&] { plot.repaint(); }, [&] { empty.repaint(); });
     bench::report("65536 x 65536: analysis of the run", analysis, "repaint of an empty widget",
-                  emptyPaint, "< 20 ms");
+                  "< 20 ms");
     bench::report("65536 x 65536: full repaint of the plot", wholePaint,
-                  "repaint of an empty widget", emptyPaint, "< 20 ms");
+                  "repaint of an empty widget", "< 20 ms");
 
     // 0..10, the lattice in sight: each repaint follows one step of zoom or pan.
     const Parameters small{.Mx1 = 5,
@@ -127,30 +129,33 @@ int main(int argc, char* argv[]) {
             break;
         }
     };
-    const double zooming = bench::medianSeconds(101, [&] {
-        move();
-        if (!smallPlot.moving()) {
-            std::fprintf(stderr, "the plot does not paint a zoom as moving\n");
-            std::exit(1);
-        }
-        smallPlot.repaint();
-    });
+    // A step of the gesture on the plot, then the same view on the plot of axes and grid.
+    const auto zooming = bench::paired(
+        101,
+        [&] {
+            move();
+            if (!smallPlot.moving()) {
+                std::fprintf(stderr, "the plot does not paint a zoom as moving\n");
+                std::exit(1);
+            }
+            smallPlot.repaint();
+        },
+        [&] {
+            axesPlot.setView(smallPlot.view());
+            axesPlot.repaint();
+        });
     // The gesture ends: the plot paints the full picture again by itself.
     QElapsedTimer waited;
     waited.start();
     while (smallPlot.moving() && waited.elapsed() < 5000) {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
-    const double still = bench::medianSeconds(101, [&] { smallPlot.repaint(); });
-    step = 0;
-    const double axes = bench::medianSeconds(101, [&] {
-        move();
-        axesPlot.setView(smallPlot.view());
-        axesPlot.repaint();
-    });
+    axesPlot.setView(smallPlot.view());
+    const auto still = bench::paired(
+        101, [&] { smallPlot.repaint(); }, [&] { axesPlot.repaint(); });
     bench::report("0..10 at 1000x700: repaint while zooming", zooming,
-                  "same size, axes and grid only", axes, "<= 2");
+                  "same size, axes and grid only", 2.0);
     bench::report("0..10 at 1000x700: still repaint after it", still,
-                  "same size, axes and grid only", axes, "none");
+                  "same size, axes and grid only", "none");
     return 0;
 }
