@@ -11,7 +11,7 @@ headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'ui/*.h')
 clang-format --dry-run --Werror $sources $headers $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
 
 # In parallel: each file parses all of Qt's headers.
-tidy=$(printf '%s\n' $sources | xargs -P "$(nproc)" -n 1 clang-tidy --quiet -p build/release \
+tidy=$(printf '%s\n' $sources | xargs -P "$zv_jobs" -n 1 clang-tidy --quiet -p build/release \
     --extra-arg=-Wno-unknown-warning-option 2>&1 | grep -vE '^[0-9]+ warnings? generated\.$' || true)
 if grep -q 'error:' <<<"$tidy"; then
     printf '%s\n' "$tidy"

@@ -30,7 +30,7 @@ rm -rf "$out"
 mkdir -p "$out/zentravik-${version%-*}"
 git ls-files -z --cached --others --exclude-standard |
     tar -c --null --ignore-failed-read -T - -f - | tar -x -C "$out/zentravik-${version%-*}"
-(cd "$out/zentravik-${version%-*}" && dpkg-buildpackage -us -uc -b -J"$(nproc)")
+(cd "$out/zentravik-${version%-*}" && dpkg-buildpackage -us -uc -b -J"$zv_jobs")
 
 deb=$out/zentravik_${version}_$(dpkg-architecture -qDEB_HOST_ARCH).deb
 lintian --fail-on error --display-info "$deb"

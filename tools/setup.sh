@@ -15,6 +15,11 @@ zv_run_packages=(
 # that needs a real X server. Qt Test comes with qt6-base-dev.
 zv_test_packages=(libgtest-dev glpk-utils xvfb openbox)
 
+# How many jobs builds, tests and checks run at once: ZENTRAVIK_JOBS, else one per core of the
+# machine. CMake's builds and CTest read it from their own variables.
+zv_jobs=${ZENTRAVIK_JOBS:-$(nproc)}
+export CMAKE_BUILD_PARALLEL_LEVEL=$zv_jobs CTEST_PARALLEL_LEVEL=$zv_jobs
+
 # Installs those of the given packages that are not installed yet; quick when none is missing.
 zv_need() {
     local missing=() p
