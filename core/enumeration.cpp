@@ -3,6 +3,7 @@
 #include "core/limit_error.h"
 #include "core/row_scan.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 
 #include <algorithm>
 
@@ -15,19 +16,20 @@ constexpr std::string_view crlf = "\r\n";
 
 std::string reportHeader(const Parameters& s) {
     std::string h;
-    h += "Исходные даные:";
+    using texts::fill;
+    h += texts::headerTitle;
     h += crlf;
-    h += "Целевая функция: max(" + formatSigned(s.Mx1) + "x1 + " + formatSigned(s.Mx2) + "x2);";
+    h += fill(texts::headerObjective, {formatSigned(s.Mx1), formatSigned(s.Mx2)});
     h += crlf;
-    h += "Ограничение1: " + formatSigned(s.f1.first) + "x1 + " + formatSigned(s.f1.second) +
-         "x2 <= " + formatSigned(s.fl.first);
+    h += fill(texts::headerConstraint1,
+              {formatSigned(s.f1.first), formatSigned(s.f1.second), formatSigned(s.fl.first)});
     h += crlf;
-    h += "Ограничение2: " + formatSigned(s.f2.first) + "x1 + " + formatSigned(s.f2.second) +
-         "x2 <= " + formatSigned(s.fl.second);
+    h += fill(texts::headerConstraint2,
+              {formatSigned(s.f2.first), formatSigned(s.f2.second), formatSigned(s.fl.second)});
     h += crlf;
-    h += "x1=(" + formatSigned(s.x1r.first) + "," + formatSigned(s.x1r.second) + ");";
+    h += fill(texts::headerRangeX1, {formatSigned(s.x1r.first), formatSigned(s.x1r.second)});
     h += crlf;
-    h += "x2=(" + formatSigned(s.x2r.first) + "," + formatSigned(s.x2r.second) + ");";
+    h += fill(texts::headerRangeX2, {formatSigned(s.x2r.first), formatSigned(s.x2r.second)});
     h += crlf;
     return h;
 }
@@ -37,7 +39,7 @@ namespace {
 std::string buildAnswer(ProblemState& s) {
     if (s.nf == 0) {
         s.cf = 0;
-        return "Допустимых решений нет.";
+        return std::string(texts::answerNone);
     }
     s.cf = s.cfs[1];
     for (int k = 2; k <= s.nf; ++k) {
@@ -45,14 +47,18 @@ std::string buildAnswer(ProblemState& s) {
             s.cf = s.cfs[k];
         }
     }
-    std::string a = "Максимум ЦФ =" + formatSigned(s.cf);
+    std::string a = std::string(texts::answerMaximum) + formatSigned(s.cf);
     const auto ties = std::count(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf, s.cf);
-    a.reserve(a.size() + static_cast<std::size_t>(ties) * (sizeof " при (-32768,-32768)," - 1) + 1);
+    constexpr std::size_t widestPoint = sizeof "-32768,-32768" - 1;
+    a.reserve(a.size() +
+              static_cast<std::size_t>(ties) *
+                  (texts::answerAtOpen.size() + widestPoint + texts::answerAtClose.size()) +
+              1);
     for (int k = 1; k <= s.nf; ++k) {
         if (s.cfs[k] == s.cf) {
-            a += " при (";
+            a += texts::answerAtOpen;
             a += s.pts[k];
-            a += "),";
+            a += texts::answerAtClose;
         }
     }
     a += '.';

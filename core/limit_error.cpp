@@ -1,29 +1,29 @@
 #include "core/limit_error.h"
 
 #include "core/runtime.h"
+#include "core/texts.h"
 
 namespace zv {
 namespace {
 
-const char* placeWords(LimitPlace place) {
+std::string_view placeWords(LimitPlace place) {
     switch (place) {
     case LimitPlace::Constraint1:
-        return "в ограничении 1";
+        return texts::inConstraint1;
     case LimitPlace::Constraint2:
-        return "в ограничении 2";
+        return texts::inConstraint2;
     case LimitPlace::Objective:
         break;
     }
-    return "в целевой функции";
+    return texts::inObjective;
 }
 
 std::string describe(LimitKind kind, LimitPlace place, std::int16_t x1, std::int16_t x2) {
-    const std::string point = "x1 = " + formatPlain(x1) + ", x2 = " + formatPlain(x2);
+    const std::string point = texts::fill(texts::pointWords, {formatPlain(x1), formatPlain(x2)});
     if (kind == LimitKind::FeasibleListFull) {
-        return "Допустимых точек больше 10000 (при " + point + "). Перебор остановлен.";
+        return texts::fill(texts::feasibleListFull, {point});
     }
-    return std::string("Переполнение ") + placeWords(place) + " при " + point +
-           ": значение вне диапазона " + std::string(int16RangeWords) + ". Перебор остановлен.";
+    return texts::fill(texts::overflow, {placeWords(place), point, int16RangeWords});
 }
 
 } // namespace
@@ -33,7 +33,7 @@ LimitError::LimitError(LimitKind kind, LimitPlace place, std::int16_t x1, std::i
       x2_(x2) {}
 
 std::string errorAnswer(std::string_view sentence) {
-    return "Ошибка: " + std::string(sentence);
+    return texts::fill(texts::errorAnswer, {sentence});
 }
 
 } // namespace zv

@@ -1,6 +1,7 @@
 #include "core/reading_hint.h"
 
 #include "core/runtime.h"
+#include "core/texts.h"
 
 namespace zv {
 namespace {
@@ -35,23 +36,25 @@ std::optional<std::string> readingHint(std::string_view text) {
         return std::nullopt;
     }
 
-    std::string hint = "Читается как " + formatPlain(*value);
+    std::string hint = texts::fill(texts::readsAs, {formatPlain(*value)});
     if (!r.found) {
-        return hint + ": число не найдено";
+        return hint + ": " + std::string(texts::noNumber);
     }
     if (r.point) {
-        hint += " (дробная часть округлена)";
+        hint += texts::fractionRounded;
     }
     std::string notes;
     if (r.innerBlanks) {
-        notes += "пробелы пропущены";
+        notes += texts::blanksSkipped;
     }
     if (r.rest) {
         const auto read = text.substr(r.begin, r.end - r.begin);
-        notes += notes.empty() ? "после " : ", после ";
-        notes += quoted(read) + " ввод не читается";
+        if (!notes.empty()) {
+            notes += ", ";
+        }
+        notes += texts::fill(texts::restUnread, {quoted(read)});
         if (!r.point && commaFraction(text, r.end)) {
-            notes += " (дробную часть отделяют точкой)";
+            notes += texts::decimalPoint;
         }
     }
     if (!notes.empty()) {

@@ -2,6 +2,7 @@
 
 #include "core/limit_error.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -14,13 +15,30 @@ namespace {
 
 using i64 = std::int64_t;
 
-// Each text is read as 32 bytes, so each is stored with room to spare. Indexed by
-// (constraint 1 holds ? 2 : 0) + (constraint 2 holds ? 1 : 0).
+// Each text is read as 32 bytes, so each is stored in a 32-byte block padded with zeros.
+struct StatusBlock {
+    std::array<char, 32> bytes{};
+    std::size_t size = 0;
+};
+constexpr StatusBlock block(std::string_view text) {
+    StatusBlock b;
+    for (std::size_t i = 0; i < text.size() && i < b.bytes.size(); ++i) {
+        b.bytes[i] = text[i];
+    }
+    b.size = text.size();
+    return b;
+}
+constexpr std::array<StatusBlock, 4> statusBlocks{
+    block(texts::statusBothBroken), block(texts::statusFirstBroken),
+    block(texts::statusSecondBroken), block(texts::statusFeasible)};
+static_assert(std::all_of(statusBlocks.begin(), statusBlocks.end(),
+                          [](const StatusBlock& b) { return b.size <= 32; }));
+// Indexed by (constraint 1 holds ? 2 : 0) + (constraint 2 holds ? 1 : 0).
 constexpr std::array<std::string_view, 4> statusText{
-    std::string_view(": 1 облом,2 облом,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 28),
-    std::string_view(": 1 облом,2 ок,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22),
-    std::string_view(": 1 ок,2 облом,\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 22),
-    std::string_view(": 1 ок,2 ок, ЦФ = \0\0\0\0\0\0\0\0\0\0\0\0\0\0\0\0", 24)};
+    std::string_view(statusBlocks[0].bytes.data(), statusBlocks[0].size),
+    std::string_view(statusBlocks[1].bytes.data(), statusBlocks[1].size),
+    std::string_view(statusBlocks[2].bytes.data(), statusBlocks[2].size),
+    std::string_view(statusBlocks[3].bytes.data(), statusBlocks[3].size)};
 constexpr std::string_view feasibleText = statusText[3];
 
 // "\r\n-32768,-32768: 1 ок,2 ок, ЦФ = -32768"; writing one stores up to 48 bytes from its
@@ -255,8 +273,8 @@ void RunLog::writeRow(std::int16_t x1, Span row, Span c1, Span c2, i64 a, i64 b)
 
 void RunLog::finish() {
     if (visited_ > limit_) {
-        const std::string tail = "\r\nПоказаны первые " + formatPlain(limit_) + " строк из " +
-                                 formatPlain(visited_) + ".";
+        const std::string tail =
+            texts::fill(texts::reportCut, {formatPlain(limit_), formatPlain(visited_)});
         put(tail);
     }
     flushStage();

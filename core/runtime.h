@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/app_info.h"
+#include "core/texts.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -15,8 +16,7 @@ namespace zv {
 
 inline constexpr int int16Min = -32768;
 inline constexpr int int16Max = 32767;
-// The 16-bit range in the words of every message that names it.
-inline constexpr std::string_view int16RangeWords = "от -32768 до 32767";
+using texts::int16RangeWords;
 
 // The number the text begins with. Blanks (space, tab) are skipped wherever they stand; then an
 // optional sign, digits, an optional "." and digits. Anything else ends the number; a text that

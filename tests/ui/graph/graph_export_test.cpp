@@ -200,12 +200,14 @@ private slots:
         QVERIFY(!QFileInfo::exists(path));
     }
 
-    void svgIsWellFormedXml_data() { addProblemRows(); }
-
-    void svgIsWellFormedXml() {
+    void svgIsWellFormedXml_data() {
         if (!ZENTRAVIK_HAS_SVG) {
             QSKIP("this build writes no SVG");
         }
+        addProblemRows();
+    }
+
+    void svgIsWellFormedXml() {
         QFETCH(Parameters, problem);
         const Exported e(runOf(problem));
         const ParsedSvg svg = parseSvg(renderGraph(e.graph, PictureFormat::svg));
