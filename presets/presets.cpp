@@ -1,6 +1,8 @@
 #include "presets/presets.h"
 
 #include "core/runtime.h"
+#include "core/texts.h"
+#include "presets/presets_texts.h"
 
 #include <string>
 
@@ -47,7 +49,7 @@ constexpr std::array<Draw, 10> drawPlan{{{Field::f1l, 100},
 } // namespace
 
 void loadTextbookProblem(PresetHost& host) {
-    const std::string answer = host.promptText("Введите номер задания (1 - 10)", "Какой вариант?");
+    const std::string answer = host.promptText(texts::problemPrompt, texts::problemPromptTitle);
     if (answer.find_first_not_of(" \t") == std::string::npos) {
         return; // cancelled or left empty: the user's problem stays
     }
@@ -63,7 +65,7 @@ void loadTextbookProblem(PresetHost& host) {
             return;
         }
     }
-    host.warn("Нет задания с номером «" + answer + "». Введите число от 1 до 10.");
+    host.warn(texts::fill(texts::noSuchProblem, {answer}));
 }
 
 void loadRandomProblem(PresetHost& host) {

@@ -3,6 +3,7 @@
 #include "core/app_info.h"
 #include "core/runtime.h"
 #include "ui/main_window/controls.h"
+#include "ui/main_window/main_window_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QLabel>
@@ -33,8 +34,9 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     connect(ok, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: both close
 
     // Start-up: caption, version line, title.
-    setWindowTitle(QStringLiteral("Про программу ") + qs(appTitle));
-    controls.get<Kind::Label>("lblVersion")->setText(qs("Version " + appVersionText()));
+    setWindowTitle(qs(texts::aboutCaption) + qs(appTitle));
+    controls.get<Kind::Label>("lblVersion")
+        ->setText(qs(std::string(texts::versionLine) + appVersionText()));
     controls.get<Kind::Label>("lblTitle")->setText(qs(appTitle));
 
     // The client area, not the frame, goes to the fixed place on the screen.

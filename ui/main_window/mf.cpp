@@ -9,6 +9,7 @@
 #include "ui/main_window/caption_frame.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/frm_about.h"
+#include "ui/main_window/main_window_texts.h"
 #include "ui/shared/menu_bar_keys.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
@@ -101,9 +102,9 @@ MF::~MF() {
 }
 
 void MF::buildMenus() {
-    QMenu* mfile = menuBar()->addMenu(QStringLiteral("Файл"));
+    QMenu* mfile = menuBar()->addMenu(qs(texts::fileMenu));
     mfile->setObjectName(QStringLiteral("mfile"));
-    saveAction_ = mfile->addAction(QStringLiteral("Сохранить отчёт…"));
+    saveAction_ = mfile->addAction(qs(texts::saveReportItem));
     saveAction_->setObjectName(QStringLiteral("msave"));
     saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     saveAction_->setShortcutContext(Qt::WindowShortcut);
@@ -111,23 +112,23 @@ void MF::buildMenus() {
     addAction(saveAction_);
     connect(saveAction_, &QAction::triggered, this, &MF::saveReport);
     mfile->addSeparator();
-    exitAction_ = mfile->addAction(QStringLiteral("Выход"));
+    exitAction_ = mfile->addAction(qs(texts::exitItem));
     exitAction_->setObjectName(QStringLiteral("mexit"));
     exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
     exitAction_->setShortcutContext(Qt::WindowShortcut);
     addAction(exitAction_);
     connect(exitAction_, &QAction::triggered, this, &MF::close);
 
-    QMenu* mex = menuBar()->addMenu(QStringLiteral("Примеры"));
+    QMenu* mex = menuBar()->addMenu(qs(texts::examplesMenu));
     mex->setObjectName(QStringLiteral("mex"));
-    QAction* m1 = mex->addAction(QStringLiteral("Из методички"));
+    QAction* m1 = mex->addAction(qs(texts::handbookItem));
     m1->setObjectName(QStringLiteral("m1"));
     connect(m1, &QAction::triggered, this, [this] { loadTextbookProblem(*this); });
-    QAction* m2 = mex->addAction(QStringLiteral("Случайно"));
+    QAction* m2 = mex->addAction(qs(texts::randomItem));
     m2->setObjectName(QStringLiteral("m2"));
     connect(m2, &QAction::triggered, this, [this] { loadRandomProblem(*this); });
 
-    QAction* mabout = menuBar()->addAction(QStringLiteral("О программе"));
+    QAction* mabout = menuBar()->addAction(qs(texts::aboutItem));
     mabout->setObjectName(QStringLiteral("mabout"));
     connect(mabout, &QAction::triggered, this, &MF::openAbout);
     new MenuBarCommandKeys(menuBar()); // Return on "О программе" reached from an open menu
@@ -140,9 +141,9 @@ void MF::buildMenus() {
     addAction(runKey);
     connect(runKey, &QAction::triggered, this, &MF::run);
 
-    QMenu* mgraph = new QMenu(QStringLiteral("График"), menuBar());
+    QMenu* mgraph = new QMenu(qs(texts::graphMenu), menuBar());
     mgraph->setObjectName(QStringLiteral("mgraph"));
-    QAction* mshowgraph = mgraph->addAction(QStringLiteral("Показать график"));
+    QAction* mshowgraph = mgraph->addAction(qs(texts::showGraphItem));
     mshowgraph->setObjectName(QStringLiteral("mshowgraph"));
     mshowgraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     mshowgraph->setShortcutContext(Qt::WindowShortcut);

@@ -1,0 +1,23 @@
+// What the main and About windows say beyond their table of controls: the menus and the About
+// window's caption. Each text is written here once; the controls' captions stay in their table.
+#pragma once
+
+#include <string_view>
+
+namespace zv::ui::texts {
+
+inline constexpr std::string_view fileMenu = "Файл";
+inline constexpr std::string_view saveReportItem = "Сохранить отчёт…";
+inline constexpr std::string_view exitItem = "Выход";
+inline constexpr std::string_view examplesMenu = "Примеры";
+inline constexpr std::string_view handbookItem = "Из методички";
+inline constexpr std::string_view randomItem = "Случайно";
+inline constexpr std::string_view aboutItem = "О программе";
+inline constexpr std::string_view graphMenu = "График";
+inline constexpr std::string_view showGraphItem = "Показать график";
+
+// The About window's caption, before the program's title.
+inline constexpr std::string_view aboutCaption = "Про программу ";
+inline constexpr std::string_view versionLine = "Version ";
+
+} // namespace zv::ui::texts
