@@ -1,6 +1,7 @@
 #pragma once
 
-#include "analysis/problem_analysis.h"
+#include "analysis/picture.h"
+#include "ui/graph/graph_painter.h"
 #include "ui/graph/graph_run.h"
 #include "ui/graph/plot_view.h"
 
@@ -9,63 +10,45 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
-#include <utility>
 #include <vector>
 
 class QPainter;
 
 namespace zv::ui {
 
-// The picture of one run, worked out once when the run arrives: the exact analysis, the texts
-// for the panel and the labels; painting only maps it onto the current view.
+// The picture of one run as the window holds it: the description worked out once when the run
+// arrives, and what the window reads of it in Qt's terms.
 class GraphPicture {
 public:
     GraphPicture() = default;
-    explicit GraphPicture(GraphRun run);
+    explicit GraphPicture(const GraphRun& run);
 
-    const GraphRun& run() const { return run_; }
-    // The geometry is drawn after a complete run and after one that stopped at a limit.
-    bool hasGeometry() const { return analysis_.has_value(); }
-    // Only a complete run has an optimum to show.
-    bool showsOptimum() const { return run_.outcome == GraphRun::Outcome::solved; }
-    const analysis::Analysis& analysis() const { return *analysis_; }
-    const analysis::HalfPlane& constraint(int which) const { return constraints_[which]; }
-    const analysis::Box& range() const { return range_; }
+    const analysis::Picture& description() const { return picture_; }
+    // What another method draws over the picture (a subproblem, cut lines, marked points).
+    void setOverlays(std::vector<analysis::Overlay> overlays);
 
-    // The part of the plane Home shows: the range, the origin when the range starts there, and
-    // the better points a range edge cuts off.
-    QRectF home() const { return home_; }
-    // Written on the plot itself: the hint before the first run, or the run's error.
-    QString message() const { return message_; }
-    // The panel's text: both optima and the range check.
-    QString summary() const { return summary_; }
+    bool hasGeometry() const { return picture_.hasGeometry(); }
+    bool showsOptimum() const { return picture_.showsOptimum(); }
+    const analysis::Box& range() const { return picture_.range; }
 
-    // The check of one lattice point; nothing when there is no problem to check against.
+    QRectF home() const;
+    QString message() const;
+    QString summary() const;
+
     std::optional<analysis::PointCheck> check(std::int16_t x1, std::int16_t x2) const;
-    // The tooltip for a point of the range: its line of the report, or the limit it reaches.
     QString tooltip(std::int16_t x1, std::int16_t x2) const;
 
 private:
-    GraphRun run_;
-    std::optional<analysis::Analysis> analysis_;
-    analysis::HalfPlane constraints_[2];
-    analysis::Box range_{0, -1, 0, -1};
-    QRectF home_{-1, -1, 12, 12};
-    QString message_;
-    QString summary_;
+    analysis::Picture picture_;
 };
 
-// How a picture is painted: `still` is the full picture; `moving` draws lines and shapes
-// without antialiasing, for the frames of a zoom or a pan, which are soon painted again.
-enum class PaintQuality { still, moving };
+// The facts of a run that the description is made from.
+analysis::RunFacts factsOf(const GraphRun& run);
 
-// Paints the picture as the view shows it: the same code for the window, PNG and SVG.
-// `marked` is the point the user checks.
+// Paints the picture as the view shows it with the window's style: the same code for the
+// window, PNG and SVG. `marked` is the point the user checks.
 void paintGraph(QPainter& painter, const GraphPicture& picture, const PlotView& view,
                 const QFont& font, std::optional<LatticePoint> marked,
                 PaintQuality quality = PaintQuality::still);
-
-// The lattice points closer than this many pixels are not drawn one by one.
-inline constexpr double minPointSpacing = 4;
 
 } // namespace zv::ui

@@ -14,7 +14,6 @@
 namespace zv::ui {
 namespace {
 
-constexpr double zoomStep = 1.25;
 // A press that moves less than this is a click, not a drag.
 constexpr double dragThreshold = 4;
 // How long the view stands still before the full picture is painted again: longer than the
@@ -32,7 +31,7 @@ GraphPlot::GraphPlot(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("plot"));
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(false);
-    setMinimumSize(240, 200);
+    setMinimumSize(minimumPlotSize);
     setAttribute(Qt::WA_OpaquePaintEvent);
     view_.setSize(size());
     settle_.setSingleShot(true);

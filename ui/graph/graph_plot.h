@@ -18,6 +18,11 @@ class GraphPlot final : public QWidget {
     Q_OBJECT
 
 public:
+    // One notch of the wheel, one + or -, one press of a zoom button.
+    static constexpr double zoomStep = 1.25;
+    // The smallest plot that still shows the axes, their names and a few ticks.
+    static constexpr QSize minimumPlotSize{240, 200};
+
     explicit GraphPlot(QWidget* parent = nullptr);
 
     // The picture stays owned by the caller; a new one is shown from its home view.

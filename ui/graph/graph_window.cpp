@@ -4,6 +4,7 @@
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_plot.h"
+#include "ui/graph/graph_texts.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
@@ -60,14 +61,31 @@ QPushButton* smallButton(const QString& text, const QString& name, const QString
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("graph"));
-    setWindowTitle(QStringLiteral("График — Зентравик"));
+    setWindowTitle(qs(graph_texts::windowTitle));
 
     plot_ = new GraphPlot();
     auto* panel = new QWidget();
     panel->setObjectName(QStringLiteral("panel"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(buildSummary(), 1);
+    QPushButton* checkButton = nullptr;
+    column->addWidget(buildCheckGroup(checkButton));
+    column->addLayout(buildButtons());
+    column->addWidget(buildHelp());
+    buildSplitter(panel);
+    connect(plot_, &GraphPlot::pointClicked, this, &GraphWindow::checkPoint);
 
+    restoreLayout();
+    setTabOrder(plot_, x1Box_);
+    setTabOrder(x1Box_, x2Box_);
+    setTabOrder(x2Box_, checkButton);
+    plot_->setFocus();
+
+    showRun({});
+}
+
+QWidget* GraphWindow::buildSummary() {
     summary_ = new MultiLineBox();
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setReadOnly(true);
@@ -75,9 +93,11 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     // A few lines of the summary stay readable in the smallest window.
     summary_->setMinimumHeight(4 * summary_->fontMetrics().lineSpacing());
-    column->addWidget(summary_, 1);
+    return summary_;
+}
 
-    auto* check = new QGroupBox(QStringLiteral("Проверить точку"));
+QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
+    auto* check = new QGroupBox(qs(graph_texts::checkGroup));
     auto* checkLayout = new QVBoxLayout(check);
     auto* row = new QHBoxLayout();
     x1Box_ = new QLineEdit();
@@ -92,7 +112,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         box->setMaximumWidth(std::max(70, coordinateWidth));
         connect(box, &QLineEdit::returnPressed, this, &GraphWindow::checkTypedPoint);
     }
-    auto* checkButton = new QPushButton(QStringLiteral("Проверить"));
+    checkButton = new QPushButton(qs(graph_texts::checkButton));
     checkButton->setObjectName(QStringLiteral("checkPoint"));
     connect(checkButton, &QPushButton::clicked, this, &GraphWindow::checkTypedPoint);
     row->addWidget(new QLabel(QStringLiteral("x1")));
@@ -107,7 +127,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    verdict_->setText(QStringLiteral("Щёлкните точку графика или введите x1 и x2."));
+    verdict_->setText(qs(graph_texts::checkPrompt));
     // Four lines are kept for the verdict whatever it says, so the boxes above it stay put
     // under the pointer as it changes: the longest, with both constraints broken, takes four
     // at the narrowest.
@@ -115,18 +135,19 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     verdict_->setMinimumSize(44 * verdict_->fontMetrics().averageCharWidth(),
                              4 * verdict_->fontMetrics().lineSpacing());
     checkLayout->addWidget(verdict_);
-    column->addWidget(check);
+    return check;
+}
 
+QLayout* GraphWindow::buildButtons() {
     auto* buttons = new QHBoxLayout();
-    auto* zoomIn = smallButton(QStringLiteral("+"), QStringLiteral("zoomIn"),
-                               QStringLiteral("Крупнее (колесо мыши, +)"));
-    auto* zoomOut = smallButton(QStringLiteral("−"), QStringLiteral("zoomOut"),
-                                QStringLiteral("Мельче (колесо мыши, -)"));
-    auto* home = smallButton(QStringLiteral("Весь диапазон"), QStringLiteral("home"),
-                             QStringLiteral("Показать весь диапазон (Home)"));
-    auto* save = smallButton(
-        QStringLiteral("Сохранить как…"), QStringLiteral("saveAs"),
-        QStringLiteral("Записать рисунок в файл или страницу с задачей в PDF (Ctrl+S)"));
+    auto* zoomIn =
+        smallButton(QStringLiteral("+"), QStringLiteral("zoomIn"), qs(graph_texts::zoomInTip));
+    auto* zoomOut =
+        smallButton(QStringLiteral("−"), QStringLiteral("zoomOut"), qs(graph_texts::zoomOutTip));
+    auto* home =
+        smallButton(qs(graph_texts::homeButton), QStringLiteral("home"), qs(graph_texts::homeTip));
+    auto* save = smallButton(qs(graph_texts::saveButton), QStringLiteral("saveAs"),
+                             qs(graph_texts::saveTip));
     for (QPushButton* b : {zoomIn, zoomOut}) {
         b->setFixedWidth(b->sizeHint().height() + 6);
     }
@@ -136,25 +157,27 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    column->addLayout(buttons);
-    connect(zoomIn, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(1.25); });
-    connect(zoomOut, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(1 / 1.25); });
+    connect(zoomIn, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(GraphPlot::zoomStep); });
+    connect(zoomOut, &QPushButton::clicked, plot_,
+            [this] { plot_->zoomBy(1 / GraphPlot::zoomStep); });
     connect(home, &QPushButton::clicked, plot_, &GraphPlot::goHome);
     connect(save, &QPushButton::clicked, this, &GraphWindow::saveAs);
     auto* saveKey = new QShortcut(QKeySequence::Save, this);
     connect(saveKey, &QShortcut::activated, this, &GraphWindow::saveAs);
+    return buttons;
+}
 
-    auto* help = new QLabel(QStringLiteral(
-        "Колесо мыши, + и − меняют масштаб, перетаскивание сдвигает, Home возвращает весь "
-        "диапазон. Наведите указатель на точку — её строка отчёта; щёлкните — проверка."));
+QWidget* GraphWindow::buildHelp() {
+    auto* help = new QLabel(qs(graph_texts::help));
     help->setWordWrap(true);
     help->setEnabled(false);
     // The layout's minimum ignores how tall wrapping makes it; the panel is never narrower
     // than the verdict.
     help->setMinimumHeight(help->heightForWidth(verdict_->minimumWidth()));
-    column->addWidget(help);
+    return help;
+}
 
-    plot_->setMinimumSize(240, 200);
+void GraphWindow::buildSplitter(QWidget* panel) {
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->addWidget(plot_);
     splitter_->addWidget(panel);
@@ -164,21 +187,15 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(splitter_);
+}
 
-    connect(plot_, &GraphPlot::pointClicked, this, &GraphWindow::checkPoint);
-
+void GraphWindow::restoreLayout() {
     resize(1000, 640);
     splitter_->setSizes({660, 340});
     const QSettings stored = settings();
     restoreGeometry(stored.value(geometryKey).toByteArray());
     splitter_->restoreState(stored.value(splitterKey).toByteArray());
     fitOnScreen();
-    setTabOrder(plot_, x1Box_);
-    setTabOrder(x1Box_, x2Box_);
-    setTabOrder(x2Box_, checkButton);
-    plot_->setFocus();
-
-    showRun({});
 }
 
 GraphWindow::~GraphWindow() {
@@ -256,15 +273,13 @@ void GraphWindow::showRun(const GraphRun& run) {
     plot_->setPicture(next.get());
     picture_ = std::move(next);
     summary_->setPlainText(picture_->summary());
-    verdict_->setText(picture_->hasGeometry()
-                          ? QStringLiteral("Щёлкните точку графика или введите x1 и x2.")
-                          : QString());
+    verdict_->setText(picture_->hasGeometry() ? qs(graph_texts::checkPrompt) : QString());
 }
 
 void GraphWindow::checkPoint(std::int16_t x1, std::int16_t x2) {
     const auto result = picture_->check(x1, x2);
     if (!result) {
-        verdict_->setText(QStringLiteral("Сначала выполните перебор в главном окне."));
+        verdict_->setText(qs(graph_texts::runFirst));
         return;
     }
     x1Box_->setText(QString::number(x1));
@@ -277,8 +292,7 @@ void GraphWindow::checkTypedPoint() {
     const auto x1 = readCoordinate(x1Box_);
     const auto x2 = readCoordinate(x2Box_);
     if (!x1 || !x2) {
-        verdict_->setText(QStringLiteral("Введите x1 и x2 — целые числа ") + qs(int16RangeWords) +
-                          '.');
+        verdict_->setText(qs(graph_texts::typeWholeNumbers) + qs(int16RangeWords) + '.');
         return;
     }
     checkPoint(*x1, *x2);
@@ -315,8 +329,8 @@ GraphExport GraphWindow::exported() const {
 void GraphWindow::saveAs() {
     const QStringList filters = pictureFilters();
     QString selected = filters.constFirst();
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить график"),
-                                                QStringLiteral("график.png"),
+    QString path = QFileDialog::getSaveFileName(this, qs(graph_texts::saveDialogTitle),
+                                                qs(graph_texts::saveDefaultName),
                                                 filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) {
         return;

@@ -6,7 +6,9 @@
 #include <memory>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
+class QPushButton;
 class QSplitter;
 
 namespace zv::ui {
@@ -44,6 +46,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The parts of the window, built in this order by the constructor.
+    QWidget* buildSummary();
+    QWidget* buildCheckGroup(QPushButton*& checkButton);
+    QLayout* buildButtons();
+    QWidget* buildHelp();
+    void buildSplitter(QWidget* panel);
+    // The remembered size, place and division, fitted to the screen.
+    void restoreLayout();
+
     GraphExport exported() const;
     void checkTypedPoint();
     void saveAs();

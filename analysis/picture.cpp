@@ -1,0 +1,175 @@
+#include "analysis/picture.h"
+
+#include "analysis/picture_texts.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zv::analysis {
+namespace {
+
+double right(const Area& a) {
+    return a.x1 + a.width;
+}
+
+double top(const Area& a) {
+    return a.x2 + a.height;
+}
+
+// The smallest area holding `a` and the point, which may lie outside it.
+Area unite(const Area& a, double x1, double x2) {
+    const double left = std::min(a.x1, x1);
+    const double bottom = std::min(a.x2, x2);
+    return {left, bottom, std::max(right(a), x1) - left, std::max(top(a), x2) - bottom};
+}
+
+// Home: the range as a teacher draws it, from the origin when it starts near there, with room
+// for the better points an edge cuts off.
+Area homeOf(const Picture& pic) {
+    const Parameters& q = pic.run.parameters;
+    const double x1a = std::min(q.x1r.first, q.x1r.second);
+    const double x1b = std::max(q.x1r.first, q.x1r.second);
+    const double x2a = std::min(q.x2r.first, q.x2r.second);
+    const double x2b = std::max(q.x2r.first, q.x2r.second);
+    Area home{x1a, x2a, x1b - x1a, x2b - x2a};
+    const double w = std::max(home.width, 1.0);
+    const double h = std::max(home.height, 1.0);
+    if (x1a >= 0 && x2a >= 0 && x1a <= w && x2a <= h) {
+        home = unite(home, 0, 0);
+    }
+    if (pic.showsOptimum()) {
+        for (const RangeCut& cut : pic.analysis->cuts) {
+            if (!cut.without) {
+                continue;
+            }
+            for (const Point& p : cut.without->points) {
+                const double x1 = p.x1.toDouble();
+                const double x2 = p.x2.toDouble();
+                if (std::abs(x1 - (home.x1 + home.width / 2)) < 3 * w &&
+                    std::abs(x2 - (home.x2 + home.height / 2)) < 3 * h) {
+                    home = unite(home, x1, x2);
+                }
+            }
+        }
+    }
+    // A range of one row or column, or a single point, still shows whole numbers around it
+    // rather than hundredths. (The sums are those of a moved edge: the same doubles as ever.)
+    if (home.width < 2) {
+        const double mid = home.x1 + home.width / 2;
+        const double moved = mid - 1 - home.x1;
+        home.x1 += moved;
+        home.width -= moved;
+        home.width = mid + 1 - home.x1;
+    }
+    if (home.height < 2) {
+        const double mid = home.x2 + home.height / 2;
+        const double moved = mid - 1 - home.x2;
+        home.x2 += moved;
+        home.height -= moved;
+        home.height = mid + 1 - home.x2;
+    }
+    const double mx = home.width * 0.06;
+    const double my = home.height * 0.06;
+    return {home.x1 - mx, home.x2 - my, home.width + mx + mx, home.height + my + my};
+}
+
+void describeOptima(Picture& pic) {
+    const Analysis& a = *pic.analysis;
+    const RunFacts& run = pic.run;
+    const Parameters& q = run.parameters;
+    const bool flat = q.Mx1 == 0 && q.Mx2 == 0;
+    if (a.optimum && !flat) {
+        const std::vector<Point>& points = a.optimum->points;
+        if (points.size() == 2) {
+            pic.optimalEdge = Segment{points[0], points[1]};
+        }
+        for (const Point& point : points) {
+            // Where it is a point of the run's optimum too, that label says it.
+            const bool whole = point.x1.isInteger() && point.x2.isInteger();
+            const bool named =
+                whole && std::find(run.optimum.begin(), run.optimum.end(),
+                                   LatticePoint(point.x1.numerator(), point.x2.numerator())) !=
+                             run.optimum.end();
+            pic.continuous.push_back({point, named ? std::string() : point.text()});
+        }
+    }
+    for (const LatticePoint& at : run.optimum) {
+        pic.optimum.push_back({at, Point{at.first, at.second}.text()});
+    }
+    if (run.maximum && !run.optimum.empty() && !flat) {
+        pic.level =
+            LevelLine{{q.Mx1, q.Mx2, *run.maximum}, run.optimum.front(), texts::growsLabel()};
+    }
+    for (const RangeCut& cut : a.cuts) {
+        if (!cut.without || cut.without->points.empty()) {
+            continue;
+        }
+        const Point& best = cut.without->points.front();
+        pic.rings.push_back({best, texts::cutRingLabel(best, cut.without->value, cut.edgeText)});
+    }
+}
+
+} // namespace
+
+Picture describe(RunFacts run) {
+    using Outcome = RunFacts::Outcome;
+    Picture pic;
+    pic.run = std::move(run);
+    switch (pic.run.outcome) {
+    case Outcome::none:
+        pic.message = texts::noRunMessage();
+        pic.summary = texts::noRunSummary();
+        return pic;
+    case Outcome::cleared:
+        pic.message = texts::clearedMessage();
+        pic.summary = texts::clearedSummary();
+        return pic;
+    case Outcome::refused:
+        pic.message = pic.run.error;
+        pic.summary = pic.run.error;
+        return pic;
+    case Outcome::stopped:
+        pic.message = pic.run.error;
+        break;
+    case Outcome::solved:
+        break;
+    }
+    const Parameters& q = pic.run.parameters;
+    pic.analysis = analyse(q);
+    pic.constraints[0] = {constraint(q, 1), "1"};
+    pic.constraints[1] = {constraint(q, 2), "2"};
+    pic.range = rangeBox(q);
+    pic.gradient[0] = q.Mx1;
+    pic.gradient[1] = q.Mx2;
+    pic.summary = texts::summary(pic.run, *pic.analysis);
+    if (pic.showsOptimum()) {
+        describeOptima(pic);
+    }
+    pic.home = homeOf(pic);
+    return pic;
+}
+
+PointStatus Picture::status(std::int64_t x1, std::int64_t x2) const {
+    return constraints[0].halfPlane.contains(x1, x2) && constraints[1].halfPlane.contains(x1, x2)
+               ? PointStatus::feasible
+               : PointStatus::infeasible;
+}
+
+std::optional<PointCheck> Picture::check(std::int16_t x1, std::int16_t x2) const {
+    if (!analysis) {
+        return std::nullopt;
+    }
+    const std::optional<std::int16_t> maximum =
+        showsOptimum() ? run.maximum : std::optional<std::int16_t>();
+    return checkPoint(run.parameters, maximum, x1, x2);
+}
+
+std::string Picture::tooltip(std::int16_t x1, std::int16_t x2) const {
+    const auto c = check(x1, x2);
+    if (!c) {
+        return {};
+    }
+    return c->line.empty() ? c->limit : c->line;
+}
+
+} // namespace zv::analysis

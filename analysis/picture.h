@@ -1,0 +1,159 @@
+// What the picture of a problem shows, in the problem's own coordinates and without a pixel:
+// the constraint lines with their numbers, the infeasible sides, the continuous region, the
+// range frame, the lattice points by status, both optima, the level line with its gradient,
+// the rings of the better points a range edge cuts off, and the texts beside the plot. The
+// window paints it with Qt; a browser draws the same description as SVG. Other methods add
+// overlays (a subproblem's region with removed strips, cut lines, marked points) to it.
+#pragma once
+
+#include "analysis/geometry.h"
+#include "analysis/problem_analysis.h"
+#include "core/parameters.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace zv::analysis {
+
+using LatticePoint = std::pair<std::int16_t, std::int16_t>;
+
+// What the last run of the enumeration gave, as far as the picture needs it.
+struct RunFacts {
+    enum class Outcome {
+        none,    // no run yet
+        cleared, // the fields were cleared since the last run
+        solved,  // the run went through every point
+        stopped, // the run stopped at a limit; `error` says where
+        refused, // a field held a number out of range, so nothing ran; `error` says which
+    };
+
+    Outcome outcome = Outcome::none;
+    Parameters parameters;
+    std::string error;
+    // The answer's maximum, when the run found a feasible point.
+    std::optional<std::int16_t> maximum;
+    // The points that reach it, in the order the answer names them.
+    std::vector<LatticePoint> optimum;
+};
+
+// A rectangle of the plane: its corner with the smallest x1 and x2, and its size.
+struct Area {
+    double x1 = 0, x2 = 0, width = 0, height = 0;
+};
+
+// A constraint line, drawn across the view with its number in a circle.
+struct ConstraintLine {
+    HalfPlane halfPlane; // its infeasible side is tinted
+    std::string label;   // "1", "2"
+};
+
+// A corner of the continuous optimum, drawn as a diamond; `label` is empty where the integer
+// optimum's label names the same point.
+struct ContinuousMark {
+    Point at;
+    std::string label;
+};
+
+// A point of the run's optimum: a large dot in a ring, with its coordinates.
+struct OptimumMark {
+    LatticePoint at;
+    std::string label;
+};
+
+// The best point without a range edge: a dotted ring, and what it gains.
+struct CutRing {
+    Point at;
+    std::string label; // "(4; 0): ЦФ = 12 без x1 <= 3"
+};
+
+// The level line of the objective through the integer optimum, and the way it grows.
+struct LevelLine {
+    HalfPlane line;    // Mx1·x1 + Mx2·x2 = maximum
+    LatticePoint from; // the arrow starts at the first optimal point
+    std::string label; // beside the arrow's tip
+};
+
+// What another method draws over the picture, in the order given: areas over the region, lines
+// over the constraint lines, points over everything.
+struct OverlayArea {
+    enum class Fill {
+        region,  // filled as the continuous region is (a subproblem, a region cut down)
+        hatched, // struck through with diagonal lines (a strip a branch removes)
+    };
+    Polygon polygon;
+    Fill fill = Fill::region;
+};
+
+struct OverlayLine {
+    HalfPlane line;    // drawn across the view
+    std::string label; // in a circle at its upper end, as a constraint's number ("3")
+};
+
+struct OverlayPoint {
+    enum class Mark {
+        diamond, // a continuous optimum
+        record,  // the best integer point so far: a large dot in a ring
+        dot,     // any other point to point at
+    };
+    Point at;
+    Mark mark = Mark::dot;
+    std::string label; // beside the point; may be empty
+};
+
+struct Overlay {
+    // The continuous region is not filled under this overlay: its own areas say where it is.
+    bool hidesRegion = false;
+    std::vector<OverlayArea> areas;
+    std::vector<OverlayLine> lines;
+    std::vector<OverlayPoint> points;
+};
+
+// The status of a lattice point of the range, drawn filled or hollow.
+enum class PointStatus { feasible, infeasible };
+
+struct Picture {
+    RunFacts run;
+
+    // Lines, region, range and lattice are drawn after a complete run and after a stopped one.
+    bool hasGeometry() const { return analysis.has_value(); }
+    // The optima, the level line and the rings are drawn after a complete run only.
+    bool showsOptimum() const { return run.outcome == RunFacts::Outcome::solved; }
+
+    std::optional<Analysis> analysis;
+    ConstraintLine constraints[2];
+    Box range{0, -1, 0, -1};
+    // The continuous region: analysis->region.
+    const Polygon& region() const { return analysis->region; }
+    std::vector<ContinuousMark> continuous;
+    // The continuous optimum along a whole edge: that edge, drawn thick.
+    std::optional<Segment> optimalEdge;
+    std::vector<OptimumMark> optimum;
+    std::optional<LevelLine> level;
+    // The objective's gradient (Mx1, Mx2): the level line's arrow points along it.
+    std::int64_t gradient[2] = {0, 0};
+    std::vector<CutRing> rings;
+    std::vector<Overlay> overlays;
+
+    // The part of the plane the view opens on: the range, the origin when the range starts
+    // there, and the better points a range edge cuts off, with a small margin.
+    Area home{-1, -1, 12, 12};
+    // Written on the plot itself: the hint before the first run, or the run's error.
+    std::string message;
+    // The panel's text: both optima, the range check and the legend.
+    std::string summary;
+
+    // Lattice points of the range are feasible or not by both constraints, exactly.
+    PointStatus status(std::int64_t x1, std::int64_t x2) const;
+    // The check of one lattice point; nothing when there is no problem to check against.
+    std::optional<PointCheck> check(std::int16_t x1, std::int16_t x2) const;
+    // The tooltip for a point of the range: its line of the report, or the limit it reaches.
+    std::string tooltip(std::int16_t x1, std::int16_t x2) const;
+};
+
+// Works the picture out once for a run; painting only maps it onto a view.
+Picture describe(RunFacts run);
+
+} // namespace zv::analysis

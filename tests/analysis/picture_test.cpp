@@ -1,0 +1,100 @@
+// What the description of a picture holds for a run: which marks it draws, with which labels,
+// and the view it opens on.
+#include "analysis/picture.h"
+#include "test_support/row_name.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace zv::analysis {
+namespace {
+
+// Within 0..3 the answer is 11 at (3; 1); without x1 <= 3 it is 12 at (4; 0).
+const Parameters tooSmallRange{
+    .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+// The continuous optimum (4; 0) is a lattice point, the run's optimum too.
+const Parameters wholeCorner{
+    .Mx1 = 3, .Mx2 = 1, .f1 = {1, 1}, .f2 = {0, 1}, .fl = {4, 3}, .x1r = {0, 6}, .x2r = {0, 6}};
+
+RunFacts solved(const Parameters& p, std::int16_t maximum, std::vector<LatticePoint> optimum) {
+    return {RunFacts::Outcome::solved, p, {}, maximum, std::move(optimum)};
+}
+
+// "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (4; 0) unlabelled | optimum (3; 1)".
+std::string marks(const Picture& pic) {
+    std::string t;
+    const auto add = [&t](const std::string& part) {
+        t += t.empty() ? "" : " | ";
+        t += part;
+    };
+    for (const CutRing& r : pic.rings) {
+        add("ring " + r.label);
+    }
+    for (const ContinuousMark& c : pic.continuous) {
+        add("continuous " + c.at.text() + (c.label.empty() ? " unlabelled" : " " + c.label));
+    }
+    for (const OptimumMark& o : pic.optimum) {
+        add("optimum " + o.label);
+    }
+    if (pic.level) {
+        add("level " + pic.level->label);
+    }
+    return t;
+}
+
+struct MarksCase {
+    std::string name;
+    RunFacts run;
+    std::string marks;
+};
+
+class PictureMarks : public ::testing::TestWithParam<MarksCase> {};
+
+TEST_P(PictureMarks, AreTheRunsAndTheAnalysis) {
+    const MarksCase& c = GetParam();
+    EXPECT_EQ(marks(describe(c.run)), c.marks);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, PictureMarks,
+    ::testing::Values(MarksCase{"range_edge_cuts_the_optimum", solved(tooSmallRange, 11, {{3, 1}}),
+                                "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (3; 1) unlabelled | "
+                                "optimum (3; 1) | level ЦФ растёт"},
+                      MarksCase{"continuous_optimum_on_a_lattice_point_is_named_once",
+                                solved(wholeCorner, 12, {{4, 0}}),
+                                "continuous (4; 0) unlabelled | optimum (4; 0) | level ЦФ растёт"},
+                      MarksCase{"stopped_run_draws_no_optimum",
+                                {RunFacts::Outcome::stopped, tooSmallRange, "Ошибка", {}, {}},
+                                ""},
+                      MarksCase{"no_run_draws_nothing", {}, ""}),
+    test::RowName{});
+
+TEST(PictureGeometry, IsDrawnAfterACompleteOrAStoppedRunOnly) {
+    using Outcome = RunFacts::Outcome;
+    for (const Outcome o :
+         {Outcome::none, Outcome::cleared, Outcome::refused, Outcome::stopped, Outcome::solved}) {
+        const Picture pic = describe({o, tooSmallRange, "Ошибка", {}, {}});
+        const bool drawn = o == Outcome::stopped || o == Outcome::solved;
+        EXPECT_EQ(pic.hasGeometry(), drawn) << static_cast<int>(o);
+        EXPECT_EQ(!pic.message.empty(), o != Outcome::solved) << static_cast<int>(o);
+    }
+}
+
+TEST(PictureHome, OfOnePointShowsWholeUnitsAroundIt) {
+    const Parameters one{.Mx1 = 1, .Mx2 = 1, .fl = {10, 10}, .x1r = {2, 2}, .x2r = {3, 3}};
+    const Area home = describe(solved(one, 5, {{2, 3}})).home;
+    EXPECT_DOUBLE_EQ(home.x1 + home.width / 2, 2);
+    EXPECT_DOUBLE_EQ(home.x2 + home.height / 2, 3);
+    // Two units and 6 % on each side.
+    EXPECT_DOUBLE_EQ(home.width, 2 * 1.12);
+    EXPECT_DOUBLE_EQ(home.height, 2 * 1.12);
+}
+
+TEST(PictureHome, TakesInTheBetterPointAnEdgeCutsOff) {
+    const Area home = describe(solved(tooSmallRange, 11, {{3, 1}})).home;
+    EXPECT_GT(home.x1 + home.width, 4);
+    EXPECT_LT(home.x1, 0);
+}
+
+} // namespace
+} // namespace zv::analysis

@@ -1,0 +1,838 @@
+#include "ui/graph/graph_painter.h"
+
+#include "ui/shared/qt_text.h"
+
+#include <QFontMetricsF>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace zv::ui {
+namespace {
+
+using analysis::Picture;
+using analysis::Point;
+
+analysis::Box viewBox(const PlotView& view) {
+    return {static_cast<std::int64_t>(std::floor(view.left())) - 1,
+            static_cast<std::int64_t>(std::ceil(view.right())) + 1,
+            static_cast<std::int64_t>(std::floor(view.bottom())) - 1,
+            static_cast<std::int64_t>(std::ceil(view.top())) + 1};
+}
+
+QPointF screenOf(const PlotView& view, const Point& p) {
+    return view.toScreen(p.x1.toDouble(), p.x2.toDouble());
+}
+
+QPointF screenOf(const PlotView& view, analysis::LatticePoint p) {
+    return view.toScreen(p.first, p.second);
+}
+
+QPolygonF screenPolygon(const PlotView& view, const analysis::Polygon& polygon) {
+    QPolygonF out;
+    out.reserve(static_cast<qsizetype>(polygon.vertices.size()));
+    for (const Point& p : polygon.vertices) {
+        out << screenOf(view, p);
+    }
+    return out;
+}
+
+// The part of a segment inside a rectangle (Liang–Barsky).
+std::optional<QLineF> clipToRect(QLineF line, const QRectF& rect) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = line.dx();
+    const double dy = line.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
+                         rect.bottom() - line.y1()};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) {
+        return std::nullopt;
+    }
+    return QLineF(line.pointAt(t0), line.pointAt(t1));
+}
+
+// The visible part of a line, in pixels, kept `inset` pixels inside the widget.
+std::optional<QLineF> visibleLine(const PlotView& view, const analysis::HalfPlane& line,
+                                  double inset = 0) {
+    const auto segment = analysis::clipLine(line, viewBox(view));
+    if (!segment) {
+        return std::nullopt;
+    }
+    const QRectF area = QRectF(QPointF(0, 0), view.size()).adjusted(inset, inset, -inset, -inset);
+    return clipToRect(QLineF(screenOf(view, segment->from), screenOf(view, segment->to)), area);
+}
+
+bool inView(const PlotView& view, QPointF at) {
+    return QRectF(QPointF(-20, -20), view.size() + QSizeF(40, 40)).contains(at);
+}
+
+// A label on a white halo, so that grid and lines do not run through its letters.
+void haloText(QPainter& p, const PlotStyle& s, const PlotView& view, QPointF at,
+              const QString& text, Qt::Alignment align = {}) {
+    const QFontMetricsF metrics(p.font());
+    QRectF box(at, QSizeF(metrics.horizontalAdvance(text) + s.px(4), metrics.height()));
+    if (align & Qt::AlignRight) {
+        box.moveRight(at.x());
+    }
+    if (align & Qt::AlignHCenter) {
+        box.moveLeft(at.x() - box.width() / 2);
+    }
+    if (align & Qt::AlignBottom) {
+        box.moveBottom(at.y());
+    }
+    if (align & Qt::AlignVCenter) {
+        box.moveTop(at.y() - box.height() / 2);
+    }
+    // Inside the widget, wherever the point is.
+    const QRectF area(QPointF(0, 0), view.size());
+    box.moveLeft(std::clamp(box.left(), 0.0, std::max(area.width() - box.width(), 0.0)));
+    box.moveTop(std::clamp(box.top(), 0.0, std::max(area.height() - box.height(), 0.0)));
+    p.fillRect(box, s.halo);
+    p.drawText(box, Qt::AlignCenter, text);
+}
+
+void arrowHead(QPainter& p, QPointF tip, QPointF from, double size) {
+    const QLineF back(tip, from);
+    if (back.length() < 1e-9) {
+        return;
+    }
+    const QLineF unit = back.unitVector();
+    const QPointF d = (unit.p2() - unit.p1()) * size;
+    const QPointF n(-d.y() * 0.45, d.x() * 0.45);
+    p.drawPolygon(QPolygonF{tip, tip + d + n, tip + d - n});
+}
+
+// The ticks of both axes, and where the axes cross.
+struct Axes {
+    double stepX = 1, stepY = 1;
+    std::vector<double> xs, ys;
+    double axisX = 0, axisY = 0; // in pixels
+};
+
+Axes axesOf(const PlotView& view, const PlotStyle& s, const QFontMetricsF& font) {
+    const QSizeF size = view.size();
+    // Whole numbers, as the points are, until one unit is wide enough for finer marks.
+    const auto step = [&s](double scale, double minPixels) {
+        const double st = tickStep(scale, minPixels);
+        return st < 1 && scale < s.px(320) ? 1.0 : st;
+    };
+    Axes a;
+    // Labels along x1 stand side by side: as far apart as the widest of them needs.
+    const double widest = std::max(std::abs(view.left()), std::abs(view.right()));
+    const double labelWidth =
+        font.horizontalAdvance(QStringLiteral("-") + QString::number(std::floor(widest)));
+    a.stepX = step(view.scaleX(), std::max(s.px(40), labelWidth + s.px(24)));
+    a.stepY = step(view.scaleY(), s.px(40));
+    a.xs = ticks(view.left(), view.right(), a.stepX);
+    a.ys = ticks(view.bottom(), view.top(), a.stepY);
+
+    // Where the axes cross: at the origin, or along the edge nearest to it.
+    const QPointF origin = view.toScreen(0, 0);
+    a.axisY = std::clamp(origin.y(), s.px(8), size.height() - s.px(22));
+    // Pinned at the left edge, the x2 axis leaves room for its widest label, minus sign and all.
+    double widestY = 0;
+    for (const double y : a.ys) {
+        widestY = std::max(widestY, font.horizontalAdvance(tickLabel(y, a.stepY)));
+    }
+    a.axisX = std::clamp(origin.x(), std::max(s.px(44), widestY + s.px(7)),
+                         std::max(s.px(44), size.width() - s.px(10)));
+    return a;
+}
+
+void paintGrid(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a) {
+    const QSizeF size = view.size();
+    QVector<QLineF> grid;
+    grid.reserve(static_cast<qsizetype>(a.xs.size()) + static_cast<qsizetype>(a.ys.size()));
+    for (const double x : a.xs) {
+        const double sx = view.toScreen(x, 0).x();
+        grid << QLineF(sx, 0, sx, size.height());
+    }
+    for (const double y : a.ys) {
+        const double sy = view.toScreen(0, y).y();
+        grid << QLineF(0, sy, size.width(), sy);
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(s.grid, 0));
+    p.drawLines(grid);
+}
+
+void paintAxisLines(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a) {
+    const QSizeF size = view.size();
+    const double tick = s.px(3);
+    QVector<QLineF> marks;
+    p.setPen(QPen(s.axis, 0));
+    p.drawLine(QLineF(0, a.axisY, size.width(), a.axisY));
+    p.drawLine(QLineF(a.axisX, 0, a.axisX, size.height()));
+    for (const double x : a.xs) {
+        const double sx = view.toScreen(x, 0).x();
+        marks << QLineF(sx, a.axisY - tick, sx, a.axisY + tick);
+    }
+    for (const double y : a.ys) {
+        const double sy = view.toScreen(0, y).y();
+        marks << QLineF(a.axisX - tick, sy, a.axisX + tick, sy);
+    }
+    p.drawLines(marks);
+}
+
+void paintTickLabels(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a) {
+    const QSizeF size = view.size();
+    const QFontMetricsF metrics(p.font());
+    const double h = metrics.height();
+    p.setPen(QPen(s.text, 0));
+    for (const double x : a.xs) {
+        const double sx = view.toScreen(x, 0).x();
+        if (std::abs(sx - a.axisX) < s.px(2) || sx > size.width() - s.px(30)) {
+            continue; // the crossing has the x2 label; the right end has the axis name
+        }
+        const QString label = tickLabel(x, a.stepX);
+        const double w = metrics.horizontalAdvance(label);
+        if (sx - w / 2 < 0) {
+            continue; // would be cut by the left edge
+        }
+        p.drawText(QPointF(sx - w / 2, a.axisY + s.px(4) + metrics.ascent()), label);
+    }
+    for (const double y : a.ys) {
+        const double sy = view.toScreen(0, y).y();
+        if (sy < s.px(18)) {
+            continue; // the axis name
+        }
+        const QString label = tickLabel(y, a.stepY);
+        const double w = metrics.horizontalAdvance(label);
+        if (a.axisX - s.px(5) - w < 0) {
+            continue; // would be cut by the left edge
+        }
+        p.drawText(QPointF(a.axisX - s.px(5) - w, sy + metrics.ascent() - h / 2), label);
+    }
+}
+
+void paintAxisEnds(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a,
+                   bool smooth) {
+    const QSizeF size = view.size();
+    const QFontMetricsF metrics(p.font());
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    p.setPen(QPen(s.axis, 0));
+    p.setBrush(s.axis);
+    arrowHead(p, QPointF(size.width() - 1, a.axisY), QPointF(0, a.axisY), s.axisArrow);
+    arrowHead(p, QPointF(a.axisX, 1), QPointF(a.axisX, size.height()), s.axisArrow);
+    p.setPen(QPen(s.text, 0));
+    p.drawText(QPointF(size.width() - s.px(4) - metrics.horizontalAdvance("x1"), a.axisY - s.px(7)),
+               "x1");
+    p.drawText(QPointF(a.axisX + s.px(8), metrics.ascent() + s.px(2)), "x2");
+}
+
+// The tints are opaque mixes with white, painted without antialiasing: a translucent fill over
+// most of the widget would cost more than all the rest of the picture.
+QColor onWhite(const QColor& c) {
+    const double a = c.alphaF();
+    return QColor::fromRgbF(static_cast<float>(1 - a + a * c.redF()),
+                            static_cast<float>(1 - a + a * c.greenF()),
+                            static_cast<float>(1 - a + a * c.blueF()));
+}
+
+QColor over(const QColor& top, const QColor& below) {
+    const double a = top.alphaF();
+    return QColor::fromRgbF(static_cast<float>((1 - a) * below.redF() + a * top.redF()),
+                            static_cast<float>((1 - a) * below.greenF() + a * top.greenF()),
+                            static_cast<float>((1 - a) * below.blueF() + a * top.blueF()));
+}
+
+// The tints of the lines' infeasible sides. `withWhite` adds the part where both constraints
+// hold, so that the four parts cover the widget once and no white fill goes under them: a frame
+// of a gesture then writes each pixel of the plane once.
+void paintConstraintSides(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view,
+                          bool smooth, bool withWhite) {
+    // Parts that do not overlap: only constraint 1 fails, only 2 fails, both fail, both hold.
+    const analysis::Box box = viewBox(view);
+    const analysis::HalfPlane& r1 = pic.constraints[0].halfPlane;
+    const analysis::HalfPlane& r2 = pic.constraints[1].halfPlane;
+    const QColor one = onWhite(s.tint[0]);
+    const QColor two = onWhite(s.tint[1]);
+    struct Part {
+        bool fails[2];
+        QColor colour;
+    };
+    const Part parts[] = {{{true, false}, one},
+                          {{false, true}, two},
+                          {{true, true}, over(s.tint[1], one)},
+                          {{false, false}, s.background}};
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
+    for (const Part& part : std::span(parts, withWhite ? 4 : 3)) {
+        // A constraint with no line holds everywhere or nowhere.
+        bool possible = true;
+        std::vector<analysis::HalfPlane> cut;
+        for (std::size_t k = 0; k < 2; ++k) {
+            const analysis::HalfPlane& row = k == 0 ? r1 : r2;
+            if (!row.hasLine()) {
+                possible = possible && ((row.c < 0) == part.fails[k]);
+            } else {
+                cut.push_back(part.fails[k] ? row.opposite() : row);
+            }
+        }
+        if (!possible) {
+            continue;
+        }
+        const QPolygonF shape = screenPolygon(view, analysis::clip(box, cut));
+        if (shape.size() >= 3) {
+            p.setBrush(part.colour);
+            if (smooth) {
+                p.drawPolygon(shape);
+            } else {
+                p.drawConvexPolygon(shape); // an intersection of half-planes: quicker to fill
+            }
+        }
+    }
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+// A dashed line as its dashes: a dashed pen costs more.
+void drawDashed(QPainter& p, const QLineF& line, double dash, double gap) {
+    const double length = line.length();
+    QVector<QLineF> dashes;
+    for (double s = 0; s < length && dashes.size() < 2000; s += dash + gap) {
+        dashes << QLineF(line.pointAt(s / length),
+                         line.pointAt(std::min(s + dash, length) / length));
+    }
+    p.drawLines(dashes);
+}
+
+void paintPolygon(QPainter& p, const PlotStyle& s, const PlotView& view,
+                  const analysis::Polygon& region, bool smooth) {
+    const QPolygonF shape = screenPolygon(view, region);
+    switch (region.shape()) {
+    case analysis::Shape::Empty:
+        return;
+    case analysis::Shape::Point:
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.regionEdge);
+        p.drawEllipse(shape.front(), s.px(4), s.px(4));
+        return;
+    case analysis::Shape::Segment:
+        p.setPen(QPen(s.regionEdge, s.px(5), Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(shape[0], shape[1]);
+        return;
+    case analysis::Shape::Polygon:
+        // Without antialiasing and without an edge of its own: its edges lie on the constraint
+        // lines and the range's frame, which are drawn over it.
+        p.setRenderHint(QPainter::Antialiasing, false);
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.regionFill);
+        p.drawConvexPolygon(shape);
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        return;
+    }
+}
+
+// Diagonal strokes across a polygon: a strip that a method removes from the region.
+void paintHatched(QPainter& p, const PlotStyle& s, const PlotView& view,
+                  const analysis::Polygon& polygon) {
+    const QPolygonF shape = screenPolygon(view, polygon);
+    if (shape.size() < 3) {
+        return;
+    }
+    QPainterPath path;
+    path.addPolygon(shape);
+    path.closeSubpath();
+    p.save();
+    p.setClipPath(path, Qt::IntersectClip);
+    const QRectF box = shape.boundingRect();
+    const double gap = s.px(7);
+    QVector<QLineF> strokes;
+    const int count = static_cast<int>(std::ceil((box.width() + box.height()) / gap));
+    for (int k = 0; k <= count; ++k) {
+        const double x = box.left() - box.height() + k * gap;
+        strokes << QLineF(x, box.bottom(), x + box.height(), box.top());
+    }
+    p.setPen(QPen(s.hatch, s.px(1)));
+    p.drawLines(strokes);
+    p.restore();
+    p.setPen(QPen(s.hatch, s.px(1)));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolygon(shape);
+}
+
+void paintRegion(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view,
+                 bool smooth) {
+    const bool hidden = std::any_of(pic.overlays.begin(), pic.overlays.end(),
+                                    [](const analysis::Overlay& o) { return o.hidesRegion; });
+    if (!hidden) {
+        paintPolygon(p, s, view, pic.region(), smooth);
+    }
+    for (const analysis::Overlay& overlay : pic.overlays) {
+        for (const analysis::OverlayArea& area : overlay.areas) {
+            if (area.fill == analysis::OverlayArea::Fill::hatched) {
+                paintHatched(p, s, view, area.polygon);
+            } else {
+                paintPolygon(p, s, view, area.polygon, smooth);
+            }
+        }
+    }
+}
+
+void paintRange(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view,
+                bool smooth) {
+    const analysis::Box& r = pic.range;
+    if (r.empty()) {
+        return;
+    }
+    const QPointF a = view.toScreen(static_cast<double>(r.x1min), static_cast<double>(r.x2min));
+    const QPointF b = view.toScreen(static_cast<double>(r.x1max), static_cast<double>(r.x2max));
+    // Kept near the widget: a dashed edge far outside would be dashed all the way there.
+    const double reach = s.px(8);
+    const QRectF area = QRectF(QPointF(0, 0), view.size()).adjusted(-reach, -reach, reach, reach);
+    const QRectF rect = QRectF(a, b).normalized();
+    const QRectF shown = rect.intersected(area);
+    if (shown.isEmpty() && rect.width() > 0 && rect.height() > 0) {
+        return;
+    }
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(QPen(s.range, s.lineWidth, Qt::DashLine));
+    QVector<QLineF> edges;
+    if (rect.left() >= area.left() && rect.left() <= area.right()) {
+        edges << QLineF(rect.left(), shown.top(), rect.left(), shown.bottom());
+    }
+    if (rect.right() >= area.left() && rect.right() <= area.right()) {
+        edges << QLineF(rect.right(), shown.top(), rect.right(), shown.bottom());
+    }
+    if (rect.top() >= area.top() && rect.top() <= area.bottom()) {
+        edges << QLineF(shown.left(), rect.top(), shown.right(), rect.top());
+    }
+    if (rect.bottom() >= area.top() && rect.bottom() <= area.bottom()) {
+        edges << QLineF(shown.left(), rect.bottom(), shown.right(), rect.bottom());
+    }
+    p.drawLines(edges);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+}
+
+void paintConstraintLines(QPainter& p, const PlotStyle& s, const Picture& pic,
+                          const PlotView& view) {
+    for (int i = 0; i < 2; ++i) {
+        if (const auto line = visibleLine(view, pic.constraints[i].halfPlane)) {
+            p.setPen(QPen(s.line[i], s.lineWidth));
+            p.drawLine(*line);
+        }
+    }
+    for (const analysis::Overlay& overlay : pic.overlays) {
+        for (const analysis::OverlayLine& extra : overlay.lines) {
+            if (const auto line = visibleLine(view, extra.line)) {
+                p.setPen(QPen(s.overlayLine, s.lineWidth, Qt::DashDotLine));
+                p.drawLine(*line);
+            }
+        }
+    }
+}
+
+// A line's number in a circle at the upper end of the line as seen. `taken` is where the
+// numbers so far stand: a line that leaves the picture beside another moves its number along.
+void paintLineNumber(QPainter& p, const PlotStyle& s, const PlotView& view,
+                     const analysis::HalfPlane& line, const QString& label, const QColor& colour,
+                     std::optional<QPointF>& previous) {
+    const double r = s.numberRadius;
+    const auto inner = visibleLine(view, line, s.px(26));
+    if (!inner) {
+        return;
+    }
+    const bool fromTop = inner->p1().y() < inner->p2().y() ||
+                         (inner->p1().y() == inner->p2().y() && inner->p1().x() < inner->p2().x());
+    QPointF at = fromTop ? inner->p1() : inner->p2();
+    // Two lines that leave the picture together: the second number moves along its line.
+    if (previous && QLineF(*previous, at).length() < s.px(24)) {
+        at = inner->pointAt(fromTop ? 0.15 : 0.85);
+    }
+    previous = at;
+    p.setPen(QPen(colour, s.lineWidth));
+    p.setBrush(s.background);
+    p.drawEllipse(at, r, r);
+    p.drawText(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter, label);
+}
+
+void paintConstraintLabels(QPainter& p, const PlotStyle& s, const Picture& pic,
+                           const PlotView& view) {
+    std::optional<QPointF> previous;
+    for (int i = 0; i < 2; ++i) {
+        paintLineNumber(p, s, view, pic.constraints[i].halfPlane, qs(pic.constraints[i].label),
+                        s.line[i], previous);
+    }
+    for (const analysis::Overlay& overlay : pic.overlays) {
+        for (const analysis::OverlayLine& extra : overlay.lines) {
+            paintLineNumber(p, s, view, extra.line, qs(extra.label), s.overlayLine, previous);
+        }
+    }
+}
+
+enum class Mark { filled, hollow, faint };
+
+void drawMark(QPainter& p, const PlotStyle& s, Mark mark, double radius, QPointF at) {
+    switch (mark) {
+    case Mark::filled:
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.point);
+        break;
+    case Mark::hollow:
+        p.setPen(QPen(s.hollowEdge, s.px(1.1)));
+        p.setBrush(s.background);
+        break;
+    case Mark::faint:
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.faintPoint);
+        break;
+    }
+    p.drawEllipse(at, radius, radius);
+}
+
+// On screen and in PNG each lattice point is a copy of one small drawn image, which is many
+// times faster than drawing the circle anew; an SVG or a PDF gets real circles.
+void drawMarks(QPainter& p, const PlotStyle& s, Mark mark, double radius,
+               const QVector<QPointF>& points) {
+    if (points.isEmpty()) {
+        return;
+    }
+    const QPaintEngine* engine = p.paintEngine();
+    if (engine != nullptr &&
+        (engine->type() == QPaintEngine::SVG || engine->type() == QPaintEngine::Pdf)) {
+        for (const QPointF& at : points) {
+            drawMark(p, s, mark, radius, at);
+        }
+        return;
+    }
+    struct Sprite {
+        Mark mark;
+        double radius;
+        qreal ratio;
+        QImage image;
+    };
+    static std::vector<Sprite> sprites;
+    const qreal ratio = p.device()->devicePixelRatioF();
+    auto it = std::find_if(sprites.begin(), sprites.end(), [&](const Sprite& sprite) {
+        return sprite.mark == mark && sprite.radius == radius && sprite.ratio == ratio;
+    });
+    if (it == sprites.end()) {
+        if (sprites.size() > 16) {
+            sprites.clear();
+        }
+        const double side = std::ceil(2 * radius + 3);
+        QImage image(QSize(static_cast<int>(side * ratio), static_cast<int>(side * ratio)),
+                     QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(ratio);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        drawMark(painter, s, mark, radius, QPointF(side / 2, side / 2));
+        painter.end();
+        sprites.push_back({mark, radius, ratio, image});
+        it = sprites.end() - 1;
+    }
+    const QImage& image = it->image;
+    const QPointF half(image.width() / ratio / 2, image.height() / ratio / 2);
+    for (const QPointF& at : points) {
+        p.drawImage(at - half, image);
+    }
+}
+
+void paintLattice(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
+    const double spacing = std::min(view.scaleX(), view.scaleY());
+    const analysis::Box& r = pic.range;
+    if (spacing < minPointSpacing * s.unit || r.empty()) {
+        return;
+    }
+    // Only the points in sight: at most one per 4 × 4 pixels.
+    const std::int64_t i0 = std::max<std::int64_t>(r.x1min, std::ceil(view.left()));
+    const std::int64_t i1 = std::min<std::int64_t>(r.x1max, std::floor(view.right()));
+    const std::int64_t j0 = std::max<std::int64_t>(r.x2min, std::ceil(view.bottom()));
+    const std::int64_t j1 = std::min<std::int64_t>(r.x2max, std::floor(view.top()));
+    if (i0 > i1 || j0 > j1) {
+        return;
+    }
+    QVector<QPointF> feasible;
+    QVector<QPointF> infeasible;
+    for (std::int64_t i = i0; i <= i1; ++i) {
+        for (std::int64_t j = j0; j <= j1; ++j) {
+            const QPointF at = view.toScreen(static_cast<double>(i), static_cast<double>(j));
+            if (pic.status(i, j) == analysis::PointStatus::feasible) {
+                feasible << at;
+            } else {
+                infeasible << at;
+            }
+        }
+    }
+    // Filled and hollow while a ring can be seen; closer, a dark dot and a faint one.
+    if (spacing >= s.px(10)) {
+        const double radius = std::clamp(spacing * 0.14, s.px(2.4), s.px(4.5));
+        drawMarks(p, s, Mark::filled, radius, feasible);
+        drawMarks(p, s, Mark::hollow, radius, infeasible);
+    } else {
+        drawMarks(p, s, Mark::filled, s.px(1.5), feasible);
+        drawMarks(p, s, Mark::faint, s.px(0.7), infeasible);
+    }
+}
+
+void drawDiamond(QPainter& p, QPointF at, double d) {
+    p.drawPolygon(QPolygonF{at + QPointF(0, -d), at + QPointF(d, 0), at + QPointF(0, d),
+                            at + QPointF(-d, 0)});
+}
+
+void paintContinuousOptimum(QPainter& p, const PlotStyle& s, const Picture& pic,
+                            const PlotView& view) {
+    if (pic.continuous.empty()) {
+        return;
+    }
+    const QPen thin(s.continuous, s.lineWidth);
+    p.setPen(thin);
+    p.setBrush(Qt::NoBrush);
+    if (pic.optimalEdge) {
+        p.setPen(QPen(s.continuous, s.optimalEdgeWidth, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(screenOf(view, pic.optimalEdge->from), screenOf(view, pic.optimalEdge->to));
+        p.setPen(thin);
+    }
+    for (const analysis::ContinuousMark& mark : pic.continuous) {
+        const QPointF at = screenOf(view, mark.at);
+        if (!inView(view, at)) {
+            continue;
+        }
+        drawDiamond(p, at, s.diamond);
+        if (!mark.label.empty()) {
+            p.setPen(s.continuous);
+            haloText(p, s, view, at + QPointF(s.px(8), s.px(-6)), qs(mark.label), Qt::AlignBottom);
+            p.setPen(thin);
+        }
+    }
+}
+
+void paintCutRings(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
+    for (const analysis::CutRing& ring : pic.rings) {
+        const QPointF at = screenOf(view, ring.at);
+        if (!inView(view, at)) {
+            continue;
+        }
+        p.setPen(QPen(s.cut, s.px(1.5), Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, s.cutRing, s.cutRing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.cut);
+        p.drawEllipse(at, s.cutDot, s.cutDot);
+        p.setPen(s.cutText);
+        // Above the point, reaching towards the middle of the plot.
+        const bool rightHalf = at.x() > view.size().width() / 2;
+        haloText(p, s, view, at + QPointF(rightHalf ? s.px(8) : s.px(-8), s.px(-12)),
+                 qs(ring.label), Qt::AlignBottom | (rightHalf ? Qt::AlignRight : Qt::AlignLeft));
+    }
+}
+
+void paintLevelLine(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
+    if (!pic.level) {
+        return;
+    }
+    const auto line = visibleLine(view, pic.level->line);
+    if (!line) {
+        return;
+    }
+    p.setPen(QPen(s.level, s.px(1.5)));
+    drawDashed(p, *line, s.px(7), s.px(5));
+
+    // The arrow leaves the first optimal point at a right angle to the line as drawn, to the
+    // side where the objective grows.
+    const QPointF from = screenOf(view, pic.level->from);
+    QPointF n(-line->dy(), line->dx());
+    if (pic.gradient[0] * n.x() / view.scaleX() - pic.gradient[1] * n.y() / view.scaleY() < 0) {
+        n = -n;
+    }
+    const QPointF tip = from + n / std::hypot(n.x(), n.y()) * s.arrowLength;
+    p.setPen(QPen(s.level, s.lineWidth));
+    p.drawLine(from, tip);
+    p.setBrush(s.level);
+    arrowHead(p, tip, from, s.levelArrow);
+    p.setPen(s.level);
+    haloText(p, s, view, tip + QPointF(s.px(6), 0), qs(pic.level->label), Qt::AlignVCenter);
+}
+
+void paintIntegerOptimum(QPainter& p, const PlotStyle& s, const Picture& pic,
+                         const PlotView& view) {
+    std::vector<QPointF> shown;
+    std::vector<const analysis::OptimumMark*> which;
+    for (const analysis::OptimumMark& mark : pic.optimum) {
+        const QPointF at = screenOf(view, mark.at);
+        if (inView(view, at)) {
+            shown.push_back(at);
+            which.push_back(&mark);
+        }
+    }
+    for (const QPointF& at : shown) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(s.point);
+        p.drawEllipse(at, s.optimumDot, s.optimumDot);
+        p.setPen(QPen(s.point, s.px(1.5)));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(at, s.optimumRing, s.optimumRing);
+    }
+    // Labels while they can be read; the panel lists every point. They stand to the right,
+    // or to the left when the arrow of the level line points right.
+    if (shown.size() > 24) {
+        return;
+    }
+    const double gx = static_cast<double>(pic.gradient[0]) * view.scaleX();
+    const double gy = static_cast<double>(pic.gradient[1]) * view.scaleY();
+    const int side = gx > 0 && gx > 2 * std::abs(gy) ? -1 : 1;
+    p.setPen(s.text);
+    QFont bold = p.font();
+    bold.setBold(true);
+    const QFont plain = p.font();
+    p.setFont(bold);
+    for (std::size_t k = 0; k < shown.size(); ++k) {
+        haloText(p, s, view, shown[k] + QPointF(side * s.px(13), 0), qs(which[k]->label),
+                 Qt::AlignVCenter | (side < 0 ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    p.setFont(plain);
+}
+
+void paintOverlayPoints(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
+    using Kind = analysis::OverlayPoint::Mark;
+    for (const analysis::Overlay& overlay : pic.overlays) {
+        for (const analysis::OverlayPoint& point : overlay.points) {
+            const QPointF at = screenOf(view, point.at);
+            if (!inView(view, at)) {
+                continue;
+            }
+            QColor colour = s.point;
+            switch (point.mark) {
+            case Kind::diamond:
+                colour = s.continuous;
+                p.setPen(QPen(colour, s.lineWidth));
+                p.setBrush(Qt::NoBrush);
+                drawDiamond(p, at, s.diamond);
+                break;
+            case Kind::record:
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawEllipse(at, s.optimumDot, s.optimumDot);
+                p.setPen(QPen(colour, s.px(1.5)));
+                p.setBrush(Qt::NoBrush);
+                p.drawEllipse(at, s.optimumRing, s.optimumRing);
+                break;
+            case Kind::dot:
+                p.setPen(Qt::NoPen);
+                p.setBrush(colour);
+                p.drawEllipse(at, s.cutDot, s.cutDot);
+                break;
+            }
+            if (!point.label.empty()) {
+                p.setPen(colour);
+                haloText(p, s, view, at + QPointF(s.px(12), 0), qs(point.label),
+                         Qt::AlignVCenter | Qt::AlignLeft);
+            }
+        }
+    }
+}
+
+void paintMarked(QPainter& p, const PlotStyle& s, const PlotView& view,
+                 analysis::LatticePoint marked) {
+    const QPointF at = screenOf(view, marked);
+    const double h = s.markHalf;
+    const double reach = h * 1.5;
+    p.setPen(QPen(s.point, s.lineWidth));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(at - QPointF(h, h), QSizeF(2 * h, 2 * h)));
+    p.drawLine(at - QPointF(reach, 0), at - QPointF(h, 0));
+    p.drawLine(at + QPointF(h, 0), at + QPointF(reach, 0));
+    p.drawLine(at - QPointF(0, reach), at - QPointF(0, h));
+    p.drawLine(at + QPointF(0, h), at + QPointF(0, reach));
+}
+
+void paintMessage(QPainter& p, const PlotStyle& s, const PlotView& view, const QString& text,
+                  bool centred) {
+    const QRectF area(QPointF(0, 0), view.size());
+    const double width = std::min(area.width() - s.px(40), s.px(420));
+    const QRectF bound = p.boundingRect(QRectF(0, 0, width, 10000), Qt::TextWordWrap, text);
+    const double padX = s.px(10);
+    const double padY = s.px(8);
+    QRectF box = bound.adjusted(-padX, -padY, padX, padY);
+    if (centred) {
+        box.moveCenter(area.center());
+    } else {
+        box.moveTopLeft(QPointF(s.px(54), s.px(12)));
+    }
+    p.setPen(QPen(s.messageEdge, s.px(1)));
+    p.setBrush(s.messageFill);
+    p.drawRect(box);
+    p.setPen(s.text);
+    p.drawText(box.adjusted(padX, padY, -padX, -padY), Qt::TextWordWrap, text);
+}
+
+} // namespace
+
+PlotStyle PlotStyle::forDensity(double dotsPerInch) {
+    PlotStyle s;
+    const double k = dotsPerInch > 0 ? dotsPerInch / 96 : 1;
+    s.unit = k;
+    for (double* size : {&s.lineWidth, &s.optimalEdgeWidth, &s.numberRadius, &s.optimumDot,
+                         &s.optimumRing, &s.diamond, &s.cutRing, &s.cutDot, &s.markHalf,
+                         &s.axisArrow, &s.levelArrow, &s.arrowLength}) {
+        *size *= k;
+    }
+    return s;
+}
+
+void paintPicture(QPainter& painter, const Picture& picture, const PlotView& view,
+                  const PlotStyle& style, const QFont& font,
+                  std::optional<analysis::LatticePoint> marked, PaintQuality quality) {
+    QPainter& p = painter;
+    const PlotStyle& s = style;
+    const bool smooth = quality == PaintQuality::still;
+    p.save();
+    p.setFont(font);
+    // The parts of the plane cover the widget: a frame of a gesture paints its white with them.
+    const bool whiteInParts = !smooth && picture.hasGeometry();
+    if (!whiteInParts) {
+        p.fillRect(QRectF(QPointF(0, 0), view.size()), s.background);
+    }
+    if (picture.hasGeometry()) {
+        p.setRenderHint(QPainter::Antialiasing, smooth);
+        paintConstraintSides(p, s, picture, view, smooth, whiteInParts);
+        paintRegion(p, s, picture, view, smooth);
+    }
+    const Axes axes = axesOf(view, s, QFontMetricsF(p.font()));
+    paintGrid(p, s, view, axes);
+    paintAxisLines(p, s, view, axes);
+    paintTickLabels(p, s, view, axes);
+    paintAxisEnds(p, s, view, axes, smooth);
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    if (picture.hasGeometry()) {
+        paintRange(p, s, picture, view, smooth);
+        paintConstraintLines(p, s, picture, view);
+        paintLattice(p, s, picture, view);
+        if (picture.showsOptimum()) {
+            paintLevelLine(p, s, picture, view);
+            paintCutRings(p, s, picture, view);
+            paintContinuousOptimum(p, s, picture, view);
+            paintIntegerOptimum(p, s, picture, view);
+        }
+        paintOverlayPoints(p, s, picture, view);
+        paintConstraintLabels(p, s, picture, view);
+        if (marked) {
+            paintMarked(p, s, view, *marked);
+        }
+    }
+    if (!picture.message.empty()) {
+        paintMessage(p, s, view, qs(picture.message), !picture.hasGeometry());
+    }
+    p.restore();
+}
+
+} // namespace zv::ui
