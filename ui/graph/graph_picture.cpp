@@ -33,7 +33,8 @@ analysis::RunFacts factsOf(const GraphRun& run) {
     return facts;
 }
 
-GraphPicture::GraphPicture(const GraphRun& run) : picture_(analysis::describe(factsOf(run))) {}
+GraphPicture::GraphPicture(const GraphRun& run)
+    : run_(run), picture_(analysis::describe(factsOf(run))) {}
 
 void GraphPicture::setOverlays(std::vector<analysis::Overlay> overlays) {
     picture_.overlays = std::move(overlays);

@@ -23,6 +23,7 @@ public:
     GraphPicture() = default;
     explicit GraphPicture(const GraphRun& run);
 
+    const GraphRun& run() const { return run_; }
     const analysis::Picture& description() const { return picture_; }
     // What another method draws over the picture (a subproblem, cut lines, marked points).
     void setOverlays(std::vector<analysis::Overlay> overlays);
@@ -39,6 +40,7 @@ public:
     QString tooltip(std::int16_t x1, std::int16_t x2) const;
 
 private:
+    GraphRun run_;
     analysis::Picture picture_;
 };
 
