@@ -11,7 +11,8 @@ namespace zv::ui {
 
 class GraphPicture;
 
-// (moc reads this header: it cannot parse the analysis headers, so none is included here.)
+// (moc reads this header, and stops with "Parse error at "std"" in libstdc++'s <concepts>,
+// which the analysis headers bring in through <compare>: so none of them is included here.)
 // The plot of the graph window: paints a GraphPicture, zooms with the wheel and + / -, pans
 // by dragging, returns to the whole range with Home, and reports the lattice point clicked.
 class GraphPlot final : public QWidget {

@@ -18,7 +18,8 @@ class GraphPicture;
 class GraphPlot;
 class MultiLineBox;
 
-// (moc reads this header: it cannot parse the analysis headers, so none is included here.)
+// (moc reads this header, and stops with "Parse error at "std"" in libstdc++'s <concepts>,
+// which the analysis headers bring in through <compare>: so none of them is included here.)
 // The picture of the main window's last run: the plot, and beside it the answer of the run, the
 // continuous optimum, the range check and "check my point". One window, not modal; it
 // remembers its size and place.

@@ -1,6 +1,6 @@
 // The controls of both windows, one row each: kind, text, place and size in twips (1/1440 inch,
-// 15 to a pixel at 96 dpi: the units of the original layout), tab index, and whatever else the
-// row needs. Positions are measured from the container's top-left corner: the client area
+// 15 to a pixel at 96 dpi, the unit the windows' layout is measured in), tab index, and whatever
+// else the row needs. Positions are measured from the container's top-left corner: the client area
 // below the menu bar for the window's own controls, the frame's outer corner for a frame's.
 #pragma once
 

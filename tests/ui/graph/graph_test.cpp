@@ -1,7 +1,9 @@
 // The graph window beside the main window, offscreen: it follows runs, Clear and presets, shows
 // a point's report line on hover, checks a clicked or typed point, and saves what it shows.
 #include "ui/app/app_setup.h"
-#ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
+// moc stops with "Parse error at "std"" in libstdc++'s <concepts>, which the analysis headers
+// behind this one bring in through <compare>.
+#ifndef Q_MOC_RUN
 #include "ui/graph/graph_picture.h"
 #endif
 #include "tests/ui/support/modal_watchdog.h"
