@@ -1,4 +1,6 @@
+#include "core/enumeration.h"
 #include "core/problem_state.h"
+#include "test_support/problems.h"
 #include "test_support/reference_reader.h"
 #include "test_support/row_name.h"
 #include "tests/core/field_texts.h"
@@ -11,13 +13,14 @@ namespace {
 TEST(ProblemState, StartsEmpty) {
     const ProblemState s;
     for (int f = 0; f < fieldCount; ++f) {
-        EXPECT_EQ(s.parameter(static_cast<Field>(f)), 0);
+        const auto field = static_cast<Field>(f);
+        EXPECT_EQ(s.parameter(field), 0);
+        EXPECT_EQ(s.reading(field), FieldReading{}) << f; // reads as an empty box: 0, no hint
     }
+    EXPECT_EQ(s.firstOutOfRange(), std::nullopt);
     EXPECT_EQ(s.nf, 0);
     EXPECT_EQ(s.cf, 0);
     EXPECT_TRUE(s.sIn.empty() && s.sLog.empty() && s.sAns.empty());
-    EXPECT_EQ(s.cfs.size(), 10001U);
-    EXPECT_EQ(s.pts.size(), 10001U);
 }
 
 TEST(ProblemState, EachFieldSetsItsOwnParameterOnly) {
@@ -81,26 +84,24 @@ TEST(ProblemState, OutOfRangeTextsAreRefusedInWords) {
     EXPECT_EQ(fieldTip(readField("32767")), "");
 }
 
-TEST(ProblemState, ClearFeasibleEmptiesFilledSlotsOnly) {
-    ProblemState s;
-    s.clearFeasible();
+TEST(ProblemState, ClearFeasibleEmptiesWhatARunRecorded) {
+    ProblemState s = test::makeState(test::workedExample);
+    s.clearFeasible(); // nothing recorded yet: changes nothing
     EXPECT_EQ(s.nf, 0);
 
-    s.cfs[0] = 99; // slot 0 is never part of the list
-    s.pts[0] = "x";
-    for (int k = 1; k <= 11; ++k) {
-        s.cfs[k] = static_cast<std::int16_t>(k);
-        s.pts[k] = "p";
-    }
-    s.nf = 11;
+    StringTarget report;
+    StringTarget answer;
+    runEnumeration(s, report, answer);
+    ASSERT_EQ(s.nf, 11);
+    ASSERT_EQ(s.xys[11], Int16Pair(5, 0));
     s.clearFeasible();
     EXPECT_EQ(s.nf, 0);
-    EXPECT_EQ(s.cfs[0], 99);
-    EXPECT_EQ(s.pts[0], "x");
-    for (int k = 1; k <= 11; ++k) {
-        EXPECT_EQ(s.cfs[k], 0);
-        EXPECT_TRUE(s.pts[k].empty());
+    for (std::size_t k = 0; k <= 11; ++k) { // slot 0 is never part of the list
+        EXPECT_EQ(s.cfs[k], 0) << k;
+        EXPECT_TRUE(s.pts[k].empty()) << k;
+        EXPECT_EQ(s.xys[k], Int16Pair(0, 0)) << k;
     }
+    EXPECT_EQ(s.Mx1, test::workedExample.Mx1); // the problem stays
 }
 
 } // namespace
