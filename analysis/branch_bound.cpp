@@ -204,6 +204,72 @@ BranchAndBound branchAndBound(const Parameters& p, BranchRules rules, int cap) {
     return b;
 }
 
+namespace {
+
+// The outline of a placed subtree: per depth below its root the leftmost and rightmost x,
+// relative to the root. Kept deepest level first, with a shift added to every value, so that a
+// parent adds its own level and moves a child's outline without copying it.
+struct Outline {
+    std::vector<double> left, right;
+    double shift = 0;
+
+    std::size_t height() const { return left.size(); }
+    double leftAt(std::size_t fromTop) const { return left[height() - 1 - fromTop] + shift; }
+    double rightAt(std::size_t fromTop) const { return right[height() - 1 - fromTop] + shift; }
+};
+
+} // namespace
+
+std::vector<double> treeColumns(const BranchAndBound& b) {
+    const std::size_t n = b.nodes.size();
+    std::vector<double> offset(n, 0); // from the parent
+    std::vector<Outline> outline(n);
+    // Children are created after their parent: from the last number back, both children of a
+    // node are placed before it.
+    for (std::size_t i = n; i-- > 0;) {
+        const Subproblem& s = b.nodes[i];
+        if (s.children.size() != 2) {
+            outline[i] = {{0}, {0}, 0};
+            continue;
+        }
+        const auto l = static_cast<std::size_t>(s.children[0] - 1);
+        const auto r = static_cast<std::size_t>(s.children[1] - 1);
+        Outline& a = outline[l];
+        Outline& c = outline[r];
+        double gap = 0;
+        for (std::size_t k = 0; k < std::min(a.height(), c.height()); ++k) {
+            gap = std::max(gap, a.rightAt(k) - c.leftAt(k));
+        }
+        const double half = (gap + 1) / 2;
+        offset[l] = -half;
+        offset[r] = half;
+        // The deeper outline is kept and the shallower merged into its top levels.
+        const bool keepLeft = a.height() >= c.height();
+        Outline& deep = keepLeft ? a : c;
+        const Outline& shallow = keepLeft ? c : a;
+        const double deepMove = keepLeft ? -half : half;
+        const double shallowMove = -deepMove;
+        deep.shift += deepMove;
+        for (std::size_t k = 0; k < shallow.height(); ++k) {
+            const std::size_t at = deep.height() - 1 - k;
+            deep.left[at] =
+                std::min(deep.left[at] + deep.shift, shallow.leftAt(k) + shallowMove) - deep.shift;
+            deep.right[at] =
+                std::max(deep.right[at] + deep.shift, shallow.rightAt(k) + shallowMove) -
+                deep.shift;
+        }
+        deep.left.push_back(-deep.shift);
+        deep.right.push_back(-deep.shift);
+        outline[i] = std::move(deep);
+        outline[keepLeft ? r : l] = {};
+    }
+    std::vector<double> x(n, 0);
+    for (std::size_t i = 1; i < n; ++i) {
+        x[i] = x[static_cast<std::size_t>(b.nodes[i].parent - 1)] + offset[i];
+    }
+    return x;
+}
+
 std::string variableRuleText(BranchVariable v) {
     switch (v) {
     case BranchVariable::x1First:

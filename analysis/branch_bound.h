@@ -128,6 +128,12 @@ struct Protocol {
 };
 Protocol protocolOf(const BranchAndBound& b, const EnumerationSummary& run = {});
 
+// Where each node of the tree is drawn, across: x in node widths (the root at 0), one row per
+// depth. Subtrees are packed as close as their outlines allow with one width between nodes, a
+// parent centred over its two children, so a long thin path of branches stays narrow. By number:
+// x[n - 1].
+std::vector<double> treeColumns(const BranchAndBound& b);
+
 // Short texts for the tree: "ветвление", "целое", "рекорд", "отсечена", "нет решений", "не
 // решена"; and the rules in words.
 std::string fateWord(const Subproblem& s);

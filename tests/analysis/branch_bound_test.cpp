@@ -257,3 +257,72 @@ TEST(BranchBoundCap, StopsWithTheBestPointSoFar) {
 
 } // namespace
 } // namespace zv::analysis
+
+namespace zv::analysis {
+namespace {
+
+// Every depth's nodes at least one width apart, each parent centred over its children.
+void expectTidy(const BranchAndBound& b) {
+    const std::vector<double> x = treeColumns(b);
+    ASSERT_EQ(x.size(), b.nodes.size());
+    std::vector<std::vector<double>> rows;
+    for (const Subproblem& s : b.nodes) {
+        rows.resize(std::max(rows.size(), static_cast<std::size_t>(s.depth) + 1));
+        rows[static_cast<std::size_t>(s.depth)].push_back(
+            x[static_cast<std::size_t>(s.number - 1)]);
+        if (s.children.size() == 2) {
+            const double l = x[static_cast<std::size_t>(s.children[0] - 1)];
+            const double r = x[static_cast<std::size_t>(s.children[1] - 1)];
+            EXPECT_LT(l, r);
+            EXPECT_DOUBLE_EQ((l + r) / 2, x[static_cast<std::size_t>(s.number - 1)]);
+        }
+    }
+    for (std::vector<double>& row : rows) {
+        std::sort(row.begin(), row.end());
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            EXPECT_GE(row[i] - row[i - 1], 1 - 1e-9);
+        }
+    }
+}
+
+TEST(BranchBoundTreeLayout, NodesApartAndParentsCentred) {
+    expectTidy(branchAndBound(taha, {BranchVariable::x2First, NodeOrder::depthLowerFirst}));
+    expectTidy(branchAndBound(telfa));
+    // A bushier tree, 35 subproblems on nine levels (found by a search of small problems).
+    const Parameters bushy{.Mx1 = -8,
+                           .Mx2 = -5,
+                           .f1 = {-8, -2},
+                           .f2 = {-6, -6},
+                           .fl = {5, -7},
+                           .x1r = {-20, 20},
+                           .x2r = {-20, 20}};
+    const BranchAndBound b = branchAndBound(bushy);
+    ASSERT_EQ(b.nodes.size(), 35U);
+    expectTidy(b);
+}
+
+TEST(BranchBoundTreeLayout, AThinPathStaysNarrow) {
+    // 1/3 <= x1 - x2 <= 2/3 holds at no whole point: each branch cuts one row or column off,
+    // a path with a leaf on every level. Packed, it leans half a width per level; placed leaf
+    // after leaf it would be as wide as it has leaves.
+    const Parameters path{.Mx1 = 1,
+                          .Mx2 = 1,
+                          .f1 = {3, -3},
+                          .f2 = {-3, 3},
+                          .fl = {2, -1},
+                          .x1r = {0, 200},
+                          .x2r = {0, 200}};
+    const BranchAndBound b = branchAndBound(path);
+    ASSERT_GT(b.nodes.size(), 100U);
+    const std::vector<double> x = treeColumns(b);
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    int depth = 0;
+    for (const Subproblem& s : b.nodes) {
+        depth = std::max(depth, s.depth);
+    }
+    EXPECT_LE(*hi - *lo, depth / 2.0 + 1);
+    expectTidy(b);
+}
+
+} // namespace
+} // namespace zv::analysis
