@@ -431,9 +431,8 @@ std::string answerParagraph(const BranchAndBound& b, const EnumerationSummary& r
     case EnumerationSummary::Outcome::none:
         break;
     case EnumerationSummary::Outcome::stopped:
-        t += " Перебор остановился на пределе программы (" + run.error +
-             "), поэтому точки оптимума по перебору не названы; метод ветвей и границ считает "
-             "точно, без 16-битного предела.";
+        t += " Перебор остановился на пределе программы: " + run.error +
+             " Метод ветвей и границ считает точно, без 16-битного предела.";
         break;
     case EnumerationSummary::Outcome::solved:
         if (!run.maximum) {

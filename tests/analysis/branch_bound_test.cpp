@@ -232,13 +232,11 @@ TEST(BranchBoundProtocol, AnswersWhereTheEnumerationStopped) {
         .Mx1 = 200, .Mx2 = 1, .f1 = {1, 0}, .fl = {300, 0}, .x1r = {0, 300}, .x2r = {0, 2}};
     EnumerationSummary run;
     run.outcome = EnumerationSummary::Outcome::stopped;
-    run.error = "Ошибка: переполнение";
-    const std::string answer = protocolOf(branchAndBound(p), run).paragraphs.back();
-    EXPECT_EQ(answer.rfind("Ответ: max ЦФ = 60002 в точке (300; 2) (задача 1). Перебор "
-                           "остановился на пределе программы (Ошибка: переполнение)",
-                           0),
-              0U)
-        << answer;
+    run.error = "Ошибка: переполнение.";
+    EXPECT_EQ(protocolOf(branchAndBound(p), run).paragraphs.back(),
+              "Ответ: max ЦФ = 60002 в точке (300; 2) (задача 1). Перебор остановился на пределе "
+              "программы: Ошибка: переполнение. Метод ветвей и границ считает точно, без "
+              "16-битного предела.");
 }
 
 TEST(BranchBoundCap, StopsWithTheBestPointSoFar) {

@@ -98,6 +98,7 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
 }
 
 MF::~MF() {
+    delete branchBound_;
     delete graph_;
 }
 
@@ -150,6 +151,17 @@ void MF::buildMenus() {
     addAction(mshowgraph);
     connect(mshowgraph, &QAction::triggered, this, &MF::openGraph);
     menuBar()->insertMenu(mabout, mgraph);
+
+    // The methods solved step by step, after "График"; each window adds its own item here.
+    QMenu* msolve = new QMenu(QStringLiteral("Решение"), menuBar());
+    msolve->setObjectName(QStringLiteral("msolve"));
+    QAction* mbranchbound = msolve->addAction(QStringLiteral("Метод ветвей и границ"));
+    mbranchbound->setObjectName(QStringLiteral("mbranchbound"));
+    mbranchbound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+    mbranchbound->setShortcutContext(Qt::WindowShortcut);
+    addAction(mbranchbound);
+    connect(mbranchbound, &QAction::triggered, this, &MF::openBranchBound);
+    menuBar()->insertMenu(mabout, msolve);
 }
 
 bool MF::eventFilter(QObject* watched, QEvent* event) {
@@ -279,6 +291,9 @@ void MF::noteRun(GraphRun run) {
     if (graph_) {
         graph_->showRun(graphRun_);
     }
+    if (branchBound_) {
+        branchBound_->showRun(graphRun_);
+    }
 }
 
 void MF::openGraph() {
@@ -289,6 +304,27 @@ void MF::openGraph() {
     graph_->show();
     graph_->raise();
     graph_->activateWindow();
+}
+
+void MF::openBranchBound() {
+    if (!branchBound_) {
+        branchBound_ = new BranchBoundWindow();
+        // The step window shows its subproblem on the graph, which opens beside it unasked.
+        branchBound_->setGraphOpener([this](bool open) -> GraphWindow* {
+            if (open && !graph_) {
+                graph_ = new GraphWindow();
+                graph_->showRun(graphRun_);
+            }
+            if (open && !graph_->isVisible()) {
+                graph_->show();
+            }
+            return graph_;
+        });
+        branchBound_->showRun(graphRun_);
+    }
+    branchBound_->show();
+    branchBound_->raise();
+    branchBound_->activateWindow();
 }
 
 void MF::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "core/problem_state.h"
 #include "core/report_file.h"
 #include "presets/preset_host.h"
+#include "ui/branch_bound/branch_bound_window.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/control_tables.h"
 #include "ui/main_window/frm_about.h"
@@ -40,11 +41,14 @@ public:
     // Saves the last run to `path`; on failure says why in a message box and returns false.
     bool saveReportTo(const QString& path);
     void openGraph();
+    // "Решение → Метод ветвей и границ": the step window of the last run's problem.
+    void openBranchBound();
 
     const ProblemState& state() const { return state_; }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
     frmAbout* aboutWindow() const { return about_; }
     GraphWindow* graphWindow() const { return graph_; }
+    BranchBoundWindow* branchBoundWindow() const { return branchBound_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,6 +77,7 @@ private:
     QPointer<frmAbout> about_;
     GraphRun graphRun_; // what the graph window shows, also before it opens
     QPointer<GraphWindow> graph_;
+    QPointer<BranchBoundWindow> branchBound_;
 };
 
 } // namespace zv::ui

@@ -74,13 +74,13 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     stepLabel_ = new QLabel();
     stepLabel_->setObjectName(QStringLiteral("stepLabel"));
     const std::vector<ButtonSpec> specs{
-        {"first", QStringLiteral("⏮ В начало"), QKeySequence(Qt::ALT | Qt::Key_Home),
+        {"first", QStringLiteral("◀◀ В начало"), QKeySequence(Qt::ALT | Qt::Key_Home),
          QStringLiteral("Первый шаг (Alt+Home)")},
         {"previous", QStringLiteral("◀ Назад"), QKeySequence(Qt::ALT | Qt::Key_Left),
          QStringLiteral("Предыдущий шаг (Alt+←)")},
         {"next", QStringLiteral("Вперёд ▶"), QKeySequence(Qt::ALT | Qt::Key_Right),
          QStringLiteral("Следующий шаг (Alt+→)")},
-        {"last", QStringLiteral("В конец ⏭"), QKeySequence(Qt::ALT | Qt::Key_End),
+        {"last", QStringLiteral("В конец ▶▶"), QKeySequence(Qt::ALT | Qt::Key_End),
          QStringLiteral("Последний шаг (Alt+End)")},
         {"all", QStringLiteral("Всё решение"), QKeySequence(Qt::ALT | Qt::Key_A),
          QStringLiteral("Всё решение сразу, полный график (Alt+A)")},
@@ -193,16 +193,15 @@ void StepWindow::previousStep() {
 }
 
 void StepWindow::nextStep() {
-    if (step_ != allSteps) {
-        selectStep(step_ == stepCount() ? allSteps : step_ + 1);
-    }
+    // "All" stands both before the first step and after the last.
+    selectStep(step_ == stepCount() ? allSteps : step_ + 1);
 }
 
 void StepWindow::updateControls() {
     const bool any = stepCount() > 0;
     button(QStringLiteral("first"))->setEnabled(any && step_ != 1);
     button(QStringLiteral("previous"))->setEnabled(any && step_ != 1);
-    button(QStringLiteral("next"))->setEnabled(any && step_ != allSteps);
+    button(QStringLiteral("next"))->setEnabled(any);
     button(QStringLiteral("last"))->setEnabled(any && step_ != stepCount());
     button(QStringLiteral("all"))->setEnabled(step_ != allSteps);
     button(QStringLiteral("copy"))->setEnabled(!paragraphs_.isEmpty());

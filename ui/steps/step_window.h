@@ -25,7 +25,8 @@ class GraphWindow;
 // save of the protocol as UTF-8 text or as a PDF for handing in. A method's window derives from
 // it, fills it with setView and setSteps, and hears of the chosen step in stepChanged.
 //
-// Steps are numbered from 1; step 0 is "all": the whole solution, the full picture.
+// Steps are numbered from 1; step 0 is "all": the whole solution, the full picture. It comes
+// both before the first step and after the last: next from it is the first, previous the last.
 // One instance follows the main window's runs (showRun), is not modal, and only hides on close.
 class StepWindow : public QWidget {
     Q_OBJECT

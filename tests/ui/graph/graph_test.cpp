@@ -116,7 +116,7 @@ private slots:
         for (QAction* a : w->menuBar()->actions()) {
             captions << a->text();
         }
-        QCOMPARE(captions, QStringList({"Файл", "Примеры", "График", "О программе"}));
+        QCOMPARE(captions, QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
         QAction* show = w->findChild<QAction*>("mshowgraph");
         QCOMPARE(show->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
 

@@ -66,7 +66,7 @@ private slots:
         QTest::addColumn<QString>("press");
         QTest::addColumn<int>("from");
         QTest::addColumn<int>("to");
-        QTest::newRow("next from all stays at all") << "next" << 0 << 0;
+        QTest::newRow("next from all goes to the first") << "next" << 0 << 1;
         QTest::newRow("previous from all goes to the last") << "previous" << 0 << 3;
         QTest::newRow("next from the last goes to all") << "next" << 3 << 0;
         QTest::newRow("next from the first") << "next" << 1 << 2;
@@ -99,7 +99,6 @@ private slots:
         w.show();
         QCOMPARE(w.stepLabel()->text(), QStringLiteral("Всё решение: шагов 3"));
         QVERIFY(!w.button("all")->isEnabled());
-        QVERIFY(!w.button("next")->isEnabled());
         w.selectStep(2);
         QCOMPARE(w.stepLabel()->text(), QStringLiteral("Шаг 2 из 3: второй"));
         w.selectStep(1);

@@ -1,0 +1,286 @@
+// The branch-and-bound window beside the main window, offscreen: its menu item, following runs,
+// presets and Clear, the step controls and clicks on the tree, the rules, copy and both saves.
+#include "ui/app/app_setup.h"
+#ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
+#include "analysis/branch_bound.h"
+#endif
+#include "tests/ui/support/modal_watchdog.h"
+#include "tests/ui/support/problem_entry.h"
+#include "ui/branch_bound/branch_bound_window.h"
+#include "ui/branch_bound/branch_tree.h"
+#include "ui/main_window/mf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QInputDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+// max 5x1 + 4x2, 6x1 + 4x2 <= 24, x1 + 2x2 <= 6: rounding (3; 3/2) down gives 19, the optimum
+// is 20 at (4; 0); five subproblems with the default rules.
+const Parameters rounding{
+    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
+// 200 · 200 leaves 16 bits at the first point; the method answers exactly.
+const Parameters overflow{
+    .Mx1 = 200, .Mx2 = 1, .f1 = {1, 0}, .fl = {300, 0}, .x1r = {200, 200}, .x2r = {0, 3}};
+
+void answerPrompt(const QString& text) {
+    QTimer::singleShot(0, qApp, [text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+}
+
+} // namespace
+
+class BranchBoundTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<MF> window_;
+    QTemporaryDir settingsDir_;
+    test::ModalWatchdog watchdog_;
+
+    MF* openWindow() {
+        window_ = new MF();
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
+    }
+
+    BranchBoundWindow* openSteps() {
+        window_->findChild<QAction*>("mbranchbound")->trigger();
+        BranchBoundWindow* b = window_->branchBoundWindow();
+        return b != nullptr && QTest::qWaitForWindowExposed(b) ? b : nullptr;
+    }
+
+    BranchBoundWindow* stepsOf(const Parameters& p) {
+        MF* w = openWindow();
+        if (w == nullptr) {
+            return nullptr;
+        }
+        test::setProblem(w, p);
+        w->run();
+        return openSteps();
+    }
+
+private slots:
+    void initTestCase() {
+        setUpApplication(*qApp);
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void cleanup() { delete window_; }
+
+    void menuItemAfterTheGraphWithCtrlB() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        QStringList captions;
+        for (QAction* a : w->menuBar()->actions()) {
+            captions << a->text();
+        }
+        QCOMPARE(captions, QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
+        auto* msolve = w->menuBar()->findChild<QMenu*>("msolve");
+        QVERIFY(msolve);
+        QAction* item = w->findChild<QAction*>("mbranchbound");
+        QVERIFY(item);
+        QCOMPARE(msolve->actions().constFirst(), item);
+        QCOMPARE(item->text(), QStringLiteral("Метод ветвей и границ"));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
+
+        QVERIFY(w->branchBoundWindow() == nullptr);
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_B, Qt::ControlModifier);
+        QPointer<BranchBoundWindow> first = w->branchBoundWindow();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        QVERIFY(!first->isModal());
+        item->trigger();
+        QCOMPARE(w->branchBoundWindow(), first.data()); // one window, brought forward
+        first->close();
+        item->trigger();
+        QCOMPARE(w->branchBoundWindow(), first.data());
+        QVERIFY(first->isVisible());
+    }
+
+    // Each row: what the main window does, then how the protocol ends.
+    void followsTheMainWindow_data() {
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("last");
+        QTest::newRow("before any run") << 0 << "Задачи ещё нет";
+        QTest::newRow("run by the button")
+            << 1
+            << "Ответ: max ЦФ = 20 в точке (4; 0) (задача 5). По перебору максимум 20 "
+               "достигается только в этой точке: (4; 0).";
+        QTest::newRow("Clear after the run") << 2 << "Поля очищены: задачи нет.";
+        QTest::newRow("textbook row 10, four tied points")
+            << 3
+            << "По перебору максимум 9 достигается в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0).";
+        QTest::newRow("run stopped at a limit, the method answers")
+            << 4
+            << "Ответ: max ЦФ = 40003 в точке (200; 3) (задача 1). Перебор остановился на "
+               "пределе программы: Ошибка: Переполнение";
+        QTest::newRow("field out of range, nothing ran") << 5 << "Задача не прочитана";
+        QTest::newRow("random problem") << 6 << "Ответ:";
+    }
+    void followsTheMainWindow() {
+        QFETCH(int, action);
+        QFETCH(QString, last);
+        MF* w = openWindow();
+        QVERIFY(w);
+        // Opened before the run for some rows, after it for others.
+        const bool openFirst = action % 2 == 0;
+        BranchBoundWindow* b = openFirst ? openSteps() : nullptr;
+        switch (action) {
+        case 1:
+            test::setProblem(w, rounding);
+            w->findChild<QPushButton*>("start")->click();
+            break;
+        case 2:
+            test::setProblem(w, rounding);
+            w->run();
+            w->findChild<QPushButton*>("clr")->click();
+            break;
+        case 3:
+            answerPrompt("10");
+            w->findChild<QAction*>("m1")->trigger();
+            break;
+        case 4:
+            test::setProblem(w, overflow);
+            w->run();
+            break;
+        case 5:
+            test::setProblem(w, rounding);
+            w->fieldBox(Field::f1l)->setText("40000");
+            w->run();
+            break;
+        case 6:
+            w->findChild<QAction*>("m2")->trigger();
+            break;
+        default:
+            break;
+        }
+        if (!openFirst) {
+            b = openSteps();
+        }
+        QVERIFY(b);
+        const QString text = b->paragraphs().constLast();
+        QVERIFY2(text.contains(last), qPrintable(text));
+        QCOMPARE(b->currentStep(), int(StepWindow::allSteps));
+        QCOMPARE(b->result() != nullptr, action == 1 || action == 3 || action == 4 || action == 6);
+    }
+
+    void stepsWalkTheTree() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        QCOMPARE(b->stepCount(), 5);
+        QTest::mouseClick(b->button("next"), Qt::LeftButton);
+        QCOMPARE(b->currentStep(), 1);
+        QCOMPARE(b->stepLabel()->text(), QStringLiteral("Шаг 1 из 5: задача 1"));
+        QTest::mouseClick(b->button("next"), Qt::LeftButton);
+        QCOMPARE(b->stepLabel()->text(), QStringLiteral("Шаг 2 из 5: задача 2 (x2 ≤ 1)"));
+        QTest::mouseClick(b->button("last"), Qt::LeftButton);
+        QCOMPARE(b->stepLabel()->text(), QStringLiteral("Шаг 5 из 5: задача 3 (x2 ≥ 2)"));
+        // The paragraph of the step is the one marked.
+        const auto marks = b->protocolBox()->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        QVERIFY(marks.front().cursor.block().text().startsWith(QStringLiteral("Задача 3:")));
+
+        // A click on node 4 (solved third) selects its step.
+        BranchTree* tree = b->tree();
+        tree->setZoom(1);
+        tree->showStep(b->currentStep(), 4);
+        QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->nodePoint(4));
+        QCOMPARE(b->currentStep(), 3);
+        QCOMPARE(b->stepLabel()->text(), QStringLiteral("Шаг 3 из 5: задача 4 (x1 ≤ 3)"));
+        QTest::mouseClick(b->button("all"), Qt::LeftButton);
+        QCOMPARE(b->currentStep(), 0);
+    }
+
+    void rulesChangeTheTree() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        const std::vector<int> lowerFirst = b->result()->order;
+        b->orderBox()->setCurrentIndex(1); // depth first, ">=" first
+        QCOMPARE(b->result()->rules.order, analysis::NodeOrder::depthUpperFirst);
+        QVERIFY(b->result()->order != lowerFirst);
+        QVERIFY(b->paragraphs().constFirst().contains(QStringLiteral("сначала ветвь «≥»")));
+        // The rules hold for the next run too.
+        window_->run();
+        QCOMPARE(b->result()->rules.order, analysis::NodeOrder::depthUpperFirst);
+    }
+
+    void keyboardReachesEveryControl() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        b->selectStep(2);
+        b->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(b));
+        b->variableBox()->setFocus();
+        QStringList reached;
+        for (int i = 0; i < 14; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reached << QApplication::focusWidget()->objectName();
+        }
+        for (const char* name : {"orderRule", "tree", "protocol", "first", "previous", "next",
+                                 "last", "all", "copy", "save"}) {
+            QVERIFY2(reached.contains(QString::fromLatin1(name)), name);
+        }
+        QTest::keyClick(b, Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(b->currentStep(), 3);
+    }
+
+    void copyTakesTheProtocol() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        QTest::mouseClick(b->button("copy"), Qt::LeftButton);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("Задача: max ЦФ = 5x1 + 4x2 при 6x1 + 4x2 ≤ 24")));
+        QVERIFY(copied.contains(QStringLiteral("\n\nЗадача 4: задача 2 и x1 ≤ 3")));
+        QVERIFY(copied.endsWith(QStringLiteral("(4; 0).")));
+    }
+
+    void savesTextAndPdf() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        QTemporaryDir dir;
+        QCOMPARE(b->saveTextTo(dir.filePath("bb.txt")), QString());
+        QFile text(dir.filePath("bb.txt"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QByteArray bytes = text.readAll();
+        QVERIFY(bytes.startsWith(QStringLiteral("Задача: max ЦФ = 5x1 + 4x2").toUtf8()));
+        QVERIFY(bytes.contains("\r\n\r\n"));
+        QVERIFY(bytes.endsWith(QStringLiteral("(4; 0).\r\n").toUtf8()));
+
+        QCOMPARE(b->savePdfTo(dir.filePath("bb.pdf")), QString());
+        QFile pdf(dir.filePath("bb.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray data = pdf.readAll();
+        QVERIFY(data.startsWith("%PDF-"));
+        QVERIFY(data.size() > 5000);
+    }
+};
+
+QTEST_MAIN(BranchBoundTest)
+#include "branch_bound_test.moc"

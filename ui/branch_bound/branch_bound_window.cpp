@@ -1,0 +1,188 @@
+#include "ui/branch_bound/branch_bound_window.h"
+
+#include "analysis/branch_bound.h"
+#include "ui/branch_bound/branch_tree.h"
+#include "ui/graph/graph_window.h"
+#include "ui/shared/qt_text.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace zv::ui {
+namespace {
+
+using analysis::BranchVariable;
+using analysis::NodeOrder;
+
+analysis::EnumerationSummary summaryOf(const GraphRun& run) {
+    analysis::EnumerationSummary s;
+    if (run.outcome == GraphRun::Outcome::solved) {
+        s.outcome = analysis::EnumerationSummary::Outcome::solved;
+        if (run.maximum) {
+            s.maximum = *run.maximum;
+        }
+        for (const LatticePoint& p : run.optimum) {
+            s.optimum.emplace_back(p.first, p.second);
+        }
+    } else if (run.outcome == GraphRun::Outcome::stopped) {
+        s.outcome = analysis::EnumerationSummary::Outcome::stopped;
+        s.error = run.error;
+    }
+    return s;
+}
+
+} // namespace
+
+BranchBoundWindow::BranchBoundWindow(QWidget* parent)
+    : StepWindow(QStringLiteral("branch_bound"),
+                 QStringLiteral("Метод ветвей и границ — Зентравик"), parent) {
+    auto* view = new QWidget();
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* rules = new QHBoxLayout();
+    variable_ = new QComboBox();
+    variable_->setObjectName(QStringLiteral("variableRule"));
+    variable_->addItem(QStringLiteral("с большей дробной частью"),
+                       static_cast<int>(BranchVariable::largerFraction));
+    variable_->addItem(QStringLiteral("x1, если он дробный"),
+                       static_cast<int>(BranchVariable::x1First));
+    variable_->addItem(QStringLiteral("x2, если он дробный"),
+                       static_cast<int>(BranchVariable::x2First));
+    order_ = new QComboBox();
+    order_->setObjectName(QStringLiteral("orderRule"));
+    order_->addItem(QStringLiteral("в глубину, сначала «≤»"),
+                    static_cast<int>(NodeOrder::depthLowerFirst));
+    order_->addItem(QStringLiteral("в глубину, сначала «≥»"),
+                    static_cast<int>(NodeOrder::depthUpperFirst));
+    order_->addItem(QStringLiteral("с наибольшей оценкой"), static_cast<int>(NodeOrder::bestBound));
+    auto* variableLabel = new QLabel(QStringLiteral("Ветвить по:"));
+    variableLabel->setBuddy(variable_);
+    auto* orderLabel = new QLabel(QStringLiteral("Порядок:"));
+    orderLabel->setBuddy(order_);
+    rules->addWidget(variableLabel);
+    rules->addWidget(variable_);
+    rules->addSpacing(8);
+    rules->addWidget(orderLabel);
+    rules->addWidget(order_);
+    rules->addStretch();
+    column->addLayout(rules);
+    tree_ = new BranchTree();
+    column->addWidget(tree_, 1);
+    auto* help = new QLabel(
+        QStringLiteral("Ctrl+колесо, + и − — масштаб, 0 — всё дерево; щелчок по задаче — её шаг."));
+    help->setWordWrap(true);
+    help->setEnabled(false);
+    column->addWidget(help);
+    setView(view);
+    setTabOrder(variable_, order_);
+    setTabOrder(order_, tree_);
+
+    connect(variable_, &QComboBox::currentIndexChanged, this, &BranchBoundWindow::solve);
+    connect(order_, &QComboBox::currentIndexChanged, this, &BranchBoundWindow::solve);
+    connect(tree_, &BranchTree::nodeClicked, this, [this](int number) {
+        if (result_ && result_->node(number).step != 0) {
+            selectStep(result_->node(number).step);
+        }
+    });
+    showRun({});
+}
+
+BranchBoundWindow::~BranchBoundWindow() = default;
+
+void BranchBoundWindow::showRun(const GraphRun& run) {
+    run_ = run;
+    solve();
+}
+
+void BranchBoundWindow::solve() {
+    result_.reset();
+    QString without;
+    switch (run_.outcome) {
+    case GraphRun::Outcome::none:
+        without = QStringLiteral("Задачи ещё нет: введите её в главном окне и нажмите "
+                                 "«Перебрать» (или выберите пример).");
+        break;
+    case GraphRun::Outcome::cleared:
+        without = QStringLiteral("Поля очищены: задачи нет.");
+        break;
+    case GraphRun::Outcome::refused:
+        without = QStringLiteral("Задача не прочитана: ") + qs(run_.error);
+        break;
+    case GraphRun::Outcome::solved:
+    case GraphRun::Outcome::stopped:
+        break;
+    }
+    if (!without.isEmpty()) {
+        tree_->setScene({});
+        setSteps({without}, {allSteps}, {});
+        return;
+    }
+    const analysis::BranchRules rules{static_cast<BranchVariable>(variable_->currentData().toInt()),
+                                      static_cast<NodeOrder>(order_->currentData().toInt())};
+    result_ = std::make_shared<const analysis::BranchAndBound>(
+        analysis::branchAndBound(run_.parameters, rules));
+    const analysis::Protocol protocol = analysis::protocolOf(*result_, summaryOf(run_));
+    QStringList paragraphs;
+    std::vector<int> steps;
+    const auto solvedSteps = static_cast<int>(result_->order.size());
+    for (std::size_t i = 0; i < protocol.paragraphs.size(); ++i) {
+        paragraphs << qs(protocol.paragraphs[i]);
+        const auto step = static_cast<int>(i);
+        steps.push_back(step >= 1 && step <= solvedSteps ? step : allSteps);
+    }
+    QStringList titles;
+    for (const int n : result_->order) {
+        const analysis::Subproblem& s = result_->node(n);
+        titles << QStringLiteral("задача %1%2")
+                      .arg(n)
+                      .arg(s.bound ? QStringLiteral(" (") + qs(s.bound->text()) + QLatin1Char(')')
+                                   : QString());
+    }
+    tree_->setScene(TreeScene(result_));
+    setSteps(paragraphs, steps, titles);
+}
+
+int BranchBoundWindow::nodeOfStep(int step) const {
+    if (!result_ || step < 1 || step > static_cast<int>(result_->order.size())) {
+        return 0;
+    }
+    return result_->order[static_cast<std::size_t>(step - 1)];
+}
+
+void BranchBoundWindow::stepChanged(int step) {
+    tree_->showStep(step, nodeOfStep(step));
+    if (isVisible()) {
+        showOnGraph(step);
+    }
+}
+
+void BranchBoundWindow::showOnGraph(int step) {
+    (void)step;
+}
+
+void BranchBoundWindow::closed() {}
+
+std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
+    std::vector<PdfFigure> figures;
+    if (!result_) {
+        return figures;
+    }
+    const TreeScene scene(result_);
+    figures.push_back({QStringLiteral("Дерево ветвей и границ"), scene.bounds().size(),
+                       [scene](QPainter& painter, const QRectF& at) {
+                           const QRectF b = scene.bounds();
+                           painter.translate(at.topLeft());
+                           painter.scale(at.width() / b.width(), at.height() / b.height());
+                           painter.translate(-b.topLeft());
+                           QFont font(QStringLiteral("DejaVu Sans"));
+                           font.setPixelSize(12);
+                           painter.setFont(font);
+                           scene.paint(painter, b, 0, 0);
+                       }});
+    return figures;
+}
+
+} // namespace zv::ui

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <QAbstractScrollArea>
+#include <QRectF>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace zv::analysis {
+struct BranchAndBound;
+}
+
+namespace zv::ui {
+
+// The branch-and-bound tree as drawn: each subproblem a box with its number, its fate and its
+// value, the bound it adds on the edge from its parent. Positions in scene units (pixels at
+// zoom 1); worked out once per tree.
+class TreeScene {
+public:
+    TreeScene() = default;
+    explicit TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree);
+
+    bool empty() const { return !tree_ || centres_.empty(); }
+    const analysis::BranchAndBound& tree() const { return *tree_; }
+    // The whole tree, margins included.
+    QRectF bounds() const { return bounds_; }
+    QRectF nodeRect(int number) const;
+    // The node under a scene point, or 0.
+    int nodeAt(QPointF scene) const;
+
+    // Paints the part of the scene within `visible` (scene units) as it stands after `step`
+    // (0: the whole tree): subproblems solved later are pale, those not yet created hidden.
+    void paint(QPainter& painter, const QRectF& visible, int step, int selected) const;
+
+    static constexpr double nodeWidth = 104;
+    static constexpr double nodeHeight = 42;
+
+private:
+    std::shared_ptr<const analysis::BranchAndBound> tree_;
+    std::vector<QPointF> centres_; // by number - 1
+    QRectF bounds_;
+};
+
+// The tree in a scrolling, zooming view: the wheel scrolls, Ctrl with the wheel or + and −
+// zoom, 0 fits the tree; a click on a node asks for its step.
+class BranchTree final : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit BranchTree(QWidget* parent = nullptr);
+
+    void setScene(TreeScene scene);
+    const TreeScene& scene() const { return scene_; }
+    // Shows the tree after `step`, with `node` selected and scrolled into view (0: none).
+    void showStep(int step, int node);
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    void zoomBy(double factor) { setZoom(zoom_ * factor); }
+    void fit();
+    // The viewport point of a node's centre, for tests.
+    QPoint nodePoint(int number) const;
+
+signals:
+    void nodeClicked(int number);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void updateBars();
+    QPointF toScene(QPointF viewport) const;
+    void centreOn(QPointF scene);
+
+    TreeScene scene_;
+    double zoom_ = 1;
+    int step_ = 0;
+    int selected_ = 0;
+};
+
+} // namespace zv::ui
