@@ -1,5 +1,7 @@
 #include "ui/graph/graph_export.h"
 
+#include "core/app_info.h"
+#include "ui/graph/graph_texts.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/shared_texts.h"
@@ -24,39 +26,36 @@
 namespace zv::ui {
 namespace {
 
-// What the saved graph says, each sentence once.
+// What the saved graph says: the graph's texts, as Qt strings.
 namespace words {
-const auto notSaved = QStringLiteral("Рисунок не сохранён");
-const auto problem = QStringLiteral("Задача");
-const auto noProblem = QStringLiteral("Задачи нет: перебор ещё не выполнен.");
-const auto objective = QStringLiteral("ЦФ = %1 → max");
-const auto constraint = QStringLiteral("%1 ≤ %2");
-const auto range = QStringLiteral("x1 от %1 до %2, x2 от %3 до %4; x1 и x2 — целые");
-const auto verdicts = QStringLiteral("Итоги");
-const auto legend = QStringLiteral("Обозначения");
-// %1 is the name's suffix, %2 the formats there are.
-const auto unknownFormat =
-    QStringLiteral("по имени не понять формат: рисунок сохраняется только как %1, и имя "
-                   "кончается на .%2");
-const auto cannotMake = QStringLiteral("рисунок в этом формате не получился");
+const QString notSaved = qs(graph_texts::pictureNotSaved);
+const QString problem = qs(graph_texts::problemHeading);
+const QString noProblem = qs(graph_texts::noProblem);
+const QString objective = qs(graph_texts::objectiveLine);
+const QString constraint = qs(graph_texts::constraintLine);
+const QString range = qs(graph_texts::rangeLine);
+const QString verdicts = qs(graph_texts::verdictsHeading);
+const QString legend = qs(graph_texts::legendHeading);
+const QString unknownFormat = qs(graph_texts::unknownFormat);
+const QString cannotMake = qs(graph_texts::cannotMake);
 } // namespace words
 
 struct FormatInfo {
     PictureFormat format;
     const char* name;
     QStringList suffixes;
-    const char* filter;
+    std::string_view filter;
 };
 
 const std::array<FormatInfo, 4>& formatTable() {
     static const std::array<FormatInfo, 4> table{{
-        {PictureFormat::png, "PNG", {QStringLiteral("png")}, "Рисунок PNG (*.png)"},
-        {PictureFormat::svg, "SVG", {QStringLiteral("svg")}, "Рисунок SVG (*.svg)"},
+        {PictureFormat::png, "PNG", {QStringLiteral("png")}, graph_texts::pngFilter},
+        {PictureFormat::svg, "SVG", {QStringLiteral("svg")}, graph_texts::svgFilter},
         {PictureFormat::jpeg,
          "JPEG",
          {QStringLiteral("jpg"), QStringLiteral("jpeg")},
-         "Рисунок JPEG (*.jpg *.jpeg)"},
-        {PictureFormat::pdf, "PDF", {QStringLiteral("pdf")}, "Страница PDF с задачей (*.pdf)"},
+         graph_texts::jpegFilter},
+        {PictureFormat::pdf, "PDF", {QStringLiteral("pdf")}, graph_texts::pdfFilter},
     }};
     return table;
 }
@@ -182,7 +181,7 @@ QByteArray handout(const GraphExport& graph) {
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     pdf.setTitle(graph.title);
-    pdf.setCreator(QStringLiteral("Зентравик"));
+    pdf.setCreator(qs(appTitle));
     pdf.setResolution(300);
     pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                   QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
@@ -284,7 +283,7 @@ std::optional<PictureFormat> pictureFormatOf(const QString& path) {
 QStringList pictureFilters() {
     QStringList filters;
     for (PictureFormat format : pictureFormats()) {
-        filters << QString::fromUtf8(infoOf(format).filter);
+        filters << qs(infoOf(format).filter);
     }
     return filters;
 }

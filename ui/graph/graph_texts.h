@@ -25,4 +25,23 @@ inline constexpr std::string_view help =
 inline constexpr std::string_view saveDialogTitle = "Сохранить график";
 inline constexpr std::string_view saveDefaultName = "график.png";
 
+// The saved files of the graph.
+inline constexpr std::string_view pictureNotSaved = "Рисунок не сохранён";
+inline constexpr std::string_view pngFilter = "Рисунок PNG (*.png)";
+inline constexpr std::string_view svgFilter = "Рисунок SVG (*.svg)";
+inline constexpr std::string_view jpegFilter = "Рисунок JPEG (*.jpg *.jpeg)";
+inline constexpr std::string_view pdfFilter = "Страница PDF с задачей (*.pdf)";
+// %1: the formats there are, %2: their suffixes.
+inline constexpr std::string_view unknownFormat =
+    "по имени не понять формат: рисунок сохраняется только как %1, и имя кончается на .%2";
+inline constexpr std::string_view cannotMake = "рисунок в этом формате не получился";
+// The problem as the handout and the pictures' text write it out.
+inline constexpr std::string_view problemHeading = "Задача";
+inline constexpr std::string_view noProblem = "Задачи нет: перебор ещё не выполнен.";
+inline constexpr std::string_view objectiveLine = "ЦФ = %1 → max";
+inline constexpr std::string_view constraintLine = "%1 ≤ %2";
+inline constexpr std::string_view rangeLine = "x1 от %1 до %2, x2 от %3 до %4; x1 и x2 — целые";
+inline constexpr std::string_view verdictsHeading = "Итоги";
+inline constexpr std::string_view legendHeading = "Обозначения";
+
 } // namespace zv::ui::graph_texts
