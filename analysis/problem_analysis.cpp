@@ -2,7 +2,7 @@
 
 #include "analysis/wide.h"
 #include "core/limit_error.h"
-#include "core/row_scan.h"
+#include "core/column_scan.h"
 #include "core/runtime.h"
 
 #include <algorithm>

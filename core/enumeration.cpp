@@ -1,7 +1,7 @@
 #include "core/enumeration.h"
 
+#include "core/column_scan.h"
 #include "core/limit_error.h"
-#include "core/row_scan.h"
 #include "core/runtime.h"
 #include "core/texts.h"
 
@@ -76,7 +76,7 @@ std::int64_t pointCount(const ProblemState& s) {
 } // namespace
 
 void runEnumeration(ProblemState& state, TextTarget& report, TextTarget& answer) {
-    runEnumerationWith(scanRows, state, report, answer);
+    runEnumerationWith(scanColumns, state, report, answer);
 }
 
 void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
@@ -112,7 +112,7 @@ void writeFullReport(const Parameters& p, ReportSink& sink) {
     static_cast<Parameters&>(state) = p;
     sink.write(reportHeader(p));
     RunLog log(sink);
-    scanRows(state, log);
+    scanColumns(state, log);
     log.finish();
 }
 

@@ -4,7 +4,8 @@
 //      FieldReading (field.h); a value in range goes into the parameter, and the reading is
 //      kept, so the window asks the state how each box reads and whether a run must be refused
 //   -> runEnumeration (here), on the twelve parameters of the ProblemState
-//   -> scanRows (row_scan.h): each row of x1 in closed form, its point lines written in blocks
+//   -> scanColumns (column_scan.h): each column of points with one x1, in closed form, its point
+//   lines written in blocks
 //      and its feasible points recorded in the state's list
 //   -> RunLog (run_log.h): the point lines, at most 100000 of them, then the count
 //   -> TextTarget (text_target.h): the header, the log and the answer, written into the report

@@ -42,7 +42,7 @@ constexpr std::array<std::string_view, 4> statusText{
 constexpr std::string_view feasibleText = statusText[3];
 
 // "\r\n-32768,-32768: 1 ок,2 ок, ЦФ = -32768"; writing one stores up to 48 bytes from its
-// start, since the row's prefix and the status are copied in fixed 16- and 32-byte pieces.
+// start, since the column's prefix and the status are copied in fixed 16- and 32-byte pieces.
 constexpr std::size_t longestLine = 45;
 constexpr std::size_t lineSpace = 48;
 // "\r\nПоказаны первые … строк из ….", with room to spare.
@@ -70,7 +70,7 @@ char* writeSigned(char* out, i64 value) {
     return writeInt(out, value);
 }
 
-// "\r\n" x1 "," in front of every line of a row, kept in a 16-byte piece for a fixed copy.
+// "\r\n" x1 "," in front of every line of a column, kept in a 16-byte piece for a fixed copy.
 struct RowPrefix {
     explicit RowPrefix(std::int16_t x1) {
         char* end = writeInt(text.data() + 2, x1);
@@ -87,7 +87,7 @@ struct RowPrefix {
 
 } // namespace
 
-// Writes the lines of one row into the log's staging buffer. Lines of a whole decade of x2
+// Writes the lines of one column into the log's staging buffer. Lines of a whole decade of x2
 // (x2 = 10k … 10k + 9, or -10k - 9 … -10k) with one status differ only in the decade's tens, so
 // a run of such decades is copied ten lines at a time from a template and only the tens are
 // patched; the rest, and every feasible line, are formatted one by one.
@@ -245,14 +245,14 @@ void RunLog::appendLines(std::string_view block, std::int64_t lines) {
     lines_ += lines;
 }
 
-void RunLog::writeRow(std::int16_t x1, Span row, Span c1, Span c2, i64 a, i64 b) {
-    const i64 last = std::min(row.hi, row.lo + room() - 1);
-    if (last < row.lo) {
+void RunLog::writeColumn(std::int16_t x1, Span column, Span c1, Span c2, i64 a, i64 b) {
+    const i64 last = std::min(column.hi, column.lo + room() - 1);
+    if (last < column.lo) {
         return;
     }
-    lines_ += last - row.lo + 1;
+    lines_ += last - column.lo + 1;
     RowWriter writer(*this, x1);
-    for (i64 x2 = row.lo; x2 <= last;) {
+    for (i64 x2 = column.lo; x2 <= last;) {
         const bool ok1 = c1.contains(x2);
         const bool ok2 = c2.contains(x2);
         // The status stays until x2 crosses an edge of either span.
@@ -300,13 +300,13 @@ void RunLog::deliver(std::string_view bytes) {
     }
 }
 
-void recordFeasibleRow(ProblemState& state, std::int16_t x1, Span row, std::int64_t a,
-                       std::int64_t b) {
+void recordFeasibleColumn(ProblemState& state, std::int16_t x1, Span column, std::int64_t a,
+                          std::int64_t b) {
     // The label " x1, x2" is built in place: the x1 part once, then each x2 after it.
     std::array<char, 16> label{};
     char* const x2At = writeSigned(label.data(), x1) + 1;
     x2At[-1] = ',';
-    for (i64 x2 = row.lo; x2 <= row.hi; ++x2) {
+    for (i64 x2 = column.lo; x2 <= column.hi; ++x2) {
         if (state.nf == ProblemState::feasibleCapacity) {
             throw LimitError(LimitKind::FeasibleListFull, LimitPlace::Objective, x1,
                              static_cast<std::int16_t>(x2));
@@ -324,7 +324,7 @@ void recordFeasibleRow(ProblemState& state, std::int16_t x1, Span row, std::int6
 }
 
 void recordFeasible(ProblemState& state, std::int16_t x1, std::int16_t x2, std::int16_t value) {
-    recordFeasibleRow(state, x1, {x2, x2}, value, 0);
+    recordFeasibleColumn(state, x1, {x2, x2}, value, 0);
 }
 
 } // namespace zv

@@ -51,9 +51,10 @@ public:
     std::int64_t room() const { return limit_ - lines_; }
     // Appends `lines` point lines already formatted as one block.
     void appendLines(std::string_view block, std::int64_t lines);
-    // The lines of row x1 for the points x2 of `row`, as far as there is room. Constraint 1 holds
-    // on `c1`, constraint 2 on `c2`; where both hold the objective is `a + b·x2`.
-    void writeRow(std::int16_t x1, Span row, Span c1, Span c2, std::int64_t a, std::int64_t b);
+    // The lines of column x1 for the points x2 of `column`, as far as there is room. Constraint 1
+    // holds on `c1`, constraint 2 on `c2`; where both hold the objective is `a + b·x2`.
+    void writeColumn(std::int16_t x1, Span column, Span c1, Span c2, std::int64_t a,
+                     std::int64_t b);
     void countVisited(std::int64_t points) { visited_ += points; }
     // After the last point: says how many lines were left out, and hands on the last block.
     void finish();
@@ -77,8 +78,8 @@ private:
 
 // Puts the next feasible point into the list, or throws the list-full limit at that point.
 void recordFeasible(ProblemState& state, std::int16_t x1, std::int16_t x2, std::int16_t value);
-// The same for the points x2 of `row` in turn, whose objective is `a + b·x2`.
-void recordFeasibleRow(ProblemState& state, std::int16_t x1, Span row, std::int64_t a,
-                       std::int64_t b);
+// The same for the points x2 of `column` in turn, whose objective is `a + b·x2`.
+void recordFeasibleColumn(ProblemState& state, std::int16_t x1, Span column, std::int64_t a,
+                          std::int64_t b);
 
 } // namespace zv

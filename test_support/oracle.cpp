@@ -22,7 +22,7 @@ std::int16_t linear(std::int16_t a, std::int16_t b, LimitPlace place, Int16Pair 
     return checked(pa + pb, place, at);
 }
 
-// The point's line, written the plain way: the row scan's own writer is checked against it.
+// The point's line, written the plain way: the column scan's own writer is checked against it.
 std::string pointLine(Int16Pair at, bool ok1, bool ok2, std::optional<std::int16_t> value) {
     std::string line = "\r\n" + formatPlain(at.first) + "," + formatPlain(at.second) + ": ";
     line += ok1 ? "1 ок," : "1 облом,";

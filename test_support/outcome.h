@@ -21,7 +21,7 @@ struct RunOutcome {
     bool operator==(const RunOutcome&) const = default;
 };
 
-// Runs `p` in `s` (reused, so that no run pays for a fresh feasible list) with the row scan,
+// Runs `p` in `s` (reused, so that no run pays for a fresh feasible list) with the column scan,
 // or with the point-by-point oracle when `literal`.
 RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal);
 

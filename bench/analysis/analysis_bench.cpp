@@ -4,7 +4,7 @@
 #include "analysis/problem_analysis.h"
 #include "bench/timing.h"
 #include "core/enumeration.h"
-#include "core/row_scan.h"
+#include "core/column_scan.h"
 #include "test_support/problems.h"
 
 #include <cstdio>

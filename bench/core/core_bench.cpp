@@ -98,7 +98,7 @@ void wholeSquare() {
     const double literal =
         bench::medianSeconds(1, [&] { runEnumerationWith(test::literalScan, s, report, answer); });
     std::printf("whole square: literal/fast = %.0f (goal >= 1000)\n", literal / fast);
-    bench::report("whole square, row scan", fast, "point-by-point loop", literal, "<= 0.001");
+    bench::report("whole square, column scan", fast, "point-by-point loop", literal, "<= 0.001");
 }
 
 void largestReport() {

@@ -1,4 +1,4 @@
-// The row scan against the point-by-point oracle on many random problems drawn to hit the
+// The column scan against the point-by-point oracle on many random problems drawn to hit the
 // edges of the 16-bit range. ZENTRAVIK_DIFF_SEED and ZENTRAVIK_DIFF_COUNT pick another draw.
 #include "test_support/env.h"
 #include "test_support/outcome.h"
@@ -67,7 +67,7 @@ public:
         Parameters p;
         test::drawObjectiveAndConstraints(p, [this] { return value(); });
         const int shape = uniform(0, 999);
-        if (shape < 2) { // one row over every value of x2
+        if (shape < 2) { // one column over every value of x2
             const auto x1 = static_cast<std::int16_t>(uniform(-32768, 32767));
             p.x1r = {x1, x1};
             p.x2r = {-32768, 32767};
@@ -93,7 +93,7 @@ private:
     std::mt19937_64 g_;
 };
 
-TEST(Differential, RowScanAgreesWithThePointByPointRun) {
+TEST(Differential, ColumnScanAgreesWithThePointByPointRun) {
     const auto seed = envNumber("ZENTRAVIK_DIFF_SEED", 20261222);
     const auto count = envNumber("ZENTRAVIK_DIFF_COUNT", 100000);
     Draw draw(seed);

@@ -1,7 +1,7 @@
 // The line of one point against the point-by-point oracle run on that point alone: the same
 // text, or the same limit at the same place.
+#include "core/column_scan.h"
 #include "core/limit_error.h"
-#include "core/row_scan.h"
 #include "test_support/outcome.h"
 #include "test_support/problems.h"
 

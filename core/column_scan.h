@@ -9,10 +9,11 @@
 
 namespace zv {
 
-// Visits the rectangle row by row in closed form: the cost grows with the number of rows, the
+// Visits the rectangle column by column (one x1 each) in closed form: the cost grows with the
+// number of columns, the
 // report's lines and the feasible points, never with the area. Its results, limits included,
 // are those of visiting every point in turn.
-void scanRows(ProblemState& state, RunLog& log);
+void scanColumns(ProblemState& state, RunLog& log);
 
 // The report's line for one point ("3,1: 1 ок,2 ок, ЦФ =  11", without the CR LF that opens it
 // in the report), by the run's own 16-bit rules and writer. Throws the LimitError a run throws

@@ -1,4 +1,4 @@
-#include "core/row_scan.h"
+#include "core/column_scan.h"
 
 #include "core/limit_error.h"
 #include "core/runtime.h"
@@ -36,8 +36,8 @@ Span solve(i64 c, i64 lo, i64 hi) {
     return meet(s, all16);
 }
 
-// The x2 at which the row-constant product a and b·x2 and their sum all stay 16-bit; none when
-// a itself is out of range, since it is computed at every point of the row.
+// The x2 at which the column-constant product a and b·x2 and their sum all stay 16-bit; none when
+// a itself is out of range, since it is computed at every point of the column.
 Span inRange(std::optional<i64> a, i64 b) {
     if (!a) {
         return none;
@@ -63,15 +63,15 @@ std::optional<i64> product16(i64 coefficient, i64 x) {
     return all16.contains(p) ? std::optional(p) : std::nullopt;
 }
 
-// Everything about one row x1 that the run's rules decide, as spans of x2.
-struct RowRules {
-    std::optional<i64> p1, p2, po; // the row-constant products, when 16-bit
+// Everything about one column x1 that the run's rules decide, as spans of x2.
+struct ColumnRules {
+    std::optional<i64> p1, p2, po; // the column-constant products, when 16-bit
     Span v1, v2, vo;               // where each sum stays 16-bit
     Span c1, c2;                   // where each constraint holds
 };
 
-RowRules rulesOfRow(const Parameters& p, i64 x1) {
-    RowRules r;
+ColumnRules rulesOfColumn(const Parameters& p, i64 x1) {
+    ColumnRules r;
     r.p1 = product16(p.f1.first, x1);
     r.p2 = product16(p.f2.first, x1);
     r.po = product16(p.Mx1, x1);
@@ -83,8 +83,8 @@ RowRules rulesOfRow(const Parameters& p, i64 x1) {
     return r;
 }
 
-void scanRow(ProblemState& st, RunLog& log, std::int16_t x1, i64 s, i64 e) {
-    const RowRules rules = rulesOfRow(st, x1);
+void scanColumn(ProblemState& st, RunLog& log, std::int16_t x1, i64 s, i64 e) {
+    const ColumnRules rules = rulesOfColumn(st, x1);
     const auto po = rules.po;
     const Span v1 = rules.v1;
     const Span v2 = rules.v2;
@@ -104,7 +104,7 @@ void scanRow(ProblemState& st, RunLog& log, std::int16_t x1, i64 s, i64 e) {
 
     // The list limit, if reached, comes at a point before `stop`.
     if (!recorded.empty()) {
-        recordFeasibleRow(st, x1, recorded, *po, st.Mx2);
+        recordFeasibleColumn(st, x1, recorded, *po, st.Mx2);
     }
     if (stop <= e) {
         const LimitPlace place = !v1.contains(stop)   ? LimitPlace::Constraint1
@@ -113,25 +113,25 @@ void scanRow(ProblemState& st, RunLog& log, std::int16_t x1, i64 s, i64 e) {
         throw LimitError(LimitKind::Overflow, place, x1, static_cast<std::int16_t>(stop));
     }
 
-    log.writeRow(x1, {s, e}, c1, c2, po.value_or(0), st.Mx2);
+    log.writeColumn(x1, {s, e}, c1, c2, po.value_or(0), st.Mx2);
     log.countVisited(e - s + 1);
 }
 
 } // namespace
 
-void scanRows(ProblemState& state, RunLog& log) {
+void scanColumns(ProblemState& state, RunLog& log) {
     const i64 s = state.x2r.first;
     const i64 e = state.x2r.second;
     if (s > e) {
-        return; // no row has a point, so nothing is ever computed
+        return; // no column has a point, so nothing is ever computed
     }
     for (i64 x1 = state.x1r.first; x1 <= state.x1r.second; ++x1) {
-        scanRow(state, log, static_cast<std::int16_t>(x1), s, e);
+        scanColumn(state, log, static_cast<std::int16_t>(x1), s, e);
     }
 }
 
 std::string pointLine(const Parameters& p, std::int16_t x1, std::int16_t x2) {
-    const RowRules r = rulesOfRow(p, x1);
+    const ColumnRules r = rulesOfColumn(p, x1);
     // The order of a run's checks at one point: constraint 1, constraint 2, then the objective
     // of a feasible point.
     std::optional<LimitPlace> place;
@@ -147,7 +147,7 @@ std::string pointLine(const Parameters& p, std::int16_t x1, std::int16_t x2) {
     }
     std::string line;
     RunLog log(line);
-    log.writeRow(x1, {x2, x2}, r.c1, r.c2, r.po.value_or(0), p.Mx2);
+    log.writeColumn(x1, {x2, x2}, r.c1, r.c2, r.po.value_or(0), p.Mx2);
     log.finish();
     return line.substr(2); // the report opens every line with CR LF
 }
