@@ -14,6 +14,8 @@ zv_run_packages=(
 # The tests on top: GoogleTest, glpsol for the cross-check and Xvfb for the one window test
 # that needs a real X server. Qt Test comes with qt6-base-dev.
 zv_test_packages=(libgtest-dev glpk-utils xvfb openbox)
+# What tests/ui/support/random_session.py drives the window with (it is not run by CI).
+zv_session_packages=(xdotool xclip python3-xlib)
 
 # How many jobs builds, tests and checks run at once: ZENTRAVIK_JOBS, else one per core of the
 # machine. CMake's builds and CTest read it from their own variables.

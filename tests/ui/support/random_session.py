@@ -5,7 +5,9 @@ Meant for a sanitizer build under a private X server with a window manager:
 
     tests/ui/support/random_session.py build/asan/ui/zentravik 600
 
-Needs xdotool, xclip and python3-xlib. After every action the window is pinged (_NET_WM_PING)
+The program runs in a temporary working folder with a temporary HOME, so that what the save
+dialogs do (a new folder, a rename, a saved file) stays there and nothing of the tree it is
+started from or of the user's home is touched. Needs xdotool, xclip and python3-xlib. After every action the window is pinged (_NET_WM_PING)
 and the answer's delay is the action's latency. Ends non-zero when the program crashed, a
 sanitizer reported, or an action took longer than a second. Not run by CI: it takes minutes.
 """
@@ -14,6 +16,7 @@ import random
 import select
 import subprocess
 import sys
+import tempfile
 import time
 
 from Xlib import X, display, protocol
@@ -51,8 +54,9 @@ def run(*args, **kwargs):
 
 
 class Session:
-    def __init__(self, program, seconds, log):
-        self.program = program
+    def __init__(self, program, seconds, log, sandbox):
+        self.program = os.path.abspath(program)
+        self.sandbox = sandbox
         self.seconds = seconds
         self.log = log
         self.d = display.Display()
@@ -69,13 +73,20 @@ class Session:
 
     def start(self):
         self.starts += 1
+        home = os.path.join(self.sandbox, "home")
+        work = os.path.join(self.sandbox, "work")
+        os.makedirs(home, exist_ok=True)
+        os.makedirs(work, exist_ok=True)
         env = dict(os.environ, ASAN_OPTIONS="detect_leaks=1:abort_on_error=0",
-                   UBSAN_OPTIONS="print_stacktrace=1")
-        self.proc = subprocess.Popen([self.program], stderr=self.stderr, env=env)
+                   UBSAN_OPTIONS="print_stacktrace=1", HOME=home,
+                   XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_DATA_HOME=os.path.join(home, ".local", "share"),
+                   XDG_CACHE_HOME=os.path.join(home, ".cache"))
+        self.proc = subprocess.Popen([self.program], stderr=self.stderr, env=env, cwd=work)
         for _ in range(100):
             time.sleep(0.1)
-            ids = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
-                      "--name", "ZENTRAVIK").stdout.split()
+            ids = run("xdotool", "search", "--all", "--onlyvisible", "--pid",
+                      str(self.proc.pid), "--name", "ZENTRAVIK").stdout.split()
             if ids:
                 self.window = int(ids[0])
                 run("xdotool", "windowactivate", "--sync", str(self.window))
@@ -83,7 +94,9 @@ class Session:
         raise SystemExit("the window did not appear")
 
     def windows(self, name=None):
-        args = ["xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)]
+        # --all: the window must have the pid and the name; without it either one will do, and
+        # the graph window would pass for the main window.
+        args = ["xdotool", "search", "--all", "--onlyvisible", "--pid", str(self.proc.pid)]
         if name:
             args += ["--name", name]
         return [int(i) for i in run(*args).stdout.split()]
@@ -143,8 +156,7 @@ class Session:
         time.sleep(0.05)
 
     def click_somewhere(self):
-        windows = run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid)).stdout
-        ids = [int(i) for i in windows.split()] or [self.window]
+        ids = self.windows() or [self.window]
         target = random.choice(ids)
         try:
             _, _, width, height = self.geometry(target)
@@ -231,12 +243,14 @@ def main():
     program, seconds = sys.argv[1], float(sys.argv[2]) if len(sys.argv) > 2 else 600
     log = os.environ.get("SESSION_LOG", "/tmp/random_session.log")
     random.seed(int(os.environ.get("SESSION_SEED", time.time())))
-    s = Session(program, seconds, log)
-    try:
-        failure = s.run()
-    finally:
-        if s.proc and s.proc.poll() is None and sys.exc_info()[0] is not None:
-            s.proc.kill()
+    with tempfile.TemporaryDirectory(prefix="zentravik-session-") as sandbox:
+        s = Session(program, seconds, log, sandbox)
+        try:
+            failure = s.run()
+        finally:
+            if s.proc and s.proc.poll() is None:
+                s.proc.kill()
+                s.proc.wait()
     s.own_selection(None, "clipboard")
     s.stderr.close()
     reports = [line for line in open(log, errors="replace") if "Sanitizer" in line
