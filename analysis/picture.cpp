@@ -37,7 +37,7 @@ Area homeOf(const Picture& pic) {
     if (x1a >= 0 && x2a >= 0 && x1a <= w && x2a <= h) {
         home = unite(home, 0, 0);
     }
-    if (pic.showsOptimum()) {
+    {
         for (const RangeCut& cut : pic.analysis->cuts) {
             if (!cut.without) {
                 continue;
@@ -73,12 +73,13 @@ Area homeOf(const Picture& pic) {
     return {home.x1 - mx, home.x2 - my, home.width + mx + mx, home.height + my + my};
 }
 
-void describeOptima(Picture& pic) {
+// The continuous optimum and the range check come from the exact analysis, so they are drawn
+// after a stopped run too.
+void describeContinuous(Picture& pic) {
     const Analysis& a = *pic.analysis;
     const RunFacts& run = pic.run;
     const Parameters& q = run.parameters;
-    const bool flat = q.Mx1 == 0 && q.Mx2 == 0;
-    if (a.optimum && !flat) {
+    if (a.optimum && !(q.Mx1 == 0 && q.Mx2 == 0)) {
         const std::vector<Point>& points = a.optimum->points;
         if (points.size() == 2) {
             pic.optimalEdge = Segment{points[0], points[1]};
@@ -93,19 +94,24 @@ void describeOptima(Picture& pic) {
             pic.continuous.push_back({point, named ? std::string() : point.text()});
         }
     }
-    for (const LatticePoint& at : run.optimum) {
-        pic.optimum.push_back({at, Point{at.first, at.second}.text()});
-    }
-    if (run.maximum && !run.optimum.empty() && !flat) {
-        pic.level =
-            LevelLine{{q.Mx1, q.Mx2, *run.maximum}, run.optimum.front(), texts::growsLabel()};
-    }
     for (const RangeCut& cut : a.cuts) {
         if (!cut.without || cut.without->points.empty()) {
             continue;
         }
         const Point& best = cut.without->points.front();
         pic.rings.push_back({best, texts::cutRingLabel(best, cut.without->value, cut.edgeText)});
+    }
+}
+
+void describeIntegerOptimum(Picture& pic) {
+    const RunFacts& run = pic.run;
+    const Parameters& q = run.parameters;
+    for (const LatticePoint& at : run.optimum) {
+        pic.optimum.push_back({at, Point{at.first, at.second}.text()});
+    }
+    if (run.maximum && !run.optimum.empty() && !(q.Mx1 == 0 && q.Mx2 == 0)) {
+        pic.level =
+            LevelLine{{q.Mx1, q.Mx2, *run.maximum}, run.optimum.front(), texts::growsLabel()};
     }
 }
 
@@ -128,9 +134,7 @@ Picture describe(RunFacts run) {
         pic.message = pic.run.error;
         pic.summary = pic.run.error;
         return pic;
-    case Outcome::stopped:
-        pic.message = pic.run.error;
-        break;
+    case Outcome::stopped: // the panel says where it stopped; the plot stays clear
     case Outcome::solved:
         break;
     }
@@ -142,8 +146,9 @@ Picture describe(RunFacts run) {
     pic.gradient[0] = q.Mx1;
     pic.gradient[1] = q.Mx2;
     pic.summary = texts::summary(pic.run, *pic.analysis);
+    describeContinuous(pic);
     if (pic.showsOptimum()) {
-        describeOptima(pic);
+        describeIntegerOptimum(pic);
     }
     pic.home = homeOf(pic);
     return pic;

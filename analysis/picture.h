@@ -119,7 +119,8 @@ struct Picture {
 
     // Lines, region, range and lattice are drawn after a complete run and after a stopped one.
     bool hasGeometry() const { return analysis.has_value(); }
-    // The optima, the level line and the rings are drawn after a complete run only.
+    // The run's optimum and the level line are drawn after a complete run only; the continuous
+    // optimum and the rings after a stopped one too.
     bool showsOptimum() const { return run.outcome == RunFacts::Outcome::solved; }
 
     std::optional<Analysis> analysis;

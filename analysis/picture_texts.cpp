@@ -24,7 +24,7 @@ std::string maximumAt(const std::string& value, const std::string& point) {
 
 std::string runSummary(const RunFacts& run) {
     if (run.outcome == RunFacts::Outcome::stopped) {
-        return "Перебор остановлен, оптимума нет.\n" + run.error;
+        return "Перебор остановлен, целочисленного ответа нет:\n" + run.error;
     }
     if (!run.maximum) {
         return "Допустимых целых точек нет.";
@@ -105,9 +105,6 @@ std::string clearedSummary() {
 }
 
 std::string summary(const RunFacts& run, const Analysis& analysis) {
-    if (run.outcome == RunFacts::Outcome::stopped) {
-        return "Перебор:\n" + runSummary(run);
-    }
     return "Перебор (целые точки):\n" + runSummary(run) +
            "\n\nБез целочисленности (непрерывная задача):\n" + continuousSummary(analysis) +
            "\n\nДиапазон:\n" + rangeSummary(analysis) + "\n\n" + legend();

@@ -63,9 +63,9 @@ INSTANTIATE_TEST_SUITE_P(
                       MarksCase{"continuous_optimum_on_a_lattice_point_is_named_once",
                                 solved(wholeCorner, 12, {{4, 0}}),
                                 "continuous (4; 0) unlabelled | optimum (4; 0) | level ЦФ растёт"},
-                      MarksCase{"stopped_run_draws_no_optimum",
+                      MarksCase{"stopped_run_draws_the_continuous_optimum_and_the_ring_only",
                                 {RunFacts::Outcome::stopped, tooSmallRange, "Ошибка", {}, {}},
-                                ""},
+                                "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (3; 1) (3; 1)"},
                       MarksCase{"no_run_draws_nothing", {}, ""}),
     test::RowName{});
 
@@ -76,8 +76,19 @@ TEST(PictureGeometry, IsDrawnAfterACompleteOrAStoppedRunOnly) {
         const Picture pic = describe({o, tooSmallRange, "Ошибка", {}, {}});
         const bool drawn = o == Outcome::stopped || o == Outcome::solved;
         EXPECT_EQ(pic.hasGeometry(), drawn) << static_cast<int>(o);
-        EXPECT_EQ(!pic.message.empty(), o != Outcome::solved) << static_cast<int>(o);
+        // A stopped run says so in the panel, not on the plot.
+        EXPECT_EQ(!pic.message.empty(), !drawn) << static_cast<int>(o);
     }
+}
+
+TEST(PictureSummary, OfAStoppedRunSaysItStoppedAndGivesTheExactAnalysis) {
+    const Picture pic = describe(
+        {RunFacts::Outcome::stopped, tooSmallRange, "Переполнение в ограничении 1.", {}, {}});
+    EXPECT_NE(pic.summary.find("Перебор остановлен"), std::string::npos) << pic.summary;
+    EXPECT_NE(pic.summary.find("Переполнение в ограничении 1."), std::string::npos);
+    EXPECT_NE(pic.summary.find("Максимум ЦФ = 11 в точке (3; 1)."), std::string::npos);
+    EXPECT_NE(pic.summary.find("Граница x1 <= 3"), std::string::npos);
+    EXPECT_EQ(pic.summary.find("оптимума нет"), std::string::npos);
 }
 
 TEST(PictureHome, OfOnePointShowsWholeUnitsAroundIt) {

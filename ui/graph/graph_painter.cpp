@@ -817,12 +817,11 @@ void paintPicture(QPainter& painter, const Picture& picture, const PlotView& vie
         paintRange(p, s, picture, view, smooth);
         paintConstraintLines(p, s, picture, view);
         paintLattice(p, s, picture, view);
-        if (picture.showsOptimum()) {
-            paintLevelLine(p, s, picture, view);
-            paintCutRings(p, s, picture, view);
-            paintContinuousOptimum(p, s, picture, view);
-            paintIntegerOptimum(p, s, picture, view);
-        }
+        // Each is empty where the run does not show it.
+        paintLevelLine(p, s, picture, view);
+        paintCutRings(p, s, picture, view);
+        paintContinuousOptimum(p, s, picture, view);
+        paintIntegerOptimum(p, s, picture, view);
         paintOverlayPoints(p, s, picture, view);
         paintConstraintLabels(p, s, picture, view);
         if (marked) {
