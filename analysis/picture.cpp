@@ -1,6 +1,6 @@
 #include "analysis/picture.h"
 
-#include "analysis/picture_texts.h"
+#include "analysis/texts.h"
 
 #include <algorithm>
 #include <cmath>

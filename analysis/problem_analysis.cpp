@@ -1,5 +1,6 @@
 #include "analysis/problem_analysis.h"
 
+#include "analysis/texts.h"
 #include "analysis/wide.h"
 #include "core/limit_error.h"
 #include "core/column_scan.h"
@@ -107,21 +108,6 @@ std::string edgeText(RangeEdge edge, std::int16_t bound) {
     return std::string(first ? "x1" : "x2") + (lower ? " >= " : " <= ") + formatPlain(bound);
 }
 
-std::string cutText(const std::string& edge, CutKind kind) {
-    switch (kind) {
-    case CutKind::Unbounded:
-        return "Граница " + edge +
-               " отсекает лучшие точки: без неё максимум не ограничен. Расширьте диапазон.";
-    case CutKind::OnlyWithout:
-        return "Граница " + edge +
-               " отсекает все допустимые точки: без неё они есть. Расширьте диапазон.";
-    case CutKind::Larger:
-        break;
-    }
-    return "Граница " + edge +
-           " отсекает лучшие точки: без неё максимум больше. Расширьте диапазон.";
-}
-
 std::vector<RangeCut> rangeCuts(const Parameters& p,
                                 const std::optional<ContinuousOptimum>& optimum) {
     const Box box = rangeBox(p);
@@ -158,58 +144,14 @@ std::vector<RangeCut> rangeCuts(const Parameters& p,
         }
         if (kind) {
             std::string text = edgeText(edges[e], bounds[e]);
-            std::string sentence = cutText(text, *kind);
+            // Neither end of the 16-bit range can move further out.
+            const bool atLimit = bounds[e] == (lower ? -32768 : 32767);
+            std::string sentence = texts::cutSentence(text, *kind, atLimit);
             cuts.push_back({edges[e], bounds[e], *kind, without.optimum, std::move(text),
                             std::move(sentence)});
         }
     }
     return cuts;
-}
-
-std::string range(Int16Pair r) {
-    return formatPlain(r.first) + " до " + formatPlain(r.second);
-}
-
-std::string verdictOf(const Parameters& p, const PointCheck& c,
-                      std::optional<std::int16_t> runMaximum) {
-    std::string v = "Точка (" + formatPlain(c.x1) + "; " + formatPlain(c.x2) + ")";
-    std::string failures;
-    for (std::size_t k = 0; k < 2; ++k) {
-        if (c.excess[k] > 0) {
-            const std::int64_t limit = k == 0 ? p.fl.first : p.fl.second;
-            failures += failures.empty() ? "" : ", ";
-            failures += "ограничение " + formatPlain(static_cast<std::int64_t>(k) + 1) +
-                        " нарушено на " + formatPlain(c.excess[k]) + " (" + formatPlain(c.lhs[k]) +
-                        " > " + formatPlain(limit) + ")";
-        }
-    }
-    if (!c.inRange) {
-        v += " вне диапазона перебора (x1 от " + range(p.x1r) + ", x2 от " + range(p.x2r) + ")";
-        v += failures.empty() ? ", ограничения выполнены." : "; " + failures + ".";
-    } else if (failures.empty()) {
-        v += " допустима.";
-    } else {
-        v += " недопустима: " + failures + ".";
-    }
-    v += " ЦФ = " + formatPlain(c.value);
-    if (runMaximum) {
-        const std::string maximum = formatPlain(*runMaximum);
-        if (c.optimal) {
-            v += ": это максимум.";
-        } else if (*c.belowMaximum > 0) {
-            v += ", на " + formatPlain(*c.belowMaximum) + " меньше максимума " + maximum + ".";
-        } else if (*c.belowMaximum < 0) {
-            v += ", на " + formatPlain(-*c.belowMaximum) + " больше максимума " + maximum + ".";
-        } else {
-            v += ", как у максимума " + maximum + ".";
-        }
-    } else {
-        v += ".";
-    }
-    if (!c.limit.empty()) {
-        v += " По правилам программы (16 бит): " + c.limit;
-    }
-    return v;
 }
 
 } // namespace
@@ -256,7 +198,7 @@ PointCheck checkPoint(const Parameters& p, std::optional<std::int16_t> runMaximu
         c.belowMaximum = *runMaximum - c.value;
         c.optimal = c.feasible && *c.belowMaximum == 0;
     }
-    c.verdict = verdictOf(p, c, runMaximum);
+    c.verdict = texts::verdict(p, c, runMaximum);
     return c;
 }
 

@@ -113,5 +113,16 @@ TEST(RangeCheck, SentencesNameTheEdgeAndWhatLiesBeyond) {
                                  "есть. Расширьте диапазон.");
 }
 
+// An end of the 16-bit range cannot be widened: the sentence says why instead of advising it.
+TEST(RangeCheck, EdgeAtThe16BitLimitIsSaidToBeTheLimit) {
+    const Analysis upper = analyse({.Mx1 = 1, .x1r = {0, 32767}, .x2r = {0, 1}});
+    ASSERT_EQ(upper.cuts.size(), 1U);
+    EXPECT_EQ(upper.cuts[0].text, "Граница x1 <= 32767 отсекает лучшие точки: без неё максимум "
+                                  "не ограничен. Шире диапазон не сделать: это предел 16 бит.");
+    const Analysis lower = analyse({.Mx2 = -1, .x1r = {0, 1}, .x2r = {-32768, 0}});
+    ASSERT_EQ(lower.cuts.size(), 1U);
+    EXPECT_NE(lower.cuts[0].text.find("это предел 16 бит"), std::string::npos);
+}
+
 } // namespace
 } // namespace zv::analysis

@@ -1,13 +1,24 @@
-// Every sentence the picture of a problem says: the texts on the plot and in the panel beside it.
+// Every sentence the analysis says to the user: the range check, the check of one point, and
+// the texts on the plot and in the panel beside it.
 #pragma once
 
 #include "analysis/geometry.h"
 #include "analysis/picture.h"
 #include "analysis/problem_analysis.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zv::analysis::texts {
+
+// "Граница x1 <= 3 отсекает лучшие точки: без неё максимум больше. Расширьте диапазон."
+// `atLimit`: the edge is an end of the 16-bit range, which no range can pass.
+std::string cutSentence(const std::string& edge, CutKind kind, bool atLimit);
+// The panel's verdict on one checked point, e.g. "Точка (4; 1) недопустима: ограничение 1
+// нарушено на 1 (17 > 16). ЦФ = …".
+std::string verdict(const Parameters& p, const PointCheck& check,
+                    std::optional<std::int16_t> runMaximum);
 
 // On the plot and in the panel before the first run, and after Clear.
 std::string noRunMessage();

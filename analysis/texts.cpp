@@ -1,9 +1,16 @@
-#include "analysis/picture_texts.h"
+#include "analysis/texts.h"
 
 #include "core/runtime.h"
 
+#include <cstddef>
+#include <cstdint>
+
 namespace zv::analysis::texts {
 namespace {
+
+std::string range(Int16Pair r) {
+    return formatPlain(r.first) + " до " + formatPlain(r.second);
+}
 
 std::string pointText(std::int64_t x1, std::int64_t x2) {
     return Point{x1, x2}.text();
@@ -108,6 +115,63 @@ std::string summary(const RunFacts& run, const Analysis& analysis) {
     return "Перебор (целые точки):\n" + runSummary(run) +
            "\n\nБез целочисленности (непрерывная задача):\n" + continuousSummary(analysis) +
            "\n\nДиапазон:\n" + rangeSummary(analysis) + "\n\n" + legend();
+}
+
+std::string cutSentence(const std::string& edge, CutKind kind, bool atLimit) {
+    const std::string advice =
+        atLimit ? " Шире диапазон не сделать: это предел 16 бит." : " Расширьте диапазон.";
+    switch (kind) {
+    case CutKind::Unbounded:
+        return "Граница " + edge + " отсекает лучшие точки: без неё максимум не ограничен." +
+               advice;
+    case CutKind::OnlyWithout:
+        return "Граница " + edge + " отсекает все допустимые точки: без неё они есть." + advice;
+    case CutKind::Larger:
+        break;
+    }
+    return "Граница " + edge + " отсекает лучшие точки: без неё максимум больше." + advice;
+}
+
+std::string verdict(const Parameters& p, const PointCheck& c,
+                    std::optional<std::int16_t> runMaximum) {
+    std::string v = "Точка (" + formatPlain(c.x1) + "; " + formatPlain(c.x2) + ")";
+    std::string failures;
+    for (std::size_t k = 0; k < 2; ++k) {
+        if (c.excess[k] > 0) {
+            const std::int64_t limit = k == 0 ? p.fl.first : p.fl.second;
+            failures += failures.empty() ? "" : ", ";
+            failures += "ограничение " + formatPlain(static_cast<std::int64_t>(k) + 1) +
+                        " нарушено на " + formatPlain(c.excess[k]) + " (" + formatPlain(c.lhs[k]) +
+                        " > " + formatPlain(limit) + ")";
+        }
+    }
+    if (!c.inRange) {
+        v += " вне диапазона перебора (x1 от " + range(p.x1r) + ", x2 от " + range(p.x2r) + ")";
+        v += failures.empty() ? ", ограничения выполнены." : "; " + failures + ".";
+    } else if (failures.empty()) {
+        v += " допустима.";
+    } else {
+        v += " недопустима: " + failures + ".";
+    }
+    v += " ЦФ = " + formatPlain(c.value);
+    if (runMaximum) {
+        const std::string maximum = formatPlain(*runMaximum);
+        if (c.optimal) {
+            v += ": это максимум.";
+        } else if (*c.belowMaximum > 0) {
+            v += ", на " + formatPlain(*c.belowMaximum) + " меньше максимума " + maximum + ".";
+        } else if (*c.belowMaximum < 0) {
+            v += ", на " + formatPlain(-*c.belowMaximum) + " больше максимума " + maximum + ".";
+        } else {
+            v += ", как у максимума " + maximum + ".";
+        }
+    } else {
+        v += ".";
+    }
+    if (!c.limit.empty()) {
+        v += " По правилам программы (16 бит): " + c.limit;
+    }
+    return v;
 }
 
 std::string cutRingLabel(const Point& best, const Rational& value, const std::string& edge) {
