@@ -2,8 +2,10 @@
 
 #include "core/runtime.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 
 namespace zv::analysis::texts {
 namespace {
@@ -50,19 +52,50 @@ std::string runSummary(const RunFacts& run) {
            " точках: " + listOfPoints(run.optimum) + ".";
 }
 
+// A fraction too long to be read at a glance, such as 41650/9999.
+bool longFraction(const Rational& r) {
+    return !r.isInteger() && r.text().size() > 5;
+}
+
+// Three decimals with a decimal comma, as the course writes them: 4,165.
+std::string decimal(const Rational& r) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.3f", r.toDouble());
+    std::string out(buffer);
+    std::replace(out.begin(), out.end(), '.', ',');
+    return out == "-0,000" ? "0,000" : out;
+}
+
+// "41650/9999 ≈ 4,165"; a short fraction or a whole number as it is.
+std::string valueText(const Rational& r) {
+    return longFraction(r) ? r.text() + " ≈ " + decimal(r) : r.text();
+}
+
+// "(41650/9999; 0) ≈ (4,165; 0)"; a point of short coordinates as it is.
+std::string pointWithDecimals(const Point& p) {
+    if (!longFraction(p.x1) && !longFraction(p.x2)) {
+        return p.text();
+    }
+    const auto coordinate = [](const Rational& r) {
+        return r.isInteger() ? r.text() : decimal(r);
+    };
+    return p.text() + " ≈ (" + coordinate(p.x1) + "; " + coordinate(p.x2) + ")";
+}
+
 std::string continuousSummary(const Analysis& a) {
     if (!a.optimum) {
         return "Область пуста: ограничения и диапазон не имеют общих точек.";
     }
-    const std::string value = a.optimum->value.text();
+    const std::string value = valueText(a.optimum->value);
     if (a.parameters.Mx1 == 0 && a.parameters.Mx2 == 0) {
         return "ЦФ = 0 во всей области.";
     }
     if (a.optimum->points.size() == 1) {
-        return maximumAt(value, a.optimum->points.front().text());
+        return maximumAt(value, pointWithDecimals(a.optimum->points.front()));
     }
-    return "Максимум ЦФ = " + value + " на всём отрезке от " + a.optimum->points.front().text() +
-           " до " + a.optimum->points.back().text() + ".";
+    return "Максимум ЦФ = " + value + " на всём отрезке от " +
+           pointWithDecimals(a.optimum->points.front()) + " до " +
+           pointWithDecimals(a.optimum->points.back()) + ".";
 }
 
 std::string rangeSummary(const Analysis& a) {
@@ -81,7 +114,8 @@ std::string legend() {
     return "Обозначения:\n"
            "● допустимая целая точка, ○ недопустимая;\n"
            "крупная точка в кольце — оптимум перебора;\n"
-           "◇ — оптимум без целочисленности;\n"
+           "◇ — оптимум без целочисленности; толстый лиловый отрезок — целое ребро таких "
+           "оптимумов;\n"
            "1 и 2 — линии ограничений, за ними закрашена недопустимая сторона;\n"
            "зелёное — область без целочисленности;\n"
            "штриховая рамка — диапазон перебора;\n"

@@ -91,6 +91,24 @@ TEST(PictureSummary, OfAStoppedRunSaysItStoppedAndGivesTheExactAnalysis) {
     EXPECT_EQ(pic.summary.find("оптимума нет"), std::string::npos);
 }
 
+TEST(PictureSummary, GivesDecimalsBesideLongFractions) {
+    // x1 <= 32767/9999 ≈ 3,277.
+    const Parameters p{.Mx1 = 1, .f1 = {9999, 0}, .fl = {32767, 0}, .x1r = {0, 10}, .x2r = {0, 0}};
+    const Picture pic = describe(solved(p, 3, {{3, 0}}));
+    EXPECT_NE(pic.summary.find("Максимум ЦФ = 32767/9999 ≈ 3,277 в точке (32767/9999; 0) ≈ "
+                               "(3,277; 0)."),
+              std::string::npos)
+        << pic.summary;
+    // A short fraction is read as it is.
+    const Picture small = describe(solved(tooSmallRange, 11, {{3, 1}}));
+    EXPECT_EQ(small.summary.find("≈"), std::string::npos) << small.summary;
+}
+
+TEST(PictureSummary, LegendNamesTheOptimalEdge) {
+    EXPECT_NE(describe(solved(tooSmallRange, 11, {{3, 1}})).summary.find("отрезок"),
+              std::string::npos);
+}
+
 TEST(PictureHome, OfOnePointShowsWholeUnitsAroundIt) {
     const Parameters one{.Mx1 = 1, .Mx2 = 1, .fl = {10, 10}, .x1r = {2, 2}, .x2r = {3, 3}};
     const Area home = describe(solved(one, 5, {{2, 3}})).home;

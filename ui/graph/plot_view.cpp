@@ -104,7 +104,8 @@ QString tickLabel(double value, double step) {
     if (std::abs(value) < step / 2) {
         value = 0; // no "-0"
     }
-    return QString::number(value, 'f', decimals);
+    // A decimal comma, as the reading hints and the course write it.
+    return QString::number(value, 'f', decimals).replace('.', ',');
 }
 
 } // namespace zv::ui

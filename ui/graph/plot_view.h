@@ -53,7 +53,7 @@ private:
 double tickStep(double pixelsPerUnit, double minPixels);
 // The multiples of `step` from `low` to `high`.
 std::vector<double> ticks(double low, double high, double step);
-// A tick value as text: as many decimals as the step needs, "-" not "−".
+// A tick value as text: as many decimals as the step needs, a decimal comma, "-" not "−".
 QString tickLabel(double value, double step);
 
 } // namespace zv::ui
