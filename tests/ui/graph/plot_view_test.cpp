@@ -191,10 +191,10 @@ private slots:
         QTest::newRow("whole step") << 2.0 << 1.0 << "2";
         QTest::newRow("large step") << 15000.0 << 5000.0 << "15000";
         QTest::newRow("negative with a hyphen-minus") << -3.0 << 1.0 << "-3";
-        QTest::newRow("halves") << 1.5 << 0.5 << "1.5";
-        QTest::newRow("twentieths") << 0.25 << 0.05 << "0.25";
-        QTest::newRow("a tenth not quite on the step") << 0.30000000000000004 << 0.1 << "0.3";
-        QTest::newRow("zero from rounding, not minus zero") << -1e-17 << 0.1 << "0.0";
+        QTest::newRow("halves, with a decimal comma") << 1.5 << 0.5 << "1,5";
+        QTest::newRow("twentieths") << 0.25 << 0.05 << "0,25";
+        QTest::newRow("a tenth not quite on the step") << 0.30000000000000004 << 0.1 << "0,3";
+        QTest::newRow("zero from rounding, not minus zero") << -1e-17 << 0.1 << "0,0";
         QTest::newRow("zero at a whole step") << -1e-12 << 1.0 << "0";
     }
 
