@@ -8,6 +8,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/save_file.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -329,17 +330,27 @@ GraphExport GraphWindow::exported() const {
 void GraphWindow::saveAs() {
     const QStringList filters = pictureFilters();
     QString selected = filters.constFirst();
-    QString path = QFileDialog::getSaveFileName(this, qs(graph_texts::saveDialogTitle),
-                                                qs(graph_texts::saveDefaultName),
+    // The last file saved, else the documents folder.
+    const QString suggested =
+        !lastSavePath_.isEmpty()
+            ? lastSavePath_
+            : QDir(documentsFolder()).filePath(qs(graph_texts::saveDefaultName));
+    const std::vector<PictureFormat> formats = pictureFormats();
+    if (const auto format = pictureFormatOf(suggested)) {
+        selected = filters.value(static_cast<qsizetype>(
+            std::find(formats.begin(), formats.end(), *format) - formats.begin()));
+    }
+    QString path = QFileDialog::getSaveFileName(this, qs(graph_texts::saveDialogTitle), suggested,
                                                 filters.join(QStringLiteral(";;")), &selected);
     if (path.isEmpty()) {
         return;
     }
     if (QFileInfo(path).suffix().isEmpty()) {
-        path += '.' + pictureSuffix(pictureFormats().at(static_cast<std::size_t>(
+        path += '.' + pictureSuffix(formats.at(static_cast<std::size_t>(
                           std::max<qsizetype>(0, filters.indexOf(selected)))));
     }
     QString failure;
+    lastSavePath_ = path;
     if (!saveTo(path, &failure)) {
         showWarning(this, windowTitle(), failure);
     }

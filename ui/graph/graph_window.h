@@ -70,6 +70,8 @@ private:
     QLineEdit* x1Box_ = nullptr;
     QLineEdit* x2Box_ = nullptr;
     QLabel* verdict_ = nullptr;
+    // Where "Сохранить как…" last wrote, where it opens next.
+    QString lastSavePath_;
 };
 
 } // namespace zv::ui

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 #include <QStorageInfo>
 #include <cerrno>
 #include <optional>
@@ -229,6 +230,11 @@ QString saveFile(const QString& path, const QString& notSaved, const SaveProduce
         message += ' ' + qs(texts::oldFileKept);
     }
     return message;
+}
+
+QString documentsFolder() {
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !folder.isEmpty() && QFileInfo(folder).isDir() ? folder : QDir::homePath();
 }
 
 QString saveBytes(const QString& path, const QString& notSaved, const QByteArray& bytes) {

@@ -59,6 +59,10 @@ using SaveProducer = std::function<void(SaveStream&)>;
 // there was a file by that name, that it is unchanged.
 QString saveFile(const QString& path, const QString& notSaved, const SaveProducer& produce);
 
+// Where a save dialog first opens: the user's documents folder, or the home folder when there
+// is none (never the working folder, which may be anything, the program's source included).
+QString documentsFolder();
+
 // The same for bytes already made in memory.
 QString saveBytes(const QString& path, const QString& notSaved, const QByteArray& bytes);
 

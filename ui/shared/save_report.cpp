@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <string>
 
 namespace zv::ui {
@@ -42,11 +41,7 @@ private:
 } // namespace
 
 QString defaultReportPath() {
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-        folder = QDir::homePath();
-    }
-    return QDir(folder).filePath(QStringLiteral("zentravik-report.txt"));
+    return QDir(documentsFolder()).filePath(QStringLiteral("zentravik-report.txt"));
 }
 
 QString askReportPath(QWidget* parent, const QString& suggested) {

@@ -8,18 +8,22 @@
 #endif
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "ui/graph/graph_export.h"
 #include "ui/graph/graph_plot.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/mf.h"
+#include "ui/shared/save_file.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QHelpEvent>
 #include <QImage>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -507,6 +511,62 @@ private slots:
         QVERIFY(!g->saveTo(taken, &failure));
         QVERIFY(QFileInfo(taken).isDir());
         QVERIFY(QFileInfo::exists(path));
+    }
+
+    // "Сохранить как…" offers the formats this build writes, opens in the documents folder,
+    // writes the format the typed name asks for, comes back to that file, and says why a save
+    // failed in a box with a Russian OK.
+    void saveAsThroughTheDialog() {
+        GraphWindow* g = graphOf(test::workedExample);
+        QVERIFY(g);
+        QTemporaryDir dir;
+        const QString jpeg = dir.filePath("график.jpg");
+        QStringList filters;
+        QString offered;
+        const auto answer = [](std::function<void(QFileDialog*)> action) {
+            QTimer::singleShot(0, qApp, [action = std::move(action)] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                action(dialog);
+            });
+        };
+        answer([&](QFileDialog* dialog) {
+            filters = dialog->nameFilters();
+            offered = dialog->selectedFiles().value(0);
+            dialog->selectFile(jpeg);
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        g->findChild<QPushButton*>("saveAs")->click();
+        QCOMPARE(filters, pictureFilters());
+        QCOMPARE(QFileInfo(offered).absolutePath(),
+                 QFileInfo(documentsFolder()).absoluteFilePath());
+        QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("график.png"));
+        QFile saved(jpeg);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.read(3) == QByteArray("\xFF\xD8\xFF"));
+
+        QString filter;
+        QString message;
+        QString ok;
+        answer([&](QFileDialog* dialog) {
+            offered = dialog->selectedFiles().value(0);
+            filter = dialog->selectedNameFilter();
+            dialog->selectFile(dir.filePath("нет/график.png"));
+            QTimer::singleShot(0, qApp, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                QVERIFY(box);
+                message = box->text();
+                ok = box->button(QMessageBox::Ok)->text();
+                box->accept();
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        g->findChild<QPushButton*>("saveAs")->click();
+        QCOMPARE(offered, jpeg);
+        QCOMPARE(filter, QStringLiteral("Рисунок JPEG (*.jpg *.jpeg)"));
+        QCOMPARE(message, "Рисунок не сохранён в файл «" + dir.filePath("нет/график.png") +
+                              "»: папки «" + dir.filePath("нет") + "» нет.");
+        QCOMPARE(ok, QStringLiteral("ОК"));
     }
 
     // Run on a small file system of its own (tests/ui/support/on_small_disk.sh); skipped where
