@@ -28,7 +28,7 @@ struct Point {
 struct HalfPlane {
     std::int64_t a1 = 0, a2 = 0, c = 0;
 
-    // A row 0·x1 + 0·x2 <= c holds everywhere (c >= 0) or nowhere (c < 0) and has no line.
+    // A half-plane 0·x1 + 0·x2 <= c holds everywhere (c >= 0) or nowhere (c < 0) and has no line.
     bool hasLine() const { return a1 != 0 || a2 != 0; }
     // The other side, boundary included: a1·x1 + a2·x2 >= c.
     HalfPlane opposite() const { return {-a1, -a2, -c}; }
@@ -50,7 +50,7 @@ struct Box {
 // What a convex set of the plane degenerates to.
 enum class Shape { Empty, Point, Segment, Polygon };
 
-// A closed convex polygon given by its corners: no corner repeated, no three in a row on one line,
+// A closed convex polygon given by its corners: no corner repeated, no three corners on one line,
 // counter-clockwise, starting from the corner with the smallest x1 (of those, the smallest x2).
 // A point has one corner and a segment two (its ends, in that order).
 struct Polygon {
@@ -73,7 +73,7 @@ struct Segment {
 };
 
 // The part of the half-plane's boundary line inside the box: nothing when the line misses the
-// box or the row has no line, a segment with from == to when it only touches a corner.
+// box or the half-plane has no line, a segment with from == to when it only touches a corner.
 std::optional<Segment> clipLine(const HalfPlane& line, const Box& box);
 
 // c1·x1 + c2·x2 at the point, exactly.

@@ -2,8 +2,8 @@
 
 #include "analysis/texts.h"
 #include "analysis/wide.h"
-#include "core/limit_error.h"
 #include "core/column_scan.h"
+#include "core/limit_error.h"
 #include "core/runtime.h"
 
 #include <algorithm>
@@ -23,25 +23,29 @@ struct Relaxed {
 };
 
 Relaxed solveRelaxed(const std::vector<HalfPlane>& all, std::int64_t c1, std::int64_t c2) {
-    std::vector<HalfPlane> rows;
+    std::vector<HalfPlane> halfPlanes;
     for (const HalfPlane& h : all) {
         if (h.hasLine()) {
-            rows.push_back(h);
+            halfPlanes.push_back(h);
         } else if (h.c < 0) {
             return {};
         }
     }
     std::vector<Point> corners;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (std::size_t j = i + 1; j < rows.size(); ++j) {
-            const i128 d = i128{rows[i].a1} * rows[j].a2 - i128{rows[i].a2} * rows[j].a1;
+    for (std::size_t i = 0; i < halfPlanes.size(); ++i) {
+        for (std::size_t j = i + 1; j < halfPlanes.size(); ++j) {
+            const i128 d = i128{halfPlanes[i].a1} * halfPlanes[j].a2 -
+                           i128{halfPlanes[i].a2} * halfPlanes[j].a1;
             if (d == 0) {
                 continue;
             }
-            const Point p{
-                detail::reduced(i128{rows[i].c} * rows[j].a2 - i128{rows[i].a2} * rows[j].c, d),
-                detail::reduced(i128{rows[i].a1} * rows[j].c - i128{rows[i].c} * rows[j].a1, d)};
-            if (std::all_of(rows.begin(), rows.end(),
+            const Point p{detail::reduced(i128{halfPlanes[i].c} * halfPlanes[j].a2 -
+                                              i128{halfPlanes[i].a2} * halfPlanes[j].c,
+                                          d),
+                          detail::reduced(i128{halfPlanes[i].a1} * halfPlanes[j].c -
+                                              i128{halfPlanes[i].c} * halfPlanes[j].a1,
+                                          d)};
+            if (std::all_of(halfPlanes.begin(), halfPlanes.end(),
                             [&](const HalfPlane& h) { return h.contains(p); })) {
                 corners.push_back(p);
             }
@@ -52,16 +56,16 @@ Relaxed solveRelaxed(const std::vector<HalfPlane>& all, std::int64_t c1, std::in
         return r;
     }
     r.empty = false;
-    // Unbounded exactly when a direction d keeps every row (a·d <= 0) and raises c·d. Such
+    // Unbounded exactly when a direction d keeps every half-plane (a·d <= 0) and raises c·d. Such
     // directions form a cone whose edges lie along boundary lines, so the lines' directions are
     // the only ones to try.
-    for (const HalfPlane& h : rows) {
+    for (const HalfPlane& h : halfPlanes) {
         for (const int sign : {1, -1}) {
             const std::int64_t d1 = -h.a2 * sign;
             const std::int64_t d2 = h.a1 * sign;
-            const bool keeps = std::all_of(rows.begin(), rows.end(), [&](const HalfPlane& g) {
-                return g.a1 * d1 + g.a2 * d2 <= 0;
-            });
+            const bool keeps =
+                std::all_of(halfPlanes.begin(), halfPlanes.end(),
+                            [&](const HalfPlane& g) { return g.a1 * d1 + g.a2 * d2 <= 0; });
             if (keeps && c1 * d1 + c2 * d2 > 0) {
                 r.unbounded = true;
                 return r;
@@ -122,15 +126,15 @@ std::vector<RangeCut> rangeCuts(const Parameters& p,
         if (lower && bounds[e] == 0) {
             continue; // the problem's own x >= 0, not a search range
         }
-        std::vector<HalfPlane> rows{constraint(p, 1), constraint(p, 2)};
+        std::vector<HalfPlane> halfPlanes{constraint(p, 1), constraint(p, 2)};
         for (std::size_t k = 0; k < 4; ++k) {
             if (k != e) {
-                rows.push_back(ranges[k]);
+                halfPlanes.push_back(ranges[k]);
             } else if (lower && bounds[e] > 0) {
-                rows.push_back({ranges[k].a1, ranges[k].a2, 0}); // down to x >= 0
+                halfPlanes.push_back({ranges[k].a1, ranges[k].a2, 0}); // down to x >= 0
             }
         }
-        const Relaxed without = solveRelaxed(rows, p.Mx1, p.Mx2);
+        const Relaxed without = solveRelaxed(halfPlanes, p.Mx1, p.Mx2);
         if (without.empty) {
             continue;
         }
@@ -168,8 +172,8 @@ Box rangeBox(const Parameters& p) {
 Analysis analyse(const Parameters& p) {
     Analysis a;
     a.parameters = p;
-    const HalfPlane rows[] = {constraint(p, 1), constraint(p, 2)};
-    a.region = clip(rangeBox(p), rows);
+    const HalfPlane halfPlanes[] = {constraint(p, 1), constraint(p, 2)};
+    a.region = clip(rangeBox(p), halfPlanes);
     a.optimum = optimumOver(a.region, p.Mx1, p.Mx2);
     a.cuts = rangeCuts(p, a.optimum);
     return a;

@@ -1,7 +1,7 @@
 // The analysis of twelve fuzzed values, checked against what must hold of any problem: the
-// region's corners satisfy every row exactly, each side runs counter-clockwise along one of the
-// problem's lines, no corner lies between two others on a line, and the continuous optimum is at
-// least the value of every whole-number point that satisfies the problem. Two more values pick
+// region's corners satisfy every half-plane exactly, each side runs counter-clockwise along one of
+// the problem's lines, no corner lies between two others on a line, and the continuous optimum is
+// at least the value of every whole-number point that satisfies the problem. Two more values pick
 // a point whose check must agree with the exact arithmetic, and one more picks the rules of branch
 // and bound, whose optimal value must be the enumeration's where the enumeration finished and
 // the exact maximum over a small range where it stopped at a limit.
@@ -32,11 +32,11 @@ bool on(const HalfPlane& h, const Point& p) {
 
 void checkRegion(const Parameters& p, const Analysis& a) {
     const Box box = rangeBox(p);
-    std::vector<HalfPlane> rows{constraint(p, 1),  constraint(p, 2),    {-1, 0, -box.x1min},
-                                {1, 0, box.x1max}, {0, -1, -box.x2min}, {0, 1, box.x2max}};
+    std::vector<HalfPlane> halfPlanes{constraint(p, 1),  constraint(p, 2),    {-1, 0, -box.x1min},
+                                      {1, 0, box.x1max}, {0, -1, -box.x2min}, {0, 1, box.x2max}};
     const std::vector<Point>& v = a.region.vertices;
     for (const Point& c : v) {
-        for (const HalfPlane& h : rows) {
+        for (const HalfPlane& h : halfPlanes) {
             require(h.contains(c));
         }
     }
@@ -54,16 +54,17 @@ void checkRegion(const Parameters& p, const Analysis& a) {
         const Point& from = v[i];
         const Point& to = v[(i + 1) % v.size()];
         const Point& next = v[(i + 2) % v.size()];
-        const bool carried = std::any_of(rows.begin(), rows.end(), [&](const HalfPlane& h) {
-            if (!h.hasLine() || !on(h, from) || !on(h, to)) {
-                return false;
-            }
-            if (v.size() == 2) {
-                return true;
-            }
-            // Along (-a2, a1) the row's side is on the left: counter-clockwise.
-            return valueAt(-h.a2, h.a1, to) > valueAt(-h.a2, h.a1, from) && !on(h, next);
-        });
+        const bool carried =
+            std::any_of(halfPlanes.begin(), halfPlanes.end(), [&](const HalfPlane& h) {
+                if (!h.hasLine() || !on(h, from) || !on(h, to)) {
+                    return false;
+                }
+                if (v.size() == 2) {
+                    return true;
+                }
+                // Along (-a2, a1) the half-plane's side is on the left: counter-clockwise.
+                return valueAt(-h.a2, h.a1, to) > valueAt(-h.a2, h.a1, from) && !on(h, next);
+            });
         require(carried);
     }
 }

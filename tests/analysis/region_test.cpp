@@ -1,5 +1,5 @@
 // The continuous region and its optimum for shapes that are easy to get wrong: empty, a point,
-// a segment, parallel lines, lines along the range's sides, rows with no line.
+// a segment, parallel lines, lines along the range's sides, half-planes with no line.
 #include "analysis/problem_analysis.h"
 #include "test_support/row_name.h"
 #include "tests/analysis/problems.h"
