@@ -5,9 +5,9 @@
 set -euo pipefail
 
 # Building and running the program: compiler and build tools, Qt with its platform plugins and
-# Russian texts, and the faces the windows are drawn with.
+# Russian texts, the faces the windows are drawn with, and Boost's header-only exact fractions.
 zv_run_packages=(
-    g++ cmake ninja-build
+    g++ cmake ninja-build libboost-dev
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )

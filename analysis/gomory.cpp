@@ -1,0 +1,688 @@
+#include "analysis/gomory.h"
+
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "core/problem_state.h"
+
+#include <algorithm>
+#include <cstddef>
+
+namespace zv::analysis {
+namespace {
+
+using Row = std::vector<Fraction>;
+
+std::size_t at(int i) {
+    return static_cast<std::size_t>(i);
+}
+
+// "2x1", "-x3", "1/2·x4": how a course writes one term.
+std::string term(const Fraction& c, const std::string& name, bool first) {
+    const Fraction m = c < 0 ? Fraction(-c) : c;
+    std::string t = first ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ");
+    if (m != 1) {
+        t += fractionText(m);
+        if (!isWhole(m)) {
+            t += "·";
+        }
+    }
+    return t + name;
+}
+
+// Σ c_j·name_j without the zero terms; "0" when all are zero.
+std::string linear(const std::vector<std::pair<Fraction, std::string>>& terms) {
+    std::string t;
+    for (const auto& [c, name] : terms) {
+        if (c != 0) {
+            t += term(c, name, t.empty());
+        }
+    }
+    return t.empty() ? "0" : t;
+}
+
+// Where a number lies in the canonical form; the tables use the same numbers.
+constexpr int slackOfRow1 = 2; // x3
+
+class Solver {
+public:
+    Solver(const Parameters& p, const std::optional<EnumerationCheck>& check)
+        : p_(p), check_(check) {
+        run_.parameters = p;
+    }
+
+    GomoryRun solve() {
+        if (p_.x1r.first > p_.x1r.second || p_.x2r.first > p_.x2r.second) {
+            emptyRange();
+            finish();
+            return std::move(run_);
+        }
+        canonical();
+        firstTable();
+        if (std::any_of(table().rhs.begin(), table().rhs.end(),
+                        [](const Fraction& b) { return b < 0; })) {
+            verdict("В столбце b есть отрицательные числа: первая таблица недопустима, её "
+                    "решаем двойственным симплекс-методом.");
+            if (!boundPivots() || !dualSimplex(false)) {
+                finish();
+                return std::move(run_);
+            }
+        } else if (!simplex()) {
+            finish();
+            return std::move(run_);
+        }
+        cutLoop();
+        finish();
+        return std::move(run_);
+    }
+
+private:
+    SimplexTable& table() { return run_.steps.back().table; }
+
+    void verdict(std::string line) { run_.steps.back().verdict.push_back(std::move(line)); }
+
+    void emptyRange() {
+        run_.outcome = GomoryOutcome::EmptyRange;
+        auto say = [&](const char* x, const Int16Pair& r) {
+            if (r.first > r.second) {
+                run_.canonical.push_back(std::string("Диапазон ") + x + " пуст: " + x +
+                                         "st = " + std::to_string(r.first) + " больше " + x +
+                                         "end = " + std::to_string(r.second) + ".");
+            }
+        };
+        say("x1", p_.x1r);
+        say("x2", p_.x2r);
+        run_.canonical.push_back("Допустимых точек нет, таблицы не строятся.");
+    }
+
+    std::string name(int v) const { return run_.variables[at(v)].name; }
+
+    void addVariable(std::string nm, Fraction c, Fraction a1, Fraction a2, Fraction a0) {
+        const int n = static_cast<int>(run_.variables.size()) + 1;
+        run_.variables.push_back(
+            {n, std::move(nm), std::move(c), std::move(a1), std::move(a2), std::move(a0)});
+    }
+
+    void canonical() {
+        const int s1 = p_.x1r.first;
+        const int s2 = p_.x2r.first;
+        letter_ = (s1 == 0 && s2 == 0) ? "x" : "y";
+        const std::string y1 = letter_ + "1";
+        const std::string y2 = letter_ + "2";
+        auto& c = run_.canonical;
+        c.push_back("Задача: max Z = " + linear({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}}));
+        c.push_back("  " + linear({{p_.f1.first, "x1"}, {p_.f1.second, "x2"}}) +
+                    " <= " + std::to_string(p_.fl.first));
+        c.push_back("  " + linear({{p_.f2.first, "x1"}, {p_.f2.second, "x2"}}) +
+                    " <= " + std::to_string(p_.fl.second));
+        c.push_back("  " + std::to_string(p_.x1r.first) + " <= x1 <= " +
+                    std::to_string(p_.x1r.second) + ", " + std::to_string(p_.x2r.first) +
+                    " <= x2 <= " + std::to_string(p_.x2r.second) + ", x1 и x2 целые.");
+        c.push_back("");
+        c.push_back("Каноническая форма.");
+        if (letter_ == "y") {
+            c.push_back("Сдвиг к нулевым нижним границам: x1 = " +
+                        (s1 == 0 ? y1 : std::to_string(s1) + " + " + y1) +
+                        ", x2 = " + (s2 == 0 ? y2 : std::to_string(s2) + " + " + y2) + "; " + y1 +
+                        ", " + y2 + " >= 0.");
+        }
+        constant_ = Fraction(std::int64_t{p_.Mx1} * s1 + std::int64_t{p_.Mx2} * s2);
+        const std::int64_t b1 = std::int64_t{p_.fl.first} - std::int64_t{p_.f1.first} * s1 -
+                                std::int64_t{p_.f1.second} * s2;
+        const std::int64_t b2 = std::int64_t{p_.fl.second} - std::int64_t{p_.f2.first} * s1 -
+                                std::int64_t{p_.f2.second} * s2;
+        const std::int64_t u1 = std::int64_t{p_.x1r.second} - s1;
+        const std::int64_t u2 = std::int64_t{p_.x2r.second} - s2;
+
+        addVariable(y1, p_.Mx1, 1, 0, -s1);
+        addVariable(y2, p_.Mx2, 0, 1, -s2);
+        addVariable(letter_ + "3", 0, -p_.f1.first, -p_.f1.second, p_.fl.first);
+        addVariable(letter_ + "4", 0, -p_.f2.first, -p_.f2.second, p_.fl.second);
+        addVariable(letter_ + "5", 0, -1, 0, p_.x1r.second);
+        addVariable(letter_ + "6", 0, 0, -1, p_.x2r.second);
+
+        std::string z = "max Z = " + linear({{p_.Mx1, y1}, {p_.Mx2, y2}});
+        if (constant_ != 0) {
+            z += (constant_ < 0 ? " - " : " + ") +
+                 fractionText(constant_ < 0 ? Fraction(-constant_) : constant_);
+        }
+        c.push_back(z);
+        auto row = [&](Fraction a, Fraction b, int slack, std::int64_t rhs) {
+            c.push_back("  " + linear({{a, y1}, {b, y2}, {1, name(slack)}}) + " = " +
+                        std::to_string(rhs));
+        };
+        row(p_.f1.first, p_.f1.second, 2, b1);
+        row(p_.f2.first, p_.f2.second, 3, b2);
+        row(1, 0, 4, u1);
+        row(0, 1, 5, u2);
+        c.push_back("  " + letter_ + "1, …, " + letter_ +
+                    "6 >= 0 и целые (строки 3 и 4 — "
+                    "верхние границы диапазона, " +
+                    letter_ + "3 … " + letter_ + "6 — остаточные переменные).");
+
+        initialRows_ = {{Row{p_.f1.first, p_.f1.second, 1, 0, 0, 0}, Fraction(b1)},
+                        {Row{p_.f2.first, p_.f2.second, 0, 1, 0, 0}, Fraction(b2)},
+                        {Row{1, 0, 0, 0, 1, 0}, Fraction(u1)},
+                        {Row{0, 1, 0, 0, 0, 1}, Fraction(u2)}};
+    }
+
+    void firstTable() {
+        SimplexTable t;
+        for (int v = 0; v < 6; ++v) {
+            t.columns.push_back(v);
+        }
+        for (int r = 0; r < 4; ++r) {
+            t.basis.push_back(slackOfRow1 + r);
+            t.a.push_back(initialRows_[at(r)].first);
+            t.rhs.push_back(initialRows_[at(r)].second);
+        }
+        evaluate(t);
+        GomoryStep s;
+        s.lines.push_back("Таблица 1: в базисе остаточные переменные " + name(2) + " … " + name(5) +
+                          ".");
+        s.table = std::move(t);
+        push(std::move(s));
+    }
+
+    void push(GomoryStep s) {
+        s.cutsSoFar = static_cast<int>(run_.cuts.size());
+        for (const auto& row : s.table.a) {
+            for (const Fraction& f : row) {
+                run_.largestBits = std::max(run_.largestBits, bitsOf(f));
+            }
+        }
+        for (const Fraction& f : s.table.rhs) {
+            run_.largestBits = std::max(run_.largestBits, bitsOf(f));
+        }
+        run_.steps.push_back(std::move(s));
+    }
+
+    // The estimates, the objective and the point from the rows and the basis.
+    void evaluate(SimplexTable& t) const {
+        t.delta.assign(t.columns.size(), Fraction(0));
+        for (std::size_t j = 0; j < t.columns.size(); ++j) {
+            Fraction d = -run_.variables[at(t.columns[j])].objective;
+            for (std::size_t i = 0; i < t.basis.size(); ++i) {
+                d += run_.variables[at(t.basis[i])].objective * t.a[i][j];
+            }
+            t.delta[j] = d;
+        }
+        Fraction z = constant_;
+        for (std::size_t i = 0; i < t.basis.size(); ++i) {
+            z += run_.variables[at(t.basis[i])].objective * t.rhs[i];
+        }
+        t.value = z;
+        Fraction y1 = 0;
+        Fraction y2 = 0;
+        for (std::size_t i = 0; i < t.basis.size(); ++i) {
+            if (t.basis[i] == 0) {
+                y1 = t.rhs[i];
+            } else if (t.basis[i] == 1) {
+                y2 = t.rhs[i];
+            }
+        }
+        t.point = {Fraction(p_.x1r.first) + y1, Fraction(p_.x2r.first) + y2};
+    }
+
+    int column(const SimplexTable& t, int variable) const {
+        const auto it = std::find(t.columns.begin(), t.columns.end(), variable);
+        return static_cast<int>(it - t.columns.begin());
+    }
+
+    bool pivotAllowed() {
+        if (run_.pivots < gomoryPivotLimit) {
+            return true;
+        }
+        run_.outcome = GomoryOutcome::PivotLimit;
+        verdict("Метод остановлен: сделано " + std::to_string(gomoryPivotLimit) +
+                " шагов симплекс-метода, а оптимум не найден.");
+        return false;
+    }
+
+    // Pivots the current table on (r, k) into a new step that opens with `lines`.
+    void pivot(PivotKind kind, int r, int k, std::vector<std::string> lines) {
+        SimplexTable& t = table();
+        t.pivot = Pivot{kind, r, k};
+        SimplexTable n;
+        n.columns = t.columns;
+        n.basis = t.basis;
+        n.a = t.a;
+        n.rhs = t.rhs;
+        const Fraction e = n.a[at(r)][at(k)];
+        for (Fraction& f : n.a[at(r)]) {
+            f /= e;
+        }
+        n.rhs[at(r)] /= e;
+        for (std::size_t i = 0; i < n.a.size(); ++i) {
+            if (i == at(r) || n.a[i][at(k)] == 0) {
+                continue;
+            }
+            const Fraction m = n.a[i][at(k)];
+            for (std::size_t j = 0; j < n.columns.size(); ++j) {
+                n.a[i][j] -= m * n.a[at(r)][j];
+            }
+            n.rhs[i] -= m * n.rhs[at(r)];
+        }
+        n.basis[at(r)] = n.columns[at(k)];
+        evaluate(n);
+        ++run_.pivots;
+        GomoryStep s;
+        lines.push_back("Таблица " + std::to_string(run_.steps.size() + 1) + ".");
+        s.lines = std::move(lines);
+        s.table = std::move(n);
+        push(std::move(s));
+    }
+
+    std::string pivotWords(const SimplexTable& t, int r, int k) const {
+        return "в базис входит " + name(t.columns[at(k)]) + ", выходит " + name(t.basis[at(r)]) +
+               "; разрешающий элемент " + fractionText(t.a[at(r)][at(k)]) + ".";
+    }
+
+    // The simplex method to the optimum of a feasible table.
+    bool simplex() {
+        while (true) {
+            const SimplexTable& t = table();
+            int k = -1;
+            for (std::size_t j = 0; j < t.delta.size(); ++j) {
+                if (t.delta[j] < 0 && (k < 0 || t.delta[j] < t.delta[at(k)])) {
+                    k = static_cast<int>(j);
+                }
+            }
+            if (k < 0) {
+                optimal();
+                return true;
+            }
+            int r = -1;
+            Fraction best;
+            for (std::size_t i = 0; i < t.basis.size(); ++i) {
+                if (t.a[i][at(k)] <= 0) {
+                    continue;
+                }
+                const Fraction ratio = t.rhs[i] / t.a[i][at(k)];
+                if (r < 0 || ratio < best || (ratio == best && t.basis[i] < t.basis[at(r)])) {
+                    r = static_cast<int>(i);
+                    best = ratio;
+                }
+            }
+            if (r < 0) {
+                // Each y_j has its upper bound's row, so no column can grow without bound.
+                run_.outcome = GomoryOutcome::EmptyRegion;
+                verdict("В столбце " + name(t.columns[at(k)]) +
+                        " нет положительных чисел: ЦФ не ограничена.");
+                return false;
+            }
+            if (!pivotAllowed()) {
+                return false;
+            }
+            const std::string words =
+                "Симплекс-метод: наименьшая оценка Δ = " + fractionText(t.delta[at(k)]) +
+                " в столбце " + name(t.columns[at(k)]) +
+                ", наименьшее отношение b/a = " + fractionText(best) + " в строке " +
+                name(t.basis[at(r)]) + ": " + pivotWords(t, r, k);
+            pivot(PivotKind::Simplex, r, k, {words});
+        }
+    }
+
+    // Before the dual simplex method: each y_j with a negative estimate enters on the row of its
+    // upper bound.
+    bool boundPivots() {
+        for (int v = 0; v < 2; ++v) {
+            const SimplexTable& t = table();
+            const int k = column(t, v);
+            if (t.delta[at(k)] >= 0) {
+                continue;
+            }
+            const int r = v + 2; // rows 3 and 4 hold the upper bounds, their slacks basic
+            if (!pivotAllowed()) {
+                return false;
+            }
+            const std::string words =
+                "Оценка столбца " + name(v) + " отрицательна (Δ = " + fractionText(t.delta[at(k)]) +
+                "): " + name(v) + " входит в базис по строке своей верхней границы (" +
+                name(t.basis[at(r)]) + "), точка переходит в угол диапазона, где ЦФ больше; " +
+                pivotWords(t, r, k);
+            pivot(PivotKind::Bound, r, k, {words});
+        }
+        return true;
+    }
+
+    // The dual simplex method to a feasible table, every estimate staying >= 0.
+    bool dualSimplex(bool afterCut) {
+        while (true) {
+            const SimplexTable& t = table();
+            int r = -1;
+            for (std::size_t i = 0; i < t.basis.size(); ++i) {
+                if (t.rhs[i] < 0 && (r < 0 || t.rhs[i] < t.rhs[at(r)] ||
+                                     (t.rhs[i] == t.rhs[at(r)] && t.basis[i] < t.basis[at(r)]))) {
+                    r = static_cast<int>(i);
+                }
+            }
+            if (r < 0) {
+                optimal();
+                return true;
+            }
+            int k = -1;
+            Fraction best;
+            for (std::size_t j = 0; j < t.columns.size(); ++j) {
+                if (t.a[at(r)][j] >= 0) {
+                    continue;
+                }
+                const Fraction ratio = t.delta[j] / -t.a[at(r)][j];
+                if (k < 0 || ratio < best) {
+                    k = static_cast<int>(j);
+                    best = ratio;
+                }
+            }
+            if (k < 0) {
+                run_.outcome = GomoryOutcome::EmptyRegion;
+                verdict("В строке " + name(t.basis[at(r)]) + " b = " + fractionText(t.rhs[at(r)]) +
+                        " < 0, а отрицательных чисел в строке нет: строка не выполняется ни в "
+                        "одной точке.");
+                verdict(afterCut ? "После отсечения область пуста: допустимых целых точек нет."
+                                 : "Область допустимых решений пуста.");
+                return false;
+            }
+            if (!pivotAllowed()) {
+                return false;
+            }
+            const std::string words =
+                "Двойственный симплекс-метод: наименьшее b = " + fractionText(t.rhs[at(r)]) +
+                " в строке " + name(t.basis[at(r)]) +
+                ", наименьшее отношение Δ/|a| = " + fractionText(best) + " в столбце " +
+                name(t.columns[at(k)]) + ": " + pivotWords(t, r, k);
+            pivot(PivotKind::DualSimplex, r, k, {words});
+        }
+    }
+
+    void optimal() {
+        const SimplexTable& t = table();
+        verdict("Все оценки неотрицательны и все b >= 0: таблица оптимальна, Z = " +
+                fractionText(t.value) + " в точке " + t.point.text() + ".");
+    }
+
+    void cutLoop() {
+        while (true) {
+            SimplexTable& t = table();
+            int r = -1;
+            Fraction best = 0;
+            std::vector<std::string> fractional;
+            for (std::size_t i = 0; i < t.basis.size(); ++i) {
+                const Fraction f = fractionalPart(t.rhs[i]);
+                if (f == 0) {
+                    continue;
+                }
+                fractional.push_back(name(t.basis[i]) + " = " + fractionText(t.rhs[i]) +
+                                     " ({b} = " + fractionText(f) + ")");
+                if (f > best) {
+                    best = f;
+                    r = static_cast<int>(i);
+                }
+            }
+            if (r < 0) {
+                run_.outcome = GomoryOutcome::Integer;
+                run_.value = t.value;
+                run_.point = t.point;
+                verdict(run_.cuts.empty() ? "Все базисные переменные целые: решение целое, "
+                                            "отсечения не нужны."
+                                          : "Все базисные переменные целые: решение целое.");
+                return;
+            }
+            if (static_cast<int>(run_.cuts.size()) >= gomoryCutLimit) {
+                run_.outcome = GomoryOutcome::CutLimit;
+                verdict("Метод остановлен: сделано " + std::to_string(gomoryCutLimit) +
+                        " отсечений (предел программы), а решение всё ещё дробное. Последняя "
+                        "таблица — выше.");
+                return;
+            }
+            std::string list;
+            for (const std::string& f : fractional) {
+                list += (list.empty() ? "" : ", ") + f;
+            }
+            verdict("Дробные базисные переменные: " + list + ".");
+            t.cutRow = r;
+            addCut(r);
+            if (!dualSimplex(true)) {
+                return;
+            }
+        }
+    }
+
+    void addCut(int r) {
+        const SimplexTable& t = table();
+        GomoryCut cut;
+        cut.number = static_cast<int>(run_.cuts.size()) + 1;
+        cut.sourceRow = r;
+        cut.sourceVariable = name(t.basis[at(r)]);
+        const Fraction fb = fractionalPart(t.rhs[at(r)]);
+        Row fa(t.columns.size());
+        std::vector<std::pair<Fraction, std::string>> terms;
+        // The slack as a function of x1, x2: s = -{b} + Σ {a_j}·x_j.
+        Fraction a1 = 0;
+        Fraction a2 = 0;
+        Fraction a0 = -fb;
+        for (std::size_t j = 0; j < t.columns.size(); ++j) {
+            fa[j] = fractionalPart(t.a[at(r)][j]);
+            const TableVariable& v = run_.variables[at(t.columns[j])];
+            if (fa[j] != 0) {
+                terms.emplace_back(fa[j], v.name);
+                a1 += fa[j] * v.a1;
+                a2 += fa[j] * v.a2;
+                a0 += fa[j] * v.a0;
+            }
+        }
+        cut.inTable = fractionText(fb) + " <= " + linear(terms);
+        // s >= 0 is -a1·x1 - a2·x2 <= a0.
+        cut.a1 = -a1;
+        cut.a2 = -a2;
+        cut.c = a0;
+        cut.inProblem = linear({{cut.a1, "x1"}, {cut.a2, "x2"}}) + " <= " + fractionText(cut.c);
+        const int slack = static_cast<int>(run_.variables.size());
+        cut.slack = slack;
+        addVariable(letter_ + std::to_string(slack + 1), 0, a1, a2, a0);
+
+        std::vector<std::pair<Fraction, std::string>> rowTerms;
+        for (std::size_t j = 0; j < t.columns.size(); ++j) {
+            if (fa[j] != 0) {
+                rowTerms.emplace_back(-fa[j], run_.variables[at(t.columns[j])].name);
+            }
+        }
+        rowTerms.emplace_back(1, name(slack));
+
+        SimplexTable n;
+        n.columns = t.columns;
+        n.columns.push_back(slack);
+        n.basis = t.basis;
+        n.basis.push_back(slack);
+        n.a = t.a;
+        for (Row& row : n.a) {
+            row.emplace_back(0);
+        }
+        for (Fraction& f : fa) {
+            f = -f;
+        }
+        fa.emplace_back(1);
+        n.a.push_back(std::move(fa));
+        n.rhs = t.rhs;
+        n.rhs.push_back(-fb);
+        evaluate(n);
+
+        GomoryStep s;
+        s.lines.push_back(
+            "Отсечение " + std::to_string(cut.number) + " по строке " + cut.sourceVariable +
+            " (наибольшая дробная часть {b} = " + fractionText(fb) + "): " + cut.inTable + ".");
+        s.lines.push_back("В переменных задачи: " + cut.inProblem + ".");
+        s.lines.push_back("Новая строка: " + linear(rowTerms) + " = " + fractionText(-fb) + ".");
+        s.lines.push_back("Таблица " + std::to_string(run_.steps.size() + 1) + ".");
+        s.table = std::move(n);
+        run_.cuts.push_back(std::move(cut));
+        push(std::move(s));
+    }
+
+    void finish() {
+        auto& e = run_.ending;
+        const bool found = run_.outcome == GomoryOutcome::Integer;
+        const bool none =
+            run_.outcome == GomoryOutcome::EmptyRange || run_.outcome == GomoryOutcome::EmptyRegion;
+        if (check_) {
+            switch (check_->kind) {
+            case EnumerationCheck::Kind::Limit:
+                e.push_back("Перебор той же задачи остановился на пределе (" + check_->limit +
+                            "): сравнить ответ не с чем.");
+                break;
+            case EnumerationCheck::Kind::NoFeasible:
+                e.push_back(std::string("Проверка перебором: допустимых точек нет") +
+                            (none    ? " — совпадает."
+                             : found ? " — НЕ совпадает."
+                                     : "."));
+                break;
+            case EnumerationCheck::Kind::Maximum: {
+                const std::string m = std::to_string(check_->maximum);
+                const bool same = found && *run_.value == Fraction(check_->maximum);
+                e.push_back("Проверка перебором: максимум ЦФ = " + m +
+                            (found || none ? (same ? " — совпадает." : " — НЕ совпадает.") : "."));
+                break;
+            }
+            }
+        }
+        const std::string cuts = std::to_string(run_.cuts.size());
+        switch (run_.outcome) {
+        case GomoryOutcome::Integer:
+            e.push_back("Ответ: максимум ЦФ = " + fractionText(*run_.value) + " в точке " +
+                        run_.point->text() + "; отсечений: " + cuts + ".");
+            break;
+        case GomoryOutcome::EmptyRange:
+        case GomoryOutcome::EmptyRegion:
+            e.push_back("Ответ: допустимых целых точек нет; отсечений: " + cuts + ".");
+            break;
+        case GomoryOutcome::CutLimit:
+            e.push_back("Ответ: методом Гомори не найден — остановлен после " + cuts +
+                        " отсечений.");
+            break;
+        case GomoryOutcome::PivotLimit:
+            e.push_back("Ответ: методом Гомори не найден — остановлен после " +
+                        std::to_string(run_.pivots) + " шагов.");
+            break;
+        }
+    }
+
+    Parameters p_;
+    std::optional<EnumerationCheck> check_;
+    GomoryRun run_;
+    std::string letter_ = "x";
+    Fraction constant_ = 0;
+    std::vector<std::pair<Row, Fraction>> initialRows_;
+};
+
+// Pads to a width counted in characters, not bytes.
+std::size_t width(const std::string& s) {
+    std::size_t n = 0;
+    for (const char ch : s) {
+        n += (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U ? 1 : 0;
+    }
+    return n;
+}
+
+std::string padLeft(const std::string& s, std::size_t w) {
+    return std::string(w > width(s) ? w - width(s) : 0, ' ') + s;
+}
+
+std::string padRight(const std::string& s, std::size_t w) {
+    return s + std::string(w > width(s) ? w - width(s) : 0, ' ');
+}
+
+} // namespace
+
+std::string FractionPoint::text() const {
+    return "(" + fractionText(x1) + "; " + fractionText(x2) + ")";
+}
+
+EnumerationCheck enumerateForCheck(const Parameters& p) {
+    ProblemState s;
+    s.Mx1 = p.Mx1;
+    s.Mx2 = p.Mx2;
+    s.f1 = p.f1;
+    s.f2 = p.f2;
+    s.fl = p.fl;
+    s.x1r = p.x1r;
+    s.x2r = p.x2r;
+    StringTarget report;
+    StringTarget answer;
+    EnumerationCheck c;
+    try {
+        runEnumeration(s, report, answer);
+    } catch (const LimitError& e) {
+        c.kind = EnumerationCheck::Kind::Limit;
+        c.limit = e.what();
+        return c;
+    }
+    if (s.nf > 0) {
+        c.kind = EnumerationCheck::Kind::Maximum;
+        c.maximum = s.cf;
+    }
+    return c;
+}
+
+GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check) {
+    return Solver(p, check).solve();
+}
+
+std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t) {
+    // Cells: the basis, Cb, b, one per column; the pivot in brackets, the cut's row marked.
+    std::vector<std::vector<std::string>> cells;
+    std::vector<std::string> head{"Базис", "Cб", "b"};
+    for (const int v : t.columns) {
+        head.push_back(run.variables[static_cast<std::size_t>(v)].name);
+    }
+    cells.push_back(head);
+    for (std::size_t i = 0; i < t.basis.size(); ++i) {
+        const TableVariable& b = run.variables[static_cast<std::size_t>(t.basis[i])];
+        std::vector<std::string> row{b.name, fractionText(b.objective), fractionText(t.rhs[i])};
+        for (std::size_t j = 0; j < t.columns.size(); ++j) {
+            std::string cell = fractionText(t.a[i][j]);
+            if (t.pivot && static_cast<std::size_t>(t.pivot->row) == i &&
+                static_cast<std::size_t>(t.pivot->column) == j) {
+                cell = "[" + cell + "]";
+            }
+            row.push_back(cell);
+        }
+        cells.push_back(row);
+    }
+    std::vector<std::string> last{"Δ", "", fractionText(t.value)};
+    for (const Fraction& d : t.delta) {
+        last.push_back(fractionText(d));
+    }
+    cells.push_back(last);
+    std::vector<std::size_t> w(head.size(), 0);
+    for (const auto& row : cells) {
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            w[j] = std::max(w[j], width(row[j]));
+        }
+    }
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        std::string line = padRight(cells[i][0], w[0]);
+        for (std::size_t j = 1; j < cells[i].size(); ++j) {
+            line += "  " + padLeft(cells[i][j], w[j]);
+        }
+        if (t.cutRow && i == static_cast<std::size_t>(*t.cutRow) + 1) {
+            line += "  *";
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::vector<std::string> protocolLines(const GomoryRun& run) {
+    std::vector<std::string> out = run.canonical;
+    for (const GomoryStep& s : run.steps) {
+        out.emplace_back();
+        out.insert(out.end(), s.lines.begin(), s.lines.end());
+        const std::vector<std::string> t = tableLines(run, s.table);
+        out.insert(out.end(), t.begin(), t.end());
+        out.insert(out.end(), s.verdict.begin(), s.verdict.end());
+    }
+    out.emplace_back();
+    out.insert(out.end(), run.ending.begin(), run.ending.end());
+    return out;
+}
+
+} // namespace zv::analysis
