@@ -170,9 +170,12 @@ private:
         for (int v = 0; v < 6; ++v) {
             t.columns.push_back(v);
         }
+        t.nonbasic = {0, 1};
+        t.nonbasicCells.resize(2);
         for (int r = 0; r < 4; ++r) {
             t.basis.push_back(slackOfRow1 + r);
-            t.a.push_back(initialRows_[at(r)].first);
+            t.nonbasicCells[0].push_back(initialRows_[at(r)].first[0]);
+            t.nonbasicCells[1].push_back(initialRows_[at(r)].first[1]);
             t.rhs.push_back(initialRows_[at(r)].second);
         }
         evaluate(t);
@@ -185,8 +188,8 @@ private:
 
     void push(GomoryStep s) {
         s.cutsSoFar = static_cast<int>(run_.cuts.size());
-        for (const auto& row : s.table.a) {
-            for (const Fraction& f : row) {
+        for (const auto& cells : s.table.nonbasicCells) {
+            for (const Fraction& f : cells) {
                 run_.largestBits = std::max(run_.largestBits, bitsOf(f));
             }
         }
@@ -198,11 +201,15 @@ private:
 
     // The estimates, the objective and the point from the rows and the basis.
     void evaluate(SimplexTable& t) const {
+        // A basic variable's estimate is c_j - c_j = 0.
         t.delta.assign(t.columns.size(), Fraction(0));
-        for (std::size_t j = 0; j < t.columns.size(); ++j) {
+        for (std::size_t k = 0; k < t.nonbasic.size(); ++k) {
+            const std::size_t j = at(t.nonbasic[k]);
             Fraction d = -run_.variables[at(t.columns[j])].objective;
             for (std::size_t i = 0; i < t.basis.size(); ++i) {
-                d += run_.variables[at(t.basis[i])].objective * t.a[i][j];
+                if (const Fraction& c = run_.variables[at(t.basis[i])].objective; c != 0) {
+                    d += c * t.nonbasicCells[k][i];
+                }
             }
             t.delta[j] = d;
         }
@@ -221,6 +228,28 @@ private:
             }
         }
         t.point = {Fraction(p_.x1r.first) + y1, Fraction(p_.x2r.first) + y2};
+    }
+
+    static std::size_t nonbasicIndex(const SimplexTable& t, int column) {
+        return static_cast<std::size_t>(std::find(t.nonbasic.begin(), t.nonbasic.end(), column) -
+                                        t.nonbasic.begin());
+    }
+
+    static void sortNonbasic(SimplexTable& t) {
+        std::vector<std::size_t> order(t.nonbasic.size());
+        for (std::size_t k = 0; k < order.size(); ++k) {
+            order[k] = k;
+        }
+        std::sort(order.begin(), order.end(),
+                  [&](std::size_t a, std::size_t b) { return t.nonbasic[a] < t.nonbasic[b]; });
+        std::vector<int> columns;
+        std::vector<std::vector<Fraction>> cells;
+        for (const std::size_t k : order) {
+            columns.push_back(t.nonbasic[k]);
+            cells.push_back(std::move(t.nonbasicCells[k]));
+        }
+        t.nonbasic = std::move(columns);
+        t.nonbasicCells = std::move(cells);
     }
 
     int column(const SimplexTable& t, int variable) const {
@@ -242,26 +271,40 @@ private:
     void pivot(PivotKind kind, int r, int k, std::vector<std::string> lines) {
         SimplexTable& t = table();
         t.pivot = Pivot{kind, r, k};
+        // Jordan's elimination on the non-basic columns alone: the entering column becomes the
+        // unit column of row r, the leaving variable's unit column becomes a non-basic one.
+        const std::size_t entering = nonbasicIndex(t, k);
+        const std::vector<Fraction>& pc = t.nonbasicCells[entering];
+        const Fraction e = pc[at(r)];
+        const int leaving = column(t, t.basis[at(r)]);
         SimplexTable n;
         n.columns = t.columns;
         n.basis = t.basis;
-        n.a = t.a;
         n.rhs = t.rhs;
-        const Fraction e = n.a[at(r)][at(k)];
-        for (Fraction& f : n.a[at(r)]) {
-            f /= e;
+        n.nonbasic = t.nonbasic;
+        n.nonbasicCells = t.nonbasicCells;
+        std::vector<Fraction> lc(t.basis.size(), Fraction(0));
+        lc[at(r)] = 1;
+        n.nonbasic[entering] = leaving;
+        n.nonbasicCells[entering] = std::move(lc);
+        for (auto& cells : n.nonbasicCells) {
+            cells[at(r)] /= e;
         }
         n.rhs[at(r)] /= e;
-        for (std::size_t i = 0; i < n.a.size(); ++i) {
-            if (i == at(r) || n.a[i][at(k)] == 0) {
+        for (std::size_t i = 0; i < n.basis.size(); ++i) {
+            if (i == at(r) || pc[i] == 0) {
                 continue;
             }
-            const Fraction m = n.a[i][at(k)];
-            for (std::size_t j = 0; j < n.columns.size(); ++j) {
-                n.a[i][j] -= m * n.a[at(r)][j];
+            const Fraction& m = pc[i];
+            for (auto& cells : n.nonbasicCells) {
+                if (cells[at(r)] != 0) {
+                    cells[i] -= m * cells[at(r)];
+                }
             }
             n.rhs[i] -= m * n.rhs[at(r)];
         }
+        // Keep the non-basic columns in column order, for the tie rules.
+        sortNonbasic(n);
         n.basis[at(r)] = n.columns[at(k)];
         evaluate(n);
         ++run_.pivots;
@@ -274,7 +317,7 @@ private:
 
     std::string pivotWords(const SimplexTable& t, int r, int k) const {
         return "в базис входит " + name(t.columns[at(k)]) + ", выходит " + name(t.basis[at(r)]) +
-               "; разрешающий элемент " + fractionText(t.a[at(r)][at(k)]) + ".";
+               "; разрешающий элемент " + fractionText(t.cell(r, k)) + ".";
     }
 
     // The simplex method to the optimum of a feasible table.
@@ -293,11 +336,12 @@ private:
             }
             int r = -1;
             Fraction best;
+            const std::vector<Fraction>& col = t.nonbasicCells[nonbasicIndex(t, k)];
             for (std::size_t i = 0; i < t.basis.size(); ++i) {
-                if (t.a[i][at(k)] <= 0) {
+                if (col[i] <= 0) {
                     continue;
                 }
-                const Fraction ratio = t.rhs[i] / t.a[i][at(k)];
+                const Fraction ratio = t.rhs[i] / col[i];
                 if (r < 0 || ratio < best || (ratio == best && t.basis[i] < t.basis[at(r)])) {
                     r = static_cast<int>(i);
                     best = ratio;
@@ -360,15 +404,17 @@ private:
                 optimal();
                 return true;
             }
+            // Only non-basic cells can be negative; they are kept in column order.
             int k = -1;
             Fraction best;
-            for (std::size_t j = 0; j < t.columns.size(); ++j) {
-                if (t.a[at(r)][j] >= 0) {
+            for (std::size_t q = 0; q < t.nonbasic.size(); ++q) {
+                const Fraction& a = t.nonbasicCells[q][at(r)];
+                if (a >= 0) {
                     continue;
                 }
-                const Fraction ratio = t.delta[j] / -t.a[at(r)][j];
+                const Fraction ratio = t.delta[at(t.nonbasic[q])] / -a;
                 if (k < 0 || ratio < best) {
-                    k = static_cast<int>(j);
+                    k = t.nonbasic[q];
                     best = ratio;
                 }
             }
@@ -453,20 +499,21 @@ private:
         cut.sourceRow = r;
         cut.sourceVariable = name(t.basis[at(r)]);
         const Fraction fb = fractionalPart(t.rhs[at(r)]);
-        Row fa(t.columns.size());
+        // Basic columns are unit columns, whole: only the non-basic ones enter the cut.
+        Row fa(t.nonbasic.size());
         std::vector<std::pair<Fraction, std::string>> terms;
         // The slack as a function of x1, x2: s = -{b} + Σ {a_j}·x_j.
         Fraction a1 = 0;
         Fraction a2 = 0;
         Fraction a0 = -fb;
-        for (std::size_t j = 0; j < t.columns.size(); ++j) {
-            fa[j] = fractionalPart(t.a[at(r)][j]);
-            const TableVariable& v = run_.variables[at(t.columns[j])];
-            if (fa[j] != 0) {
-                terms.emplace_back(fa[j], v.name);
-                a1 += fa[j] * v.a1;
-                a2 += fa[j] * v.a2;
-                a0 += fa[j] * v.a0;
+        for (std::size_t q = 0; q < t.nonbasic.size(); ++q) {
+            fa[q] = fractionalPart(t.nonbasicCells[q][at(r)]);
+            const TableVariable& v = run_.variables[at(t.columns[at(t.nonbasic[q])])];
+            if (fa[q] != 0) {
+                terms.emplace_back(fa[q], v.name);
+                a1 += fa[q] * v.a1;
+                a2 += fa[q] * v.a2;
+                a0 += fa[q] * v.a0;
             }
         }
         cut.inTable = fractionText(fb) + " <= " + linear(terms);
@@ -480,10 +527,8 @@ private:
         addVariable(letter_ + std::to_string(slack + 1), 0, a1, a2, a0);
 
         std::vector<std::pair<Fraction, std::string>> rowTerms;
-        for (std::size_t j = 0; j < t.columns.size(); ++j) {
-            if (fa[j] != 0) {
-                rowTerms.emplace_back(-fa[j], run_.variables[at(t.columns[j])].name);
-            }
+        for (const auto& [c, nm] : terms) {
+            rowTerms.emplace_back(-c, nm);
         }
         rowTerms.emplace_back(1, name(slack));
 
@@ -492,15 +537,11 @@ private:
         n.columns.push_back(slack);
         n.basis = t.basis;
         n.basis.push_back(slack);
-        n.a = t.a;
-        for (Row& row : n.a) {
-            row.emplace_back(0);
+        n.nonbasic = t.nonbasic;
+        n.nonbasicCells = t.nonbasicCells;
+        for (std::size_t q = 0; q < n.nonbasic.size(); ++q) {
+            n.nonbasicCells[q].push_back(-fa[q]);
         }
-        for (Fraction& f : fa) {
-            f = -f;
-        }
-        fa.emplace_back(1);
-        n.a.push_back(std::move(fa));
         n.rhs = t.rhs;
         n.rhs.push_back(-fb);
         evaluate(n);
@@ -591,6 +632,19 @@ std::string padRight(const std::string& s, std::size_t w) {
 
 } // namespace
 
+Fraction SimplexTable::cell(int row, int column) const {
+    const std::size_t i = static_cast<std::size_t>(row);
+    const int v = columns[static_cast<std::size_t>(column)];
+    if (basis[i] == v) {
+        return 1;
+    }
+    const auto it = std::find(nonbasic.begin(), nonbasic.end(), column);
+    if (it == nonbasic.end()) {
+        return 0; // another basic variable's unit column
+    }
+    return nonbasicCells[static_cast<std::size_t>(it - nonbasic.begin())][i];
+}
+
 std::string FractionPoint::text() const {
     return "(" + fractionText(x1) + "; " + fractionText(x2) + ")";
 }
@@ -625,19 +679,26 @@ GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>
     return Solver(p, check).solve();
 }
 
-std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t) {
+std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t, bool full) {
     // Cells: the basis, Cb, b, one per column; the pivot in brackets, the cut's row marked.
     std::vector<std::vector<std::string>> cells;
+    std::vector<std::size_t> shown;
+    for (std::size_t j = 0; j < t.columns.size(); ++j) {
+        if (full || std::find(t.nonbasic.begin(), t.nonbasic.end(), static_cast<int>(j)) !=
+                        t.nonbasic.end()) {
+            shown.push_back(j);
+        }
+    }
     std::vector<std::string> head{"Базис", "Cб", "b"};
-    for (const int v : t.columns) {
-        head.push_back(run.variables[static_cast<std::size_t>(v)].name);
+    for (const std::size_t j : shown) {
+        head.push_back(run.variables[static_cast<std::size_t>(t.columns[j])].name);
     }
     cells.push_back(head);
     for (std::size_t i = 0; i < t.basis.size(); ++i) {
         const TableVariable& b = run.variables[static_cast<std::size_t>(t.basis[i])];
         std::vector<std::string> row{b.name, fractionText(b.objective), fractionText(t.rhs[i])};
-        for (std::size_t j = 0; j < t.columns.size(); ++j) {
-            std::string cell = fractionText(t.a[i][j]);
+        for (const std::size_t j : shown) {
+            std::string cell = fractionText(t.cell(static_cast<int>(i), static_cast<int>(j)));
             if (t.pivot && static_cast<std::size_t>(t.pivot->row) == i &&
                 static_cast<std::size_t>(t.pivot->column) == j) {
                 cell = "[" + cell + "]";
@@ -647,8 +708,8 @@ std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t)
         cells.push_back(row);
     }
     std::vector<std::string> last{"Δ", "", fractionText(t.value)};
-    for (const Fraction& d : t.delta) {
-        last.push_back(fractionText(d));
+    for (const std::size_t j : shown) {
+        last.push_back(fractionText(t.delta[j]));
     }
     cells.push_back(last);
     std::vector<std::size_t> w(head.size(), 0);
@@ -676,7 +737,12 @@ std::vector<std::string> protocolLines(const GomoryRun& run) {
     for (const GomoryStep& s : run.steps) {
         out.emplace_back();
         out.insert(out.end(), s.lines.begin(), s.lines.end());
-        const std::vector<std::string> t = tableLines(run, s.table);
+        const bool full = s.table.columnCount() <= gomoryFullTableColumns;
+        if (!full) {
+            out.emplace_back("(Сокращённая таблица: столбцы базисных переменных единичные и не "
+                             "показаны.)");
+        }
+        const std::vector<std::string> t = tableLines(run, s.table, full);
         out.insert(out.end(), t.begin(), t.end());
         out.insert(out.end(), s.verdict.begin(), s.verdict.end());
     }

@@ -37,12 +37,16 @@
 
 namespace zv::analysis {
 
-// The most cuts the method adds before it stops unfinished (measured on random problems: see the
-// benchmark; every problem of the test sets ends well below it).
-inline constexpr int gomoryCutLimit = 200;
-// The most pivots of one run, a guard against a cycle of degenerate pivots, which these rules
-// do not exclude in theory.
-inline constexpr int gomoryPivotLimit = 4000;
+// The most cuts the method adds before it stops unfinished. Measured on 400 random problems with
+// 16-bit coefficients over the whole 16-bit square: 5 need more; the slowest run that stops here
+// takes about 0.6 s. Problems of the size a course uses (coefficients up to 20) need at most 54.
+inline constexpr int gomoryCutLimit = 300;
+// The most pivots of one run, a guard against a cycle of degenerate pivots, which these rules do
+// not exclude in theory; the method makes one to three pivots a cut.
+inline constexpr int gomoryPivotLimit = 3000;
+// A table wider than this many columns is written in the protocol in the short form: the
+// columns of the non-basic variables only (a basic variable's column is a unit column).
+inline constexpr int gomoryFullTableColumns = 16;
 
 // x1 = x1st + y1 in the plane: a point of the problem in its own coordinates.
 struct FractionPoint {
@@ -73,18 +77,27 @@ struct Pivot {
 };
 
 struct SimplexTable {
-    std::vector<int> columns;             // variable indices (into GomoryRun::variables), in order
-    std::vector<int> basis;               // per row, the basic variable's index
-    std::vector<Fraction> rhs;            // per row, b_i
-    std::vector<std::vector<Fraction>> a; // per row, one cell per column
-    std::vector<Fraction> delta;          // per column, Δ_j
-    Fraction value;                       // the estimate row's b cell: Z at the table's point
-    FractionPoint point;                  // the basic solution in x1, x2
+    std::vector<int> columns;    // variable indices (into GomoryRun::variables), in order
+    std::vector<int> basis;      // per row, the basic variable's index
+    std::vector<Fraction> rhs;   // per row, b_i
+    std::vector<Fraction> delta; // per column, Δ_j
+    // Only the non-basic columns are kept, a basic variable's column being a unit column: so a
+    // table costs its rows, not rows × columns, however many cuts it holds. `nonbasic` holds
+    // their positions in `columns`, ascending; nonbasicCells[k][i] is the cell in row i.
+    std::vector<int> nonbasic;
+    std::vector<std::vector<Fraction>> nonbasicCells;
+    Fraction value;      // the estimate row's b cell: Z at the table's point
+    FractionPoint point; // the basic solution in x1, x2
 
     // The pivot chosen in this table, which leads to the next one.
     std::optional<Pivot> pivot;
     // The row the next cut comes from.
     std::optional<int> cutRow;
+
+    int rowCount() const { return static_cast<int>(basis.size()); }
+    int columnCount() const { return static_cast<int>(columns.size()); }
+    // The cell a_ij of row i, column position j.
+    Fraction cell(int row, int column) const;
 };
 
 // One cut: from the table's variables to a line of the plane.
@@ -147,7 +160,7 @@ GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>
 // aligned in columns for a fixed-width face; the pivot is written in brackets and the cut's row
 // marked "*".
 std::vector<std::string> protocolLines(const GomoryRun& run);
-// One table as aligned text lines.
-std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t);
+// One table as aligned text lines; `full` writes every column, otherwise the non-basic ones only.
+std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t, bool full = true);
 
 } // namespace zv::analysis
