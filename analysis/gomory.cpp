@@ -45,8 +45,8 @@ constexpr int slackOfRow1 = 2; // x3
 
 class Solver {
 public:
-    Solver(const Parameters& p, const std::optional<EnumerationCheck>& check)
-        : p_(p), check_(check) {
+    Solver(const Parameters& p, const std::optional<EnumerationCheck>& check, GomoryLimits limits)
+        : p_(p), check_(check), limits_(limits) {
         run_.parameters = p;
     }
 
@@ -258,11 +258,11 @@ private:
     }
 
     bool pivotAllowed() {
-        if (run_.pivots < gomoryPivotLimit) {
+        if (run_.pivots < limits_.pivots) {
             return true;
         }
         run_.outcome = GomoryOutcome::PivotLimit;
-        verdict("Метод остановлен: сделано " + std::to_string(gomoryPivotLimit) +
+        verdict("Метод остановлен: сделано " + std::to_string(limits_.pivots) +
                 " шагов симплекс-метода, а оптимум не найден.");
         return false;
     }
@@ -472,9 +472,9 @@ private:
                                           : "Все базисные переменные целые: решение целое.");
                 return;
             }
-            if (static_cast<int>(run_.cuts.size()) >= gomoryCutLimit) {
+            if (static_cast<int>(run_.cuts.size()) >= limits_.cuts) {
                 run_.outcome = GomoryOutcome::CutLimit;
-                verdict("Метод остановлен: сделано " + std::to_string(gomoryCutLimit) +
+                verdict("Метод остановлен: сделано " + std::to_string(limits_.cuts) +
                         " отсечений (предел программы), а решение всё ещё дробное. Последняя "
                         "таблица — выше.");
                 return;
@@ -607,6 +607,7 @@ private:
 
     Parameters p_;
     std::optional<EnumerationCheck> check_;
+    GomoryLimits limits_;
     GomoryRun run_;
     std::string letter_ = "x";
     Fraction constant_ = 0;
@@ -675,8 +676,9 @@ EnumerationCheck enumerateForCheck(const Parameters& p) {
     return c;
 }
 
-GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check) {
-    return Solver(p, check).solve();
+GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check,
+                      GomoryLimits limits) {
+    return Solver(p, check, limits).solve();
 }
 
 std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t, bool full) {

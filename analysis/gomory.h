@@ -153,8 +153,14 @@ struct GomoryRun {
     std::vector<std::string> ending; // the final lines: the check and "Ответ: …"
 };
 
+struct GomoryLimits {
+    int cuts = gomoryCutLimit;
+    int pivots = gomoryPivotLimit;
+};
+
 // Solves the problem; `check` is the enumeration to compare the answer with (none: no line).
-GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check);
+GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check,
+                      GomoryLimits limits = {});
 
 // The whole protocol: the canonical form, each step's lines and table, the ending. Tables are
 // aligned in columns for a fixed-width face; the pivot is written in brackets and the cut's row

@@ -1,0 +1,85 @@
+// Gomory's cuts against the program's enumeration of the same problem, timed in turn, round by
+// round: the problem with the most cuts found (over the whole 16-bit square), the whole square
+// with a fractional optimum, and a course's problem with two cuts. The method's goal is an
+// absolute one: under a second for any input.
+#include "analysis/gomory.h"
+#include "bench/timing.h"
+#include "core/enumeration.h"
+#include "test_support/problems.h"
+
+#include <cstdio>
+
+using namespace zv;
+
+namespace {
+
+template <class T>
+void keep(const T& value) {
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
+} // namespace
+
+int main() {
+    constexpr Int16Pair whole{-32768, 32767};
+    struct Case {
+        const char* name;
+        Parameters p;
+        int rounds;
+    };
+    const Case cases[] = {
+        // Found by drawing 16-bit problems over the whole square: 291 cuts, the most of any
+        // problem that finished below the limit.
+        {"most cuts found, whole square",
+         {.Mx1 = 10715,
+          .Mx2 = 1905,
+          .f1 = {-30894, -27753},
+          .f2 = {26283, 16016},
+          .fl = {-31435, 30489},
+          .x1r = whole,
+          .x2r = whole},
+         7},
+        // The whole square, no point feasible in 16 bits: the enumeration visits every row.
+        {"whole square, region empty", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}, 15},
+        {"whole square, the textbook's rows",
+         {.Mx1 = 7,
+          .Mx2 = 10,
+          .f1 = {-1, 3},
+          .f2 = {7, 1},
+          .fl = {6, 35},
+          .x1r = whole,
+          .x2r = whole},
+         15},
+        {"textbook example, 0..10",
+         {.Mx1 = 7,
+          .Mx2 = 10,
+          .f1 = {-1, 3},
+          .f2 = {7, 1},
+          .fl = {6, 35},
+          .x1r = {0, 10},
+          .x2r = {0, 10}},
+         15},
+    };
+    for (const Case& c : cases) {
+        auto s = test::makeState(c.p);
+        StringTarget report, answer;
+        analysis::GomoryRun run;
+        const bench::Paired t = bench::paired(
+            c.rounds,
+            [&] {
+                run = analysis::solveGomory(c.p, std::nullopt);
+                keep(run);
+            },
+            [&] {
+                try {
+                    runEnumeration(s, report, answer);
+                } catch (const std::exception&) {
+                    // stopped at a limit: that is the run the user gets
+                }
+                keep(answer);
+            });
+        bench::report(c.name, t, "enumeration of the same problem", "< 1000 ms for the method");
+        std::printf("  %zu cuts, %zu tables, %d pivots, widest number %u bits\n", run.cuts.size(),
+                    run.steps.size(), run.pivots, run.largestBits);
+    }
+}

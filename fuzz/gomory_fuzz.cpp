@@ -1,0 +1,112 @@
+// Gomory's cuts on twelve fuzzed values, checked against what must hold of any problem: the run
+// ends (within its limits) with a protocol whose last line is the answer; every table's point
+// satisfies the table's own rows; a whole answer satisfies the problem and every cut, and is the
+// enumeration's maximum where the enumeration finished, or the exact maximum over a small range
+// where it stopped at a limit; no cut cuts off a whole point of a small problem.
+#include "analysis/gomory.h"
+#include "test_support/outcome.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+using namespace zv;
+using namespace zv::analysis;
+
+void require(bool condition) {
+    if (!condition) {
+        std::abort();
+    }
+}
+
+bool feasible(const Parameters& p, std::int64_t x1, std::int64_t x2) {
+    return x1 >= p.x1r.first && x1 <= p.x1r.second && x2 >= p.x2r.first && x2 <= p.x2r.second &&
+           p.f1.first * x1 + p.f1.second * x2 <= p.fl.first &&
+           p.f2.first * x1 + p.f2.second * x2 <= p.fl.second;
+}
+
+bool keeps(const GomoryCut& c, std::int64_t x1, std::int64_t x2) {
+    return c.a1 * x1 + c.a2 * x2 <= c.c;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    std::int16_t v[12] = {};
+    std::memcpy(v, data, std::min(size, sizeof v));
+    const Parameters p{.Mx1 = v[0],
+                       .Mx2 = v[1],
+                       .f1 = {v[2], v[3]},
+                       .f2 = {v[4], v[5]},
+                       .fl = {v[6], v[7]},
+                       .x1r = {v[8], v[9]},
+                       .x2r = {v[10], v[11]}};
+    // The sanitizers make each cut some twenty times slower: a lower cap keeps every input
+    // within the fuzzer's time limit and is still reached.
+    const GomoryLimits limits{60, 600};
+    const GomoryRun run = solveGomory(p, std::nullopt, limits);
+    require(run.pivots <= limits.pivots && static_cast<int>(run.cuts.size()) <= limits.cuts);
+    require(protocolLines(run).back().rfind("Ответ:", 0) == 0);
+
+    for (const GomoryStep& s : run.steps) {
+        const SimplexTable& t = s.table;
+        // The basic solution is the table's point: each basic variable's value is its b.
+        for (int i = 0; i < t.rowCount(); ++i) {
+            const TableVariable& b =
+                run.variables[static_cast<std::size_t>(t.basis[static_cast<std::size_t>(i)])];
+            require(b.a1 * t.point.x1 + b.a2 * t.point.x2 + b.a0 ==
+                    t.rhs[static_cast<std::size_t>(i)]);
+        }
+    }
+    if (run.outcome == GomoryOutcome::Integer) {
+        require(isWhole(run.point->x1) && isWhole(run.point->x2));
+        const auto x1 = run.point->x1.convert_to<std::int64_t>();
+        const auto x2 = run.point->x2.convert_to<std::int64_t>();
+        require(feasible(p, x1, x2));
+        require(*run.value == Fraction(p.Mx1 * x1 + p.Mx2 * x2));
+        for (const GomoryCut& c : run.cuts) {
+            require(keeps(c, x1, x2));
+        }
+    }
+    if (run.outcome == GomoryOutcome::CutLimit || run.outcome == GomoryOutcome::PivotLimit) {
+        return 0;
+    }
+
+    std::optional<std::int64_t> best;
+    const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
+    const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
+    const bool small = width > 0 && height > 0 && width * height <= 65536;
+    if (small) {
+        for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
+            for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
+                if (!feasible(p, x1, x2)) {
+                    continue;
+                }
+                const std::int64_t value = p.Mx1 * x1 + p.Mx2 * x2;
+                best = best ? std::max(*best, value) : value;
+                for (const GomoryCut& c : run.cuts) {
+                    require(keeps(c, x1, x2));
+                }
+            }
+        }
+    }
+    const std::optional<Fraction> value = run.value;
+    static ProblemState state;
+    const test::RunOutcome enumerated = test::runProblem(state, p, false);
+    if (!enumerated.limit) {
+        if (enumerated.nf == 0) {
+            require(!value);
+        } else {
+            require(value && *value == Fraction(*std::max_element(enumerated.cfs.begin(),
+                                                                  enumerated.cfs.end())));
+        }
+    } else if (small) {
+        require(value.has_value() == best.has_value());
+        require(!best || *value == Fraction(*best));
+    }
+    return 0;
+}
