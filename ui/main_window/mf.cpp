@@ -65,7 +65,7 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     controls.create(frame1Controls, controls.get<Kind::Frame>("Frame1"));
     controls.create(frame2Controls, controls.get<Kind::Frame>("Frame2"));
     controls.setTabOrder();
-    // txt_f2x1 belongs to the window but sits in the second constraint row, in front of both
+    // txt_f2x1 belongs to the window but sits beside the boxes of constraint 2, in front of both
     // frames.
     controls.box(Field::f2x1)->raise();
 

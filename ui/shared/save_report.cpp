@@ -12,7 +12,7 @@
 namespace zv::ui {
 namespace {
 
-// Gathers the report's blocks (a row of the report each) into large writes.
+// Gathers the report's blocks (at most 16 KiB of point lines each) into large writes.
 class StreamSink final : public ReportSink {
 public:
     explicit StreamSink(SaveStream& stream) : stream_(stream) { buffer_.reserve(capacity); }
