@@ -1,12 +1,22 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <string_view>
+#include <utility>
 
 namespace zv::ui {
 
 // The program's multi-line text box. Every multi-line box of the program is one of these, so
 // that a paste or a drop that Qt cannot read is turned away before Qt reads it, and so that a
 // long line without blanks does not freeze the window.
+//
+// A run's text is shown with its lines a hundred to a paragraph, joined by line separators:
+// Qt spends about 2 µs on every paragraph it builds, so a paragraph per line kept a report of
+// 100000 lines waiting a quarter of a second. Everything a user sees and does stays as with a
+// paragraph per line: the plain text and a copy give each separator back as a line end, the
+// scroll bar counts a paragraph's lines before it is laid out, and a triple click selects one
+// line.
 class MultiLineBox : public QPlainTextEdit {
     Q_OBJECT
 
@@ -14,8 +24,14 @@ public:
     // Qt lays out a whole paragraph again on every key, in time that grows with its length: one
     // paste brings at most this many characters, and keys stay quick whatever is pasted.
     static constexpr qsizetype pasteLimit = 50000;
+    // Lines a paragraph of a run's text holds: a key lays the paragraph out again, which takes
+    // about 10 µs a line.
+    static constexpr int linesPerParagraph = 100;
 
     explicit MultiLineBox(QWidget* parent = nullptr);
+
+    // Replaces the whole text as setPlainText does, every CR LF, LF or CR a line end.
+    void setRunText(std::string_view utf8);
 
 protected:
     // A copy, and on X11 a selection, offers the selected text as plain text alone. Qt's own copy
@@ -25,9 +41,39 @@ protected:
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
 
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void onContentsChange(int position, int removed, int added);
     void noticeCutPaste(qsizetype offered);
+    // Gives every paragraph Qt has not laid out the number of lines it holds: Qt counts such a
+    // paragraph as one line, and its scroll bar would end short.
+    void countLines();
+    // The line around `position`, from its first character to the start of the next line (or
+    // the end of the text).
+    std::pair<int, int> lineAround(int position) const;
+    // Selects from `anchor` to `position` as Qt's own mouse selection does, leaving the view
+    // where it is.
+    void selectInPlace(int anchor, int position);
+    // With the top line inside a paragraph Qt places the view by the ink of the line above it
+    // rather than by its whole height, a fraction of a pixel lower than with a paragraph per
+    // line; a mouse position is taken by this much lower, where the line would be.
+    qreal lineShift() const;
+
+    bool filling_ = false; // setRunText is replacing the text
+    bool fillHasWideWord_ = false;
+    bool severalLines_ = false; // a run's text of several lines, some paragraphs of many
+    bool countPending_ = false; // paragraphs were split or joined; their lines are counted soon
+    int blocks_ = 1;
+    QElapsedTimer doubleClicked_;
+    QPoint doubleClickedAt_;
+    bool selectingLines_ = false; // a drag after a triple click: it takes whole lines
+    std::pair<int, int> firstLine_;
 };
 
 } // namespace zv::ui

@@ -1,5 +1,6 @@
 #include "ui/shared/plain_text_target.h"
 
+#include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
 
 namespace zv::ui {
@@ -11,6 +12,10 @@ std::string PlainTextTarget::text() const {
 }
 
 void PlainTextTarget::setText(std::string text) {
+    if (auto* box = qobject_cast<MultiLineBox*>(edit_)) {
+        box->setRunText(text);
+        return;
+    }
     QString qtext = qs(text);
     qtext.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     edit_->setPlainText(qtext);
