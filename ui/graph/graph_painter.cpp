@@ -777,6 +777,42 @@ void paintMessage(QPainter& p, const PlotStyle& s, const PlotView& view, const Q
 
 } // namespace
 
+double contrastRatio(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) {
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+std::vector<TextColours> textColours(const PlotStyle& s) {
+    // What the plane may be under a text: white, a tint, both tints, the region.
+    const QColor one = onWhite(s.tint[0]);
+    const QColor two = onWhite(s.tint[1]);
+    const QColor planes[] = {s.background, one, two, over(s.tint[1], one), s.regionFill};
+    std::vector<TextColours> out;
+    for (const QColor& plane : planes) {
+        const QColor halo = over(s.halo, plane);
+        out.push_back({"tick label and axis name", s.text, plane});
+        out.push_back({"optimum label", s.text, halo});
+        out.push_back({"continuous optimum label", s.continuous, halo});
+        out.push_back({"ring label", s.cutText, halo});
+        out.push_back({"level line label", s.level, halo});
+        out.push_back({"overlay label", s.point, halo});
+    }
+    for (const QColor& line : s.line) {
+        out.push_back({"line number", line, s.background});
+    }
+    out.push_back({"overlay line number", s.overlayLine, s.background});
+    out.push_back({"message", s.text, over(s.messageFill, s.background)});
+    return out;
+}
+
 PlotStyle PlotStyle::forDensity(double dotsPerInch) {
     PlotStyle s;
     const double k = dotsPerInch > 0 ? dotsPerInch / 96 : 1;

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -56,6 +57,19 @@ struct PlotStyle {
 
     static PlotStyle forDensity(double dotsPerInch);
 };
+
+// The contrast of two colours as the accessibility guidelines measure it, 1 … 21; text needs
+// 4.5 or more.
+double contrastRatio(const QColor& a, const QColor& b);
+
+// Every colour the picture draws text in, each with a background it may stand on: a text kind
+// appears once for each background.
+struct TextColours {
+    const char* what;
+    QColor text;
+    QColor background;
+};
+std::vector<TextColours> textColours(const PlotStyle& style);
 
 // How a picture is painted: `still` is the full picture; `moving` draws lines and shapes
 // without antialiasing, for the frames of a zoom or a pan, which are soon painted again.

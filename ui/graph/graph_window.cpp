@@ -1,5 +1,6 @@
 #include "ui/graph/graph_window.h"
 
+#include "core/field.h"
 #include "core/runtime.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
@@ -8,6 +9,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/reading_box.h"
 #include "ui/shared/save_file.h"
 
 #include <QCloseEvent>
@@ -29,7 +31,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <limits>
 
 namespace zv::ui {
 namespace {
@@ -41,14 +42,9 @@ QSettings settings() {
 const QString geometryKey = QStringLiteral("graph/geometry");
 const QString splitterKey = QStringLiteral("graph/splitter");
 
+// Read as the main window reads its boxes.
 std::optional<std::int16_t> readCoordinate(const QLineEdit* box) {
-    bool ok = false;
-    const int value = box->text().trimmed().toInt(&ok);
-    if (!ok || value < std::numeric_limits<std::int16_t>::min() ||
-        value > std::numeric_limits<std::int16_t>::max()) {
-        return std::nullopt;
-    }
-    return static_cast<std::int16_t>(value);
+    return readField(box->text().toStdString()).value;
 }
 
 QPushButton* smallButton(const QString& text, const QString& name, const QString& tip) {
@@ -112,6 +108,8 @@ QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
         box->setMinimumWidth(coordinateWidth);
         box->setMaximumWidth(std::max(70, coordinateWidth));
         connect(box, &QLineEdit::returnPressed, this, &GraphWindow::checkTypedPoint);
+        connect(box, &QLineEdit::textChanged, box,
+                [box](const QString& text) { showReading(box, readField(text.toStdString())); });
     }
     checkButton = new QPushButton(qs(graph_texts::checkButton));
     checkButton->setObjectName(QStringLiteral("checkPoint"));
@@ -171,7 +169,6 @@ QLayout* GraphWindow::buildButtons() {
 QWidget* GraphWindow::buildHelp() {
     auto* help = new QLabel(qs(graph_texts::help));
     help->setWordWrap(true);
-    help->setEnabled(false);
     // The layout's minimum ignores how tall wrapping makes it; the panel is never narrower
     // than the verdict.
     help->setMinimumHeight(help->heightForWidth(verdict_->minimumWidth()));

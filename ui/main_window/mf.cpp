@@ -15,6 +15,7 @@
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/plain_text_target.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/reading_box.h"
 #include "ui/shared/save_report.h"
 #include "ui/shared/shared_texts.h"
 
@@ -33,8 +34,6 @@ namespace {
 
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);
-const QColor outOfRangeBase(255, 190, 190);
-const QColor hintBase(255, 232, 168); // pale amber: read, but not as written
 
 class BusyCursor {
 public:
@@ -187,16 +186,7 @@ void MF::onFieldChanged(Field field, const QString& text) {
 }
 
 void MF::showReading(Field field) {
-    const FieldReading& reading = state_.reading(field);
-    QLineEdit* box = fieldBox(field);
-    if (reading.outOfRange() || !reading.hint.empty()) {
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, reading.outOfRange() ? outOfRangeBase : hintBase);
-        box->setPalette(palette);
-    } else {
-        box->setPalette(QPalette()); // back to the inherited colours
-    }
-    box->setToolTip(qs(fieldTip(reading)));
+    ui::showReading(fieldBox(field), state_.reading(field));
 }
 
 void MF::setFieldText(Field field, std::string_view text) {

@@ -298,9 +298,10 @@ private slots:
             << "0"
             << "Точка (4; 0) вне диапазона перебора (x1 от 0 до 3, x2 от 0 до 3), ограничения "
                "выполнены. ЦФ = 12, на 1 больше максимума 11.";
-        QTest::newRow("not a whole number") << "2.5"
-                                            << "1"
-                                            << "Введите x1 и x2 — целые числа от -32768 до 32767.";
+        QTest::newRow("blanks and a fraction, read as the main window reads them")
+            << " 1 "
+            << "1.4"
+            << "Точка (1; 1) допустима. ЦФ = 5, на 6 меньше максимума 11.";
         QTest::newRow("beyond 16 bits") << "1"
                                         << "40000"
                                         << "Введите x1 и x2 — целые числа от -32768 до 32767.";
@@ -317,6 +318,47 @@ private slots:
         box->setText(x2);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(g->verdictText(), verdict);
+    }
+
+    // Every text the window shows and the plot draws stands out from its background by at least
+    // 4.5 : 1, the hint under the buttons too.
+    void everyTextHasContrast() {
+        GraphWindow* g = graphOf(tooSmallRange);
+        QVERIFY(g);
+        for (QLabel* label : g->findChildren<QLabel*>()) {
+            if (label->text().isEmpty()) {
+                continue;
+            }
+            const QPalette::ColorGroup group =
+                label->isEnabled() ? QPalette::Active : QPalette::Disabled;
+            const QColor text = label->palette().color(group, label->foregroundRole());
+            const QColor back = label->palette().color(group, label->backgroundRole());
+            QVERIFY2(contrastRatio(text, back) >= 4.5,
+                     qPrintable(label->text() +
+                                QStringLiteral(": %1 on %2").arg(text.name(), back.name())));
+        }
+        for (const TextColours& c : textColours(PlotStyle())) {
+            QVERIFY2(contrastRatio(c.text, c.background) >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 on %3")
+                                    .arg(c.what, c.text.name(), c.background.name())));
+        }
+    }
+
+    // The boxes say how they read as the main window's boxes do: amber with the reading as the
+    // tip, pink with the range when out of it.
+    void checkBoxesShowTheirReading() {
+        GraphWindow* g = graphOf(tooSmallRange);
+        QVERIFY(g);
+        auto* box = g->findChild<QLineEdit*>("checkX1");
+        const QColor plain = box->palette().color(QPalette::Base);
+        box->setText("2.5");
+        QVERIFY(box->palette().color(QPalette::Base) != plain);
+        QVERIFY2(box->toolTip().startsWith("Читается как"), qPrintable(box->toolTip()));
+        box->setText("40000");
+        QVERIFY(box->toolTip().contains("от -32768 до 32767"));
+        box->setText("2");
+        QCOMPARE(box->palette().color(QPalette::Base), plain);
+        QVERIFY(box->toolTip().isEmpty());
     }
 
     // Each row: the window's size; at each the verdict goes from one line to four and back.
