@@ -241,7 +241,8 @@ QByteArray handout(const GraphExport& graph) {
 
     const double scale =
         std::min(page.width() / graph.size.width(), pictureHeight / graph.size.height());
-    const QRectF frame(0, y, graph.size.width() * scale, graph.size.height() * scale);
+    const QSizeF drawn(graph.size.width() * scale, graph.size.height() * scale);
+    const QRectF frame(QPointF((page.width() - drawn.width()) / 2, y), drawn);
     painter.save();
     painter.translate(frame.topLeft());
     painter.scale(scale, scale);

@@ -640,14 +640,23 @@ private slots:
         const QByteArray old = saved.readAll();
         saved.close();
         QVERIFY(old.size() > 16384);
+        g->resize(g->width() + 40, g->height()); // a new picture, not the same bytes
+        // The new picture's size, from a save elsewhere: the disk is left with room for all its
+        // whole 16 KB blocks but the last, so that only the last write fails (the one a buffered
+        // file makes when it is closed).
+        QTemporaryDir elsewhere;
+        QVERIFY(g->saveTo(elsewhere.filePath(name)));
+        const qint64 size = QFileInfo(elsewhere.filePath(name)).size();
+        QVERIFY(size > 16384);
+        const qint64 room = (size - 1) / 16384 * 16384;
         const QString filler = QDir(folder).filePath("filler");
         {
             QFile fill(filler);
             QVERIFY(fill.open(QIODevice::WriteOnly));
             const qint64 free = QStorageInfo(folder).bytesAvailable();
-            QCOMPARE(fill.write(QByteArray(free - 16384, 'f')), free - 16384);
+            QVERIFY(free > room);
+            QCOMPARE(fill.write(QByteArray(free - room, 'f')), free - room);
         }
-        g->resize(g->width() + 40, g->height()); // a new picture, not the same bytes
         QString failure;
         const bool written = g->saveTo(path, &failure);
         QFile::remove(filler);
