@@ -641,14 +641,15 @@ private slots:
         saved.close();
         QVERIFY(old.size() > 16384);
         g->resize(g->width() + 40, g->height()); // a new picture, not the same bytes
-        // The new picture's size, from a save elsewhere: the disk is left with room for all its
-        // whole 16 KB blocks but the last, so that only the last write fails (the one a buffered
-        // file makes when it is closed).
+        // The new picture's size, from a save elsewhere: the disk is left with room for all of
+        // it but its last page, so that only the last write fails, the one a buffered file makes
+        // when it is closed.
         QTemporaryDir elsewhere;
         QVERIFY(g->saveTo(elsewhere.filePath(name)));
         const qint64 size = QFileInfo(elsewhere.filePath(name)).size();
         QVERIFY(size > 16384);
-        const qint64 room = (size - 1) / 16384 * 16384;
+        const qint64 page = 4096; // what tmpfs counts in
+        const qint64 room = ((size + page - 1) / page - 1) * page;
         const QString filler = QDir(folder).filePath("filler");
         {
             QFile fill(filler);
