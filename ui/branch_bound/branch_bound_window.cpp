@@ -1,7 +1,10 @@
 #include "ui/branch_bound/branch_bound_window.h"
 
 #include "analysis/branch_bound.h"
+#include "analysis/branch_bound_overlay.h"
 #include "ui/branch_bound/branch_tree.h"
+#include "ui/graph/graph_painter.h"
+#include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
 
@@ -160,10 +163,20 @@ void BranchBoundWindow::stepChanged(int step) {
 }
 
 void BranchBoundWindow::showOnGraph(int step) {
-    (void)step;
+    // A step opens the graph beside; "all" only gives an open graph its full picture back.
+    GraphWindow* graph = graphWindow(step != allSteps && result_ != nullptr);
+    if (graph == nullptr) {
+        return;
+    }
+    graph->setOverlays(result_ ? analysis::overlayOfStep(*result_, step)
+                               : std::vector<analysis::Overlay>{});
 }
 
-void BranchBoundWindow::closed() {}
+void BranchBoundWindow::closed() {
+    if (GraphWindow* graph = graphWindow(false)) {
+        graph->setOverlays({});
+    }
+}
 
 std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
     std::vector<PdfFigure> figures;
@@ -181,6 +194,22 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                            font.setPixelSize(12);
                            painter.setFont(font);
                            scene.paint(painter, b, 0, 0);
+                       }});
+    // The graph as it stands after the last step: its subproblem and the record.
+    analysis::Picture picture = analysis::describe(factsOf(run_));
+    picture.overlays = analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()));
+    figures.push_back({QStringLiteral("График после последнего шага"), QSizeF(1000, 750),
+                       [picture](QPainter& painter, const QRectF& at) {
+                           const double density = painter.device()->logicalDpiX();
+                           PlotView view;
+                           view.setSize(at.size());
+                           const analysis::Area& h = picture.home;
+                           view.fit(QRectF(h.x1, h.x2, h.width, h.height));
+                           QFont font(QStringLiteral("DejaVu Sans"));
+                           font.setPointSizeF(9);
+                           painter.translate(at.topLeft());
+                           paintPicture(painter, picture, view, PlotStyle::forDensity(density),
+                                        font, std::nullopt);
                        }});
     return figures;
 }

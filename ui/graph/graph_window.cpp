@@ -274,6 +274,11 @@ void GraphWindow::showRun(const GraphRun& run) {
     verdict_->setText(picture_->hasGeometry() ? qs(graph_texts::checkPrompt) : QString());
 }
 
+void GraphWindow::setOverlays(std::vector<analysis::Overlay> overlays) {
+    picture_->setOverlays(std::move(overlays));
+    plot_->update();
+}
+
 void GraphWindow::checkPoint(std::int16_t x1, std::int16_t x2) {
     const auto result = picture_->check(x1, x2);
     if (!result) {

@@ -4,12 +4,17 @@
 
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 class QLabel;
 class QLayout;
 class QLineEdit;
 class QPushButton;
 class QSplitter;
+
+namespace zv::analysis {
+struct Overlay;
+}
 
 namespace zv::ui {
 
@@ -31,6 +36,9 @@ public:
     ~GraphWindow() override;
 
     void showRun(const GraphRun& run);
+    // What another method draws over the picture until the next run or the next call; an empty
+    // list is the full picture again.
+    void setOverlays(std::vector<analysis::Overlay> overlays);
     // Marks the point on the plot and gives the verdict in the panel.
     void checkPoint(std::int16_t x1, std::int16_t x2);
     // In the format the file's suffix names (PNG, SVG, JPEG or the PDF page); false when the

@@ -306,7 +306,9 @@ void MF::openBranchBound() {
                 graph_->showRun(graphRun_);
             }
             if (open && !graph_->isVisible()) {
+                graph_->setAttribute(Qt::WA_ShowWithoutActivating);
                 graph_->show();
+                graph_->setAttribute(Qt::WA_ShowWithoutActivating, false);
             }
             return graph_;
         });

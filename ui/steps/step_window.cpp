@@ -22,6 +22,7 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -415,8 +416,38 @@ void StepWindow::saveAs() {
     savePath_ = path;
 }
 
-GraphWindow* StepWindow::graphWindow(bool open) const {
-    return graphOpener_ ? graphOpener_(open) : nullptr;
+GraphWindow* StepWindow::graphWindow(bool open) {
+    if (!graphOpener_) {
+        return nullptr;
+    }
+    GraphWindow* known = graphOpener_(false);
+    const bool opens = open && (known == nullptr || !known->isVisible());
+    GraphWindow* graph = graphOpener_(open);
+    if (opens && graph != nullptr) {
+        placeBeside(graph);
+        // The steps keep the keyboard: the graph only follows them.
+        activateWindow();
+        raise();
+    }
+    return graph;
+}
+
+void StepWindow::placeBeside(QWidget* other) const {
+    const QScreen* on = screen();
+    if (on == nullptr) {
+        return;
+    }
+    const QRect free = on->availableGeometry();
+    const QRect mine = frameGeometry();
+    const QSize size = other->frameGeometry().size();
+    // On the wider free side of this window, as much of it as fits.
+    const int right = free.right() - mine.right();
+    const int left = mine.left() - free.left();
+    int x = right >= left ? mine.right() + 1 : mine.left() - size.width();
+    x = std::clamp(x, free.left(), std::max(free.left(), free.right() - size.width() + 1));
+    const int y =
+        std::clamp(mine.top(), free.top(), std::max(free.top(), free.bottom() - size.height() + 1));
+    other->move(x, y);
 }
 
 void StepWindow::showEvent(QShowEvent* event) {

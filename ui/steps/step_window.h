@@ -94,7 +94,7 @@ protected:
     // The pictures of the PDF, after the first paragraph and before the protocol.
     virtual std::vector<PdfFigure> pdfFigures() { return {}; }
     // The graph window, opened beside this one when `open` and it is closed; null without one.
-    GraphWindow* graphWindow(bool open) const;
+    GraphWindow* graphWindow(bool open);
 
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -102,6 +102,8 @@ protected:
 
 private:
     void markParagraph();
+    // Moves another top-level window next to this one, on the screen's wider free side.
+    void placeBeside(QWidget* other) const;
     void updateControls();
     bool writePdf(QPdfWriter& writer);
 

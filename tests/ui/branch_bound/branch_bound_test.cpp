@@ -3,11 +3,14 @@
 #include "ui/app/app_setup.h"
 #ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
 #include "analysis/branch_bound.h"
+#include "analysis/picture.h"
 #endif
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/branch_bound/branch_tree.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/graph_window.h"
 #include "ui/main_window/mf.h"
 
 #include <QAction>
@@ -216,6 +219,59 @@ private slots:
         QCOMPARE(b->stepLabel()->text(), QStringLiteral("Шаг 3 из 5: задача 4 (x1 ≤ 3)"));
         QTest::mouseClick(b->button("all"), Qt::LeftButton);
         QCOMPARE(b->currentStep(), 0);
+    }
+
+    void graphFollowsTheSelectedStep() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        QVERIFY(window_->graphWindow() == nullptr);
+        b->selectStep(3); // subproblem 4: x2 <= 1, then x1 <= 3
+        GraphWindow* g = window_->graphWindow();
+        QVERIFY(g);
+        QVERIFY(g->isVisible());
+        const auto& overlays = g->picture().description().overlays;
+        QCOMPARE(overlays.size(), 1U);
+        const analysis::Overlay& o = overlays.front();
+        QVERIFY(o.hidesRegion);
+        const analysis::Subproblem& s = b->result()->node(4);
+        QCOMPARE(o.areas.front().polygon, s.region);
+        QCOMPARE(o.areas.front().fill, analysis::OverlayArea::Fill::region);
+        // The strips 1 < x2 < 2 and 3 < x1 < 4 that led here are hatched.
+        int hatched = 0;
+        for (const analysis::OverlayArea& a : o.areas) {
+            hatched += a.fill == analysis::OverlayArea::Fill::hatched ? 1 : 0;
+        }
+        QCOMPARE(hatched, 2);
+        QStringList marks;
+        for (const analysis::OverlayPoint& p : o.points) {
+            marks << qs(p.at.text() + " " + p.label);
+        }
+        QCOMPARE(marks, QStringList({"(3; 1) задача 4: ЦФ = 19", "(3; 1) рекорд ЦФ = 19"}));
+
+        // The steps keep the window: the graph only follows.
+        b->selectStep(4);
+        QCOMPARE(g->picture().description().overlays.front().points.back().label,
+                 std::string("рекорд ЦФ = 20"));
+        QTest::mouseClick(b->button("all"), Qt::LeftButton);
+        QVERIFY(g->picture().description().overlays.empty());
+
+        b->selectStep(2);
+        QVERIFY(!g->picture().description().overlays.empty());
+        b->close();
+        QVERIFY(g->picture().description().overlays.empty());
+    }
+
+    void aNewRunGivesTheFullPictureBack() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        b->selectStep(2);
+        GraphWindow* g = window_->graphWindow();
+        QVERIFY(g);
+        answerPrompt("7");
+        window_->findChild<QAction*>("m1")->trigger();
+        QCOMPARE(b->currentStep(), int(StepWindow::allSteps));
+        QVERIFY(g->picture().description().overlays.empty());
+        QCOMPARE(b->stepCount(), 9);
     }
 
     void rulesChangeTheTree() {
