@@ -3,8 +3,8 @@
 // machine; the goal of the analysis is an absolute one (< 20 ms).
 #include "analysis/problem_analysis.h"
 #include "bench/timing.h"
-#include "core/enumeration.h"
 #include "core/column_scan.h"
+#include "core/enumeration.h"
 #include "test_support/problems.h"
 
 #include <cstdio>
