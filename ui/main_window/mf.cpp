@@ -97,6 +97,7 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
 }
 
 MF::~MF() {
+    delete gomory_;
     delete branchBound_;
     delete graph_;
 }
@@ -160,6 +161,12 @@ void MF::buildMenus() {
     mbranchbound->setShortcutContext(Qt::WindowShortcut);
     addAction(mbranchbound);
     connect(mbranchbound, &QAction::triggered, this, &MF::openBranchBound);
+    QAction* mgomory = msolve->addAction(QStringLiteral("Метод Гомори"));
+    mgomory->setObjectName(QStringLiteral("mgomory"));
+    mgomory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+    mgomory->setShortcutContext(Qt::WindowShortcut);
+    addAction(mgomory);
+    connect(mgomory, &QAction::triggered, this, &MF::openGomory);
     menuBar()->insertMenu(mabout, msolve);
 }
 
@@ -284,6 +291,9 @@ void MF::noteRun(GraphRun run) {
     if (branchBound_) {
         branchBound_->showRun(graphRun_);
     }
+    if (gomory_) {
+        gomory_->showRun(graphRun_);
+    }
 }
 
 void MF::openGraph() {
@@ -317,6 +327,27 @@ void MF::openBranchBound() {
     branchBound_->show();
     branchBound_->raise();
     branchBound_->activateWindow();
+}
+
+void MF::openGomory() {
+    if (!gomory_) {
+        gomory_ = new GomoryWindow();
+        // The step window shows its cuts on the graph, which opens beside it unasked.
+        gomory_->setGraphOpener([this](bool open) -> GraphWindow* {
+            if (open && !graph_) {
+                graph_ = new GraphWindow();
+                graph_->showRun(graphRun_);
+            }
+            if (open && !graph_->isVisible()) {
+                graph_->show();
+            }
+            return graph_;
+        });
+        gomory_->showRun(graphRun_);
+    }
+    gomory_->show();
+    gomory_->raise();
+    gomory_->activateWindow();
 }
 
 void MF::closeEvent(QCloseEvent* event) {

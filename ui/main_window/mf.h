@@ -4,6 +4,7 @@
 #include "core/report_file.h"
 #include "presets/preset_host.h"
 #include "ui/branch_bound/branch_bound_window.h"
+#include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/control_tables.h"
 #include "ui/main_window/frm_about.h"
@@ -43,12 +44,15 @@ public:
     void openGraph();
     // "Решение → Метод ветвей и границ": the step window of the last run's problem.
     void openBranchBound();
+    // "Решение → Метод Гомори": the simplex tables and cuts of the last run's problem.
+    void openGomory();
 
     const ProblemState& state() const { return state_; }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
     frmAbout* aboutWindow() const { return about_; }
     GraphWindow* graphWindow() const { return graph_; }
     BranchBoundWindow* branchBoundWindow() const { return branchBound_; }
+    GomoryWindow* gomoryWindow() const { return gomory_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +82,7 @@ private:
     GraphRun graphRun_; // what the graph window shows, also before it opens
     QPointer<GraphWindow> graph_;
     QPointer<BranchBoundWindow> branchBound_;
+    QPointer<GomoryWindow> gomory_;
 };
 
 } // namespace zv::ui

@@ -157,6 +157,14 @@ void StepWindow::setView(QWidget* view) {
     }
 }
 
+void StepWindow::setProtocolFont(const QString& family, double pdfPointSize) {
+    protocolFamily_ = family;
+    pdfPointSize_ = pdfPointSize;
+    QFont face = protocol_->font();
+    face.setFamily(family);
+    protocol_->setFont(face);
+}
+
 void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagraph,
                           QStringList stepTitles) {
     paragraphs_ = std::move(paragraphs);
@@ -306,8 +314,8 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
         return false;
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPointSizeF(10);
+    QFont font(protocolFamily_);
+    font.setPointSizeF(pdfPointSize_);
 
     // The problem (the first paragraph) heads the first page, each figure then has a page.
     QTextDocument head;

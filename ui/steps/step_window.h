@@ -83,6 +83,9 @@ public:
 protected:
     // The method's view, on the left of the protocol.
     void setView(QWidget* view);
+    // The face of the protocol, in the box and in the PDF: a method whose protocol holds text
+    // tables aligned by blanks asks for a fixed-width one.
+    void setProtocolFont(const QString& family, double pdfPointSize);
     // The protocol's paragraphs, and for each the step it tells (allSteps for one that tells
     // none, like the problem or the answer); a title per step for the step line ("задача 3").
     // The selection goes to "all".
@@ -119,6 +122,8 @@ private:
     QStringList stepTitles_;
     int step_ = allSteps;
     QString savePath_;
+    QString protocolFamily_ = QStringLiteral("DejaVu Sans");
+    double pdfPointSize_ = 10;
     std::function<GraphWindow*(bool)> graphOpener_;
 };
 

@@ -1,0 +1,226 @@
+// The window of Gomory's cuts beside the main window, offscreen: its menu item and key, following
+// runs and Clear, each step's table with its pivot and the cut's row, the graph following the
+// step, copy and both saves.
+#include "ui/app/app_setup.h"
+#ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
+#include "analysis/gomory.h"
+#include "analysis/picture.h"
+#endif
+#include "tests/ui/support/modal_watchdog.h"
+#include "tests/ui/support/problem_entry.h"
+#include "ui/gomory/gomory_window.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/graph_window.h"
+#include "ui/main_window/mf.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+// The textbook's example: two cuts, x2 <= 3 and x1 + x2 <= 7, the optimum 58 at (4; 3).
+const Parameters textbook{.Mx1 = 7,
+                          .Mx2 = 10,
+                          .f1 = {-1, 3},
+                          .f2 = {7, 1},
+                          .fl = {6, 35},
+                          .x1r = {0, 10},
+                          .x2r = {0, 10}};
+
+QString cell(QTableView* t, int row, int column, int role = Qt::DisplayRole) {
+    return t->model()->data(t->model()->index(row, column), role).toString();
+}
+
+} // namespace
+
+class GomoryWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    QPointer<MF> window_;
+    QTemporaryDir settingsDir_;
+    test::ModalWatchdog watchdog_;
+
+    MF* openWindow() {
+        window_ = new MF();
+        window_->show();
+        return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
+    }
+
+    GomoryWindow* openSteps() {
+        window_->findChild<QAction*>("mgomory")->trigger();
+        GomoryWindow* g = window_->gomoryWindow();
+        return g != nullptr && QTest::qWaitForWindowExposed(g) ? g : nullptr;
+    }
+
+    GomoryWindow* stepsOf(const Parameters& p) {
+        MF* w = openWindow();
+        if (w == nullptr) {
+            return nullptr;
+        }
+        test::setProblem(w, p);
+        w->run();
+        return openSteps();
+    }
+
+private slots:
+    void initTestCase() {
+        setUpApplication(*qApp);
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    }
+
+    void cleanup() { delete window_; }
+
+    void menuItemAfterBranchAndBoundWithCtrlShiftG() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        auto* msolve = w->menuBar()->findChild<QMenu*>("msolve");
+        QVERIFY(msolve);
+        QAction* item = w->findChild<QAction*>("mgomory");
+        QVERIFY(item);
+        QCOMPARE(msolve->actions().indexOf(item),
+                 msolve->actions().indexOf(w->findChild<QAction*>("mbranchbound")) + 1);
+        QCOMPARE(item->text(), QStringLiteral("Метод Гомори"));
+        QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
+        // Ctrl+G stays the graph's.
+        QCOMPARE(w->findChild<QAction*>("mshowgraph")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_G));
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_G,
+                        Qt::ControlModifier | Qt::ShiftModifier);
+        QPointer<GomoryWindow> first = w->gomoryWindow();
+        QVERIFY(first);
+        QVERIFY(first->isVisible());
+        item->trigger();
+        QCOMPARE(w->gomoryWindow(), first.data());
+    }
+
+    void followsRunsAndClear() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        GomoryWindow* g = openSteps();
+        QVERIFY(g);
+        QVERIFY(g->paragraphs().constLast().startsWith(QStringLiteral("Задачи ещё нет")));
+        QCOMPARE(g->table()->model()->rowCount(), 0);
+        test::setProblem(w, textbook);
+        w->findChild<QPushButton*>("start")->click();
+        QCOMPARE(g->stepCount(), 7);
+        QCOMPARE(g->paragraphs().constLast(),
+                 QStringLiteral("Проверка перебором: максимум ЦФ = 58 — совпадает.\n"
+                                "Ответ: максимум ЦФ = 58 в точке (4; 3); отсечений: 2."));
+        // "All" shows the last table.
+        QCOMPARE(g->shownTable(), 6);
+        w->findChild<QPushButton*>("clr")->click();
+        QCOMPARE(g->paragraphs(), QStringList{QStringLiteral("Поля очищены: задачи нет.")});
+        QCOMPARE(g->table()->model()->rowCount(), 0);
+    }
+
+    void eachStepShowsItsTableWithPivotAndCutRow() {
+        GomoryWindow* g = stepsOf(textbook);
+        QVERIFY(g);
+        QTableView* t = g->table();
+        g->selectStep(1);
+        QCOMPARE(g->stepLabel()->text(), QStringLiteral("Шаг 1 из 7: таблица 1, первая таблица"));
+        QCOMPARE(t->model()->columnCount(), 9); // basis, Cб, b, x1 … x6
+        QCOMPARE(t->model()->rowCount(), 5);    // four rows and the estimates
+        QCOMPARE(t->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("x1"));
+        QCOMPARE(cell(t, 0, 0), QStringLiteral("x3"));
+        QCOMPARE(cell(t, 4, 4), QStringLiteral("-10"));
+        // The pivot of the first table: row x3, column x2, element 3.
+        QCOMPARE(cell(t, 0, 4), QStringLiteral("3"));
+        QVERIFY(t->model()->data(t->model()->index(0, 4), Qt::BackgroundRole).isValid());
+        QVERIFY(!t->model()->data(t->model()->index(0, 3), Qt::BackgroundRole).isValid());
+
+        g->selectStep(3); // the continuous optimum, the first cut from row x2
+        QCOMPARE(cell(t, 0, 0), QStringLiteral("x2"));
+        QCOMPARE(cell(t, 0, 2), QStringLiteral("7/2"));
+        QCOMPARE(cell(t, 0, 5), QStringLiteral("7/22"));
+        QVERIFY(t->model()->data(t->model()->index(0, 1), Qt::BackgroundRole).isValid());
+        QVERIFY(!t->model()->data(t->model()->index(1, 1), Qt::BackgroundRole).isValid());
+        QCOMPARE(cell(t, 4, 2), QStringLiteral("133/2"));
+        QVERIFY(g->tableTitle()->text().startsWith(QStringLiteral("Таблица 3 из 7.")));
+
+        g->selectStep(4);
+        QCOMPARE(g->stepLabel()->text(), QStringLiteral("Шаг 4 из 7: таблица 4, отсечение 1"));
+        QCOMPARE(t->model()->rowCount(), 6);
+        QCOMPARE(cell(t, 4, 0), QStringLiteral("x7"));
+        QCOMPARE(cell(t, 4, 2), QStringLiteral("-1/2"));
+    }
+
+    void graphShowsTheCutsSoFarAndTheTablesPoint() {
+        GomoryWindow* g = stepsOf(textbook);
+        QVERIFY(g);
+        g->selectStep(3);
+        GraphWindow* graph = window_->graphWindow();
+        QVERIFY(graph);
+        QVERIFY(graph->isVisible());
+        auto overlays = [&] {
+            return graph->picture().description().overlays;
+        };
+        QCOMPARE(overlays().size(), 1U);
+        QCOMPARE(overlays()[0].lines.size(), 0U);
+        QCOMPARE(overlays()[0].points.at(0).label, std::string("Т3 (9/2; 7/2)"));
+        g->selectStep(5);
+        QCOMPARE(overlays()[0].lines.size(), 1U);
+        QCOMPARE(overlays()[0].lines[0].label, std::string("О1"));
+        QCOMPARE(overlays()[0].lines[0].line, (analysis::HalfPlane{0, 1, 3}));
+        QVERIFY(overlays()[0].hidesRegion);
+        QCOMPARE(overlays()[0].points.at(0).label, std::string("Т5 (32/7; 3)"));
+        g->showAll();
+        QCOMPARE(overlays()[0].lines.size(), 2U);
+        QCOMPARE(overlays()[0].lines[1].line, (analysis::HalfPlane{1, 1, 7}));
+        QCOMPARE(overlays()[0].points.at(0).mark, analysis::OverlayPoint::Mark::record);
+        // The region the cuts leave: the range cut by both rows and both cuts.
+        const std::vector<analysis::Point> corners = overlays()[0].areas.at(0).polygon.vertices;
+        QVERIFY(std::find(corners.begin(), corners.end(), analysis::Point{4, 3}) != corners.end());
+        g->close();
+        QVERIFY(overlays().empty());
+    }
+
+    void copyAndSaveTextAndPdf() {
+        GomoryWindow* g = stepsOf(textbook);
+        QVERIFY(g);
+        QTest::mouseClick(g->button("copy"), Qt::LeftButton);
+        const QString copied = QApplication::clipboard()->text();
+        QVERIFY(copied.startsWith(QStringLiteral("Задача: max Z = 7x1 + 10x2")));
+        QVERIFY(copied.contains(QStringLiteral("x3      0   6  -1  [3]   1   0   0   0")));
+        QVERIFY(copied.contains(QStringLiteral("В переменных задачи: x1 + x2 <= 7.")));
+        QVERIFY(copied.endsWith(QStringLiteral("отсечений: 2.")));
+
+        QTemporaryDir dir;
+        QCOMPARE(g->saveTextTo(dir.filePath("g.txt")), QString());
+        QFile text(dir.filePath("g.txt"));
+        QVERIFY(text.open(QIODevice::ReadOnly));
+        const QByteArray bytes = text.readAll();
+        QVERIFY(bytes.startsWith(QStringLiteral("Задача: max Z = 7x1 + 10x2").toUtf8()));
+        QVERIFY(bytes.contains("\r\n\r\n"));
+        QVERIFY(bytes.endsWith(QStringLiteral("отсечений: 2.\r\n").toUtf8()));
+        QCOMPARE(g->savePdfTo(dir.filePath("g.pdf")), QString());
+        QFile pdf(dir.filePath("g.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray data = pdf.readAll();
+        QVERIFY(data.startsWith("%PDF-"));
+        QVERIFY(data.size() > 5000);
+    }
+};
+
+QTEST_MAIN(GomoryWindowTest)
+#include "gomory_window_test.moc"

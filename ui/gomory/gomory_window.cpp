@@ -1,0 +1,413 @@
+#include "ui/gomory/gomory_window.h"
+
+#include "analysis/geometry.h"
+#include "analysis/gomory.h"
+#include "analysis/picture.h"
+#include "analysis/problem_analysis.h"
+#include "ui/graph/graph_picture.h"
+#include "ui/graph/graph_window.h"
+#include "ui/graph/plot_view.h"
+#include "ui/shared/qt_text.h"
+
+#include <QAbstractTableModel>
+#include <QBrush>
+#include <QColor>
+#include <QFont>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPainter>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace zv::ui {
+
+// One simplex table as a grid: the basis, Cб, b and a column per variable, then the row of
+// estimates; the pivot and the cut's row stand out.
+class GomoryTableModel final : public QAbstractTableModel {
+public:
+    static constexpr int fixedColumns = 3;
+    // The pivot and the cut's row, in the tints the legend names.
+    static QColor pivotTint() { return {255, 214, 102}; }
+    static QColor cutRowTint() { return {190, 222, 255}; }
+    static QColor estimateTint() { return {238, 238, 238}; }
+
+    void show(std::shared_ptr<const analysis::GomoryRun> run, int table) {
+        beginResetModel();
+        run_ = std::move(run);
+        table_ = run_ && table >= 0 ? &run_->steps[static_cast<std::size_t>(table)].table : nullptr;
+        endResetModel();
+    }
+
+    int rowCount(const QModelIndex& parent) const override {
+        return parent.isValid() || table_ == nullptr ? 0 : table_->rowCount() + 1;
+    }
+    int columnCount(const QModelIndex& parent) const override {
+        return parent.isValid() || table_ == nullptr ? 0 : table_->columnCount() + fixedColumns;
+    }
+
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+        if (table_ == nullptr || orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+            return {};
+        }
+        switch (section) {
+        case 0:
+            return QStringLiteral("Базис");
+        case 1:
+            return QStringLiteral("Cб");
+        case 2:
+            return QStringLiteral("b");
+        default:
+            return qs(
+                variable(table_->columns[static_cast<std::size_t>(section - fixedColumns)]).name);
+        }
+    }
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        if (table_ == nullptr || !index.isValid()) {
+            return {};
+        }
+        const int row = index.row();
+        const int column = index.column();
+        const bool estimates = row == table_->rowCount();
+        const bool pivot = !estimates && table_->pivot && table_->pivot->row == row &&
+                           table_->pivot->column == column - fixedColumns;
+        switch (role) {
+        case Qt::DisplayRole:
+            return text(row, column);
+        case Qt::TextAlignmentRole:
+            return static_cast<int>((column == 0 ? Qt::AlignLeft : Qt::AlignRight) |
+                                    Qt::AlignVCenter);
+        case Qt::BackgroundRole:
+            if (pivot) {
+                return QBrush(pivotTint());
+            }
+            if (!estimates && table_->cutRow == row) {
+                return QBrush(cutRowTint());
+            }
+            if (estimates) {
+                return QBrush(estimateTint());
+            }
+            return {};
+        case Qt::FontRole:
+            if (pivot || column == 0) {
+                QFont bold;
+                bold.setBold(true);
+                return bold;
+            }
+            return {};
+        case Qt::ToolTipRole:
+            if (pivot) {
+                return QStringLiteral("Разрешающий элемент");
+            }
+            if (!estimates && table_->cutRow == row) {
+                return QStringLiteral("Из этой строки строится отсечение");
+            }
+            return {};
+        default:
+            return {};
+        }
+    }
+
+private:
+    const analysis::TableVariable& variable(int index) const {
+        return run_->variables[static_cast<std::size_t>(index)];
+    }
+
+    QString text(int row, int column) const {
+        if (row == table_->rowCount()) {
+            switch (column) {
+            case 0:
+                return QStringLiteral("Δ");
+            case 1:
+                return {};
+            case 2:
+                return qs(analysis::fractionText(table_->value));
+            default:
+                return qs(analysis::fractionText(
+                    table_->delta[static_cast<std::size_t>(column - fixedColumns)]));
+            }
+        }
+        const analysis::TableVariable& basic =
+            variable(table_->basis[static_cast<std::size_t>(row)]);
+        switch (column) {
+        case 0:
+            return qs(basic.name);
+        case 1:
+            return qs(analysis::fractionText(basic.objective));
+        case 2:
+            return qs(analysis::fractionText(table_->rhs[static_cast<std::size_t>(row)]));
+        default:
+            return qs(analysis::fractionText(table_->cell(row, column - fixedColumns)));
+        }
+    }
+
+    std::shared_ptr<const analysis::GomoryRun> run_;
+    const analysis::SimplexTable* table_ = nullptr;
+};
+
+namespace {
+
+analysis::EnumerationCheck checkOf(const GraphRun& run) {
+    analysis::EnumerationCheck c;
+    if (run.outcome == GraphRun::Outcome::stopped) {
+        c.kind = analysis::EnumerationCheck::Kind::Limit;
+        c.limit = run.error;
+    } else if (run.maximum) {
+        c.kind = analysis::EnumerationCheck::Kind::Maximum;
+        c.maximum = *run.maximum;
+    }
+    return c;
+}
+
+QString joined(const std::vector<std::string>& lines) {
+    QStringList out;
+    for (const std::string& line : lines) {
+        out << qs(line);
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+// How the step's table came about, for the step line.
+QString titleOf(const analysis::GomoryRun& run, std::size_t step) {
+    if (step == 0) {
+        return QStringLiteral("первая таблица");
+    }
+    const analysis::SimplexTable& before = run.steps[step - 1].table;
+    if (before.cutRow) {
+        return QStringLiteral("отсечение %1").arg(run.steps[step].cutsSoFar);
+    }
+    switch (before.pivot ? before.pivot->kind : analysis::PivotKind::Simplex) {
+    case analysis::PivotKind::Simplex:
+        return QStringLiteral("симплекс-метод");
+    case analysis::PivotKind::Bound:
+        return QStringLiteral("верхняя граница в базис");
+    case analysis::PivotKind::DualSimplex:
+        return QStringLiteral("двойственный симплекс-метод");
+    }
+    return {};
+}
+
+// The cut as a half-plane of whole numbers: a fractional cut of whole rows always is one.
+std::optional<analysis::HalfPlane> halfPlaneOf(const analysis::GomoryCut& c) {
+    if (!analysis::isWhole(c.a1) || !analysis::isWhole(c.a2) || !analysis::isWhole(c.c)) {
+        return std::nullopt;
+    }
+    return analysis::HalfPlane{c.a1.convert_to<std::int64_t>(), c.a2.convert_to<std::int64_t>(),
+                               c.c.convert_to<std::int64_t>()};
+}
+
+// Every cut made before the table, the region they leave and the table's point.
+analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
+    analysis::Overlay o;
+    const analysis::GomoryStep& s = run.steps[static_cast<std::size_t>(table)];
+    std::vector<analysis::HalfPlane> rows{analysis::constraint(run.parameters, 1),
+                                          analysis::constraint(run.parameters, 2)};
+    for (int k = 0; k < s.cutsSoFar; ++k) {
+        const analysis::GomoryCut& c = run.cuts[static_cast<std::size_t>(k)];
+        if (const auto h = halfPlaneOf(c)) {
+            rows.push_back(*h);
+            o.lines.push_back({*h, "О" + std::to_string(c.number)});
+        }
+    }
+    if (s.cutsSoFar > 0) {
+        try {
+            o.hidesRegion = true;
+            o.areas.push_back({analysis::clip(analysis::rangeBox(run.parameters), rows),
+                               analysis::OverlayArea::Fill::region});
+        } catch (const std::exception&) {
+            // A cut too large for the plane's exact clipping: the lines are still drawn.
+            o.hidesRegion = false;
+            o.areas.clear();
+        }
+    }
+    const analysis::FractionPoint& p = s.table.point;
+    try {
+        // The point's coordinates are the table's own; the plane's fractions are 64-bit.
+        const analysis::Point at{
+            analysis::Rational(boost::multiprecision::numerator(p.x1).convert_to<std::int64_t>(),
+                               boost::multiprecision::denominator(p.x1).convert_to<std::int64_t>()),
+            analysis::Rational(
+                boost::multiprecision::numerator(p.x2).convert_to<std::int64_t>(),
+                boost::multiprecision::denominator(p.x2).convert_to<std::int64_t>())};
+        const bool whole = analysis::isWhole(p.x1) && analysis::isWhole(p.x2);
+        o.points.push_back(
+            {at,
+             whole ? analysis::OverlayPoint::Mark::record : analysis::OverlayPoint::Mark::diamond,
+             "Т" + std::to_string(table + 1) + " " + p.text()});
+    } catch (const std::exception&) {
+        // Beyond 64 bits the point is not marked; the table still names it.
+    }
+    return o;
+}
+
+} // namespace
+
+GomoryWindow::GomoryWindow(QWidget* parent)
+    : StepWindow(QStringLiteral("gomory"), QStringLiteral("Метод Гомори — Зентравик"), parent) {
+    auto* view = new QWidget();
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(0, 0, 0, 0);
+    title_ = new QLabel();
+    title_->setObjectName(QStringLiteral("tableTitle"));
+    title_->setWordWrap(true);
+    column->addWidget(title_);
+    model_ = new GomoryTableModel();
+    model_->setParent(view);
+    table_ = new QTableView();
+    table_->setObjectName(QStringLiteral("table"));
+    table_->setModel(model_);
+    table_->verticalHeader()->hide();
+    table_->horizontalHeader()->setDefaultAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table_->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table_->setWordWrap(false);
+    column->addWidget(table_, 1);
+    auto* legend = new QLabel(
+        QStringLiteral(
+            "<span style=\"background:%1\">&nbsp;жёлтым&nbsp;</span> — разрешающий элемент, "
+            "<span style=\"background:%2\">&nbsp;голубым&nbsp;</span> — строка, из которой "
+            "строится "
+            "отсечение. На графике: О1, О2… — отсечения, Т — точка таблицы.")
+            .arg(GomoryTableModel::pivotTint().name(), GomoryTableModel::cutRowTint().name()));
+    legend->setWordWrap(true);
+    column->addWidget(legend);
+    setView(view);
+    // The protocol's tables line up by blanks.
+    setProtocolFont(QStringLiteral("DejaVu Sans Mono"), 8);
+    showRun({});
+}
+
+GomoryWindow::~GomoryWindow() = default;
+
+void GomoryWindow::showRun(const GraphRun& run) {
+    run_ = run;
+    result_.reset();
+    shown_ = -1;
+    QString without;
+    switch (run_.outcome) {
+    case GraphRun::Outcome::none:
+        without = QStringLiteral("Задачи ещё нет: введите её в главном окне и нажмите "
+                                 "«Перебрать» (или выберите пример).");
+        break;
+    case GraphRun::Outcome::cleared:
+        without = QStringLiteral("Поля очищены: задачи нет.");
+        break;
+    case GraphRun::Outcome::refused:
+        without = QStringLiteral("Задача не прочитана: ") + qs(run_.error);
+        break;
+    case GraphRun::Outcome::solved:
+    case GraphRun::Outcome::stopped:
+        break;
+    }
+    if (!without.isEmpty()) {
+        model_->show(nullptr, -1);
+        title_->setText(without);
+        setSteps({without}, {allSteps}, {});
+        return;
+    }
+    result_ = std::make_shared<const analysis::GomoryRun>(
+        analysis::solveGomory(run_.parameters, checkOf(run_)));
+    const analysis::GomoryRun& r = *result_;
+    QStringList paragraphs;
+    std::vector<int> steps;
+    QStringList titles;
+    paragraphs << joined(r.canonical) +
+                      QStringLiteral("\nПравила: в базис входит столбец с наименьшей "
+                                     "оценкой, выходит строка с наименьшим отношением; "
+                                     "двойственный метод — строка с наименьшим b, столбец "
+                                     "с наименьшим отношением Δ/|a|; равенство решает "
+                                     "меньший номер переменной. Отсечение — по строке с "
+                                     "наибольшей дробной частью b (при равенстве — по "
+                                     "первой).");
+    steps.push_back(allSteps);
+    for (std::size_t i = 0; i < r.steps.size(); ++i) {
+        const analysis::GomoryStep& s = r.steps[i];
+        const bool full = s.table.columnCount() <= analysis::gomoryFullTableColumns;
+        std::vector<std::string> lines = s.lines;
+        if (!full) {
+            lines.emplace_back("(Сокращённая таблица: столбцы базисных переменных единичные и "
+                               "не показаны.)");
+        }
+        const std::vector<std::string> table = analysis::tableLines(r, s.table, full);
+        lines.insert(lines.end(), table.begin(), table.end());
+        lines.insert(lines.end(), s.verdict.begin(), s.verdict.end());
+        paragraphs << joined(lines);
+        steps.push_back(static_cast<int>(i) + 1);
+        titles << QStringLiteral("таблица %1, %2").arg(i + 1).arg(titleOf(r, i));
+    }
+    paragraphs << joined(r.ending);
+    steps.push_back(allSteps);
+    setSteps(paragraphs, steps, titles);
+}
+
+void GomoryWindow::stepChanged(int step) {
+    if (!result_ || result_->steps.empty()) {
+        shown_ = -1;
+        model_->show(result_, -1);
+        if (result_) {
+            title_->setText(joined(result_->canonical).section(QLatin1Char('\n'), -2));
+        }
+        if (isVisible()) {
+            showOnGraph(step);
+        }
+        return;
+    }
+    const int last = static_cast<int>(result_->steps.size()) - 1;
+    shown_ = step == allSteps ? last : step - 1;
+    model_->show(result_, shown_);
+    table_->resizeColumnsToContents();
+    const QString verdict = joined(result_->steps[static_cast<std::size_t>(shown_)].verdict);
+    title_->setText(QStringLiteral("Таблица %1 из %2. %3")
+                        .arg(shown_ + 1)
+                        .arg(last + 1)
+                        .arg(step == allSteps ? joined(result_->ending) : verdict));
+    if (isVisible()) {
+        showOnGraph(step);
+    }
+}
+
+void GomoryWindow::showOnGraph(int step) {
+    if (!result_ || result_->steps.empty()) {
+        if (GraphWindow* g = graphWindow(false)) {
+            g->setOverlays({});
+        }
+        return;
+    }
+    GraphWindow* g = graphWindow(true);
+    if (g == nullptr) {
+        return;
+    }
+    const int last = static_cast<int>(result_->steps.size()) - 1;
+    g->setOverlays({overlayOf(*result_, step == allSteps ? last : step - 1)});
+}
+
+void GomoryWindow::closed() {
+    if (GraphWindow* g = graphWindow(false)) {
+        g->setOverlays({});
+    }
+}
+
+std::vector<StepWindow::PdfFigure> GomoryWindow::pdfFigures() {
+    std::vector<PdfFigure> figures;
+    if (!result_ || result_->steps.empty()) {
+        return figures;
+    }
+    auto picture = std::make_shared<GraphPicture>(run_);
+    picture->setOverlays({overlayOf(*result_, static_cast<int>(result_->steps.size()) - 1)});
+    const QSizeF size(720, 560);
+    figures.push_back({QStringLiteral("Отсечения на графике"), size,
+                       [picture, size](QPainter& painter, const QRectF& at) {
+                           PlotView view;
+                           view.setSize(size);
+                           view.fit(picture->home());
+                           painter.translate(at.topLeft());
+                           painter.scale(at.width() / size.width(), at.height() / size.height());
+                           QFont font(QStringLiteral("DejaVu Sans"));
+                           font.setPixelSize(12);
+                           paintGraph(painter, *picture, view, font, std::nullopt);
+                       }});
+    return figures;
+}
+
+} // namespace zv::ui
