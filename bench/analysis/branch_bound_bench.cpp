@@ -1,0 +1,98 @@
+// Branch and bound against the enumeration of the same problem, timed in turn in this run: the
+// largest tree a search found (past the cap, and whole without it), problems over the whole
+// 16-bit square, and the worked solution of the capped tree.
+#include "analysis/branch_bound.h"
+#include "bench/timing.h"
+#include "core/enumeration.h"
+#include "test_support/problems.h"
+
+#include <cstdio>
+
+using namespace zv;
+using namespace zv::analysis;
+
+namespace {
+
+template <class T>
+void keep(const T& value) {
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
+constexpr Int16Pair whole{-32768, 32767};
+
+// The largest tree branch_bound_search found: 251913 subproblems, depth first with the ">="
+// branch first, on a strip between two nearly parallel lines across the whole square.
+const Parameters worst{.Mx1 = -23653,
+                       .Mx2 = 11811,
+                       .f1 = {-27458, 25420},
+                       .f2 = {-16528, 16592},
+                       .fl = {22417, -25121},
+                       .x1r = whole,
+                       .x2r = {-32768, 32759}};
+constexpr BranchRules worstRules{BranchVariable::largerFraction, NodeOrder::depthUpperFirst};
+
+void pair(const char* name, const Parameters& p, BranchRules rules, int cap, int rounds) {
+    auto state = test::makeState(p);
+    StringTarget report, answer;
+    std::size_t solved = 0;
+    const bench::Paired t = bench::paired(
+        rounds,
+        [&] {
+            const BranchAndBound b = branchAndBound(p, rules, cap);
+            solved = b.order.size();
+            keep(b);
+        },
+        [&] {
+            try {
+                runEnumeration(state, report, answer);
+            } catch (const std::exception&) {
+                // A limit: the run stops where the program's own run stops.
+            }
+        });
+    std::printf("%s (%zu subproblems)\n", name, solved);
+    bench::report("  branch and bound", t, "enumeration of the same problem",
+                  "any input under 1 s (the search's largest tree is capped)");
+}
+
+} // namespace
+
+int main() {
+    pair("worst tree found, up to the cap", worst, worstRules, subproblemCap, 9);
+    pair("worst tree found, whole (no cap)", worst, worstRules, 1 << 30, 5);
+    pair("whole square, no feasible point", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}, {},
+         subproblemCap, 15);
+    pair("whole square, fractional corners",
+         {.Mx1 = 32767,
+          .Mx2 = -32768,
+          .f1 = {32767, 32767},
+          .f2 = {-32768, 1},
+          .fl = {32767, -32768},
+          .x1r = whole,
+          .x2r = whole},
+         {}, subproblemCap, 15);
+    pair("whole square, a band of width 50",
+         {.Mx1 = 3,
+          .Mx2 = 7,
+          .f1 = {1, 1},
+          .f2 = {-1, -1},
+          .fl = {100, 50},
+          .x1r = whole,
+          .x2r = whole},
+         {}, subproblemCap, 15);
+
+    // The worked solution of the capped worst tree, beside the method itself.
+    const BranchAndBound b = branchAndBound(worst, worstRules);
+    std::size_t bytes = 0;
+    const bench::Paired t = bench::paired(
+        9,
+        [&] {
+            const Protocol p = protocolOf(b);
+            bytes = 0;
+            for (const std::string& s : p.paragraphs) {
+                bytes += s.size();
+            }
+        },
+        [&] { keep(branchAndBound(worst, worstRules)); });
+    std::printf("worked solution of the capped worst tree (%zu bytes)\n", bytes);
+    bench::report("  protocol", t, "branch and bound itself", "-");
+}

@@ -1,0 +1,128 @@
+// The branch-and-bound window, offscreen. Drawing a tree of about 1000 subproblems (the whole
+// tree fitted into 1000 × 700, and the part a view shows at zoom 1) against drawing the graph
+// of a problem at the same size; and the window taking the capped worst tree (method, worked
+// solution, tree and protocol on screen) against a plain QPlainTextEdit given the same text.
+#include "bench/timing.h"
+#ifndef Q_MOC_RUN
+#include "analysis/branch_bound.h"
+#endif
+#include "ui/app/app_setup.h"
+#include "ui/branch_bound/branch_bound_window.h"
+#include "ui/branch_bound/branch_tree.h"
+#include "ui/graph/graph_picture.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <cstdio>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+constexpr QSize size(1000, 700);
+
+// 1/3 <= x1 - x2 <= 2/3 holds at no whole point: each branch cuts one row or column off.
+const Parameters thinPath{.Mx1 = 1,
+                          .Mx2 = 1,
+                          .f1 = {3, -3},
+                          .f2 = {-3, 3},
+                          .fl = {2, -1},
+                          .x1r = {0, 250},
+                          .x2r = {0, 250}};
+const Parameters rounding{
+    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
+constexpr Int16Pair whole{-32768, 32767};
+const Parameters worst{.Mx1 = -23653,
+                       .Mx2 = 11811,
+                       .f1 = {-27458, 25420},
+                       .f2 = {-16528, 16592},
+                       .fl = {22417, -25121},
+                       .x1r = whole,
+                       .x2r = {-32768, 32759}};
+
+void paintTree(QImage& image, const TreeScene& scene, double zoom) {
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const QRectF b = scene.bounds();
+    const double z =
+        zoom > 0 ? zoom : std::min(size.width() / b.width(), size.height() / b.height());
+    painter.scale(z, z);
+    painter.translate(-b.topLeft());
+    scene.paint(painter, QRectF(b.topLeft(), QSizeF(size) / z), 0, 0);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication(app);
+
+    auto tree =
+        std::make_shared<const analysis::BranchAndBound>(analysis::branchAndBound(thinPath));
+    const TreeScene scene(tree);
+    GraphRun run;
+    run.outcome = GraphRun::Outcome::solved;
+    run.parameters = rounding;
+    run.maximum = 20;
+    run.optimum = {{4, 0}};
+    const GraphPicture picture(run);
+    PlotView view;
+    view.setSize(QSizeF(size));
+    view.fit(picture.home());
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    const QFont font = QApplication::font();
+
+    std::printf("tree of %zu subproblems\n", tree->nodes.size());
+    bench::report("whole tree fitted into 1000 x 700",
+                  bench::paired(
+                      31, [&] { paintTree(image, scene, 0); },
+                      [&] {
+                          image.fill(Qt::white);
+                          QPainter painter(&image);
+                          paintGraph(painter, picture, view, font, std::nullopt);
+                      }),
+                  "graph of a 0..6 problem, 1000 x 700", "-");
+    bench::report("the tree's top at zoom 1, 1000 x 700",
+                  bench::paired(
+                      31, [&] { paintTree(image, scene, 1); },
+                      [&] {
+                          image.fill(Qt::white);
+                          QPainter painter(&image);
+                          paintGraph(painter, picture, view, font, std::nullopt);
+                      }),
+                  "graph of a 0..6 problem, 1000 x 700", "-");
+
+    // The window given the worst tree, capped: all it does before the next event.
+    BranchBoundWindow window;
+    window.resize(1100, 640);
+    window.show();
+    GraphRun heavy;
+    heavy.outcome = GraphRun::Outcome::stopped;
+    heavy.parameters = worst;
+    heavy.error = "Ошибка: переполнение.";
+    window.showRun(heavy);
+    window.orderBox()->setCurrentIndex(1); // depth first, ">=" first: the search's worst
+    const QString text = window.protocolText();
+    QPlainTextEdit plain;
+    plain.resize(500, 600);
+    plain.show();
+    bench::report("window takes the capped worst tree",
+                  bench::paired(
+                      5,
+                      [&] {
+                          window.showRun(heavy);
+                          QApplication::processEvents();
+                      },
+                      [&] {
+                          plain.setPlainText(text);
+                          QApplication::processEvents();
+                      }),
+                  "setPlainText of its protocol", "the whole under 1 s");
+    std::printf("  (%d steps, protocol %lld characters)\n", window.stepCount(),
+                static_cast<long long>(text.size()));
+    return 0;
+}
