@@ -21,6 +21,13 @@ zv_session_packages=(xdotool xclip python3-xlib)
 # machine. CMake's builds and CTest read it from their own variables.
 zv_jobs=${ZENTRAVIK_JOBS:-$(nproc)}
 export CMAKE_BUILD_PARALLEL_LEVEL=$zv_jobs CTEST_PARALLEL_LEVEL=$zv_jobs
+# The Windows build: the mingw-w64 compiler, the tools that fetch and unpack Debian's Qt source,
+# GoogleTest's source, wine to run the result, makensis for the installer and zip for the zip.
+zv_windows_packages=(
+    g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
+    qt6-translations-l10n googletest libboost-dev wine wine64 fonts-wine nsis zip
+    fonts-urw-base35 xvfb x11-utils openbox xdotool xclip imagemagick
+)
 
 # Installs those of the given packages that are not installed yet; quick when none is missing.
 zv_need() {
