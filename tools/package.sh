@@ -13,11 +13,8 @@ if ! grep -q "^project(zentravik VERSION ${version%-*} " CMakeLists.txt; then
     exit 1
 fi
 if ! dpkg-checkbuilddeps 2>/dev/null; then
-    sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
-    fi
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get build-dep -y -qq --no-install-recommends ./
+    zv_as_root "apt-get build-dep $PWD" env DEBIAN_FRONTEND=noninteractive \
+        apt-get build-dep -y -qq --no-install-recommends ./
 fi
 
 appstreamcli validate --no-net ui/*.metainfo.xml

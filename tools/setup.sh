@@ -40,14 +40,32 @@ zv_need() {
     if ((${#missing[@]} == 0)); then
         return 0
     fi
-    echo "Устанавливаю пакеты: ${missing[*]}"
-    local sudo=()
-    if [[ $(id -u) -ne 0 ]]; then
-        sudo=(sudo)
+    echo "Не хватает пакетов Debian: ${missing[*]}."
+    zv_as_root "apt-get install ${missing[*]}" apt-get update -qq
+    zv_as_root "apt-get install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive \
+        apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# Runs a command as root: directly when the script is root, through sudo where it is installed.
+# Without either (a Debian installed with a root password gives the first user no sudo), or when
+# sudo refuses, it gives the command to run as root instead, and stops the script.
+# Usage: zv_as_root SUGGESTED-COMMAND COMMAND...
+zv_as_root() {
+    local suggested=$1
+    shift
+    if [[ $(id -u) -eq 0 ]]; then
+        "$@"
+    elif command -v sudo >/dev/null && sudo "$@"; then
+        :
+    else
+        {
+            echo "Для этого нужны права администратора (root), а sudo здесь нет или он отказал."
+            echo "Выполните от имени root (su спросит пароль root):"
+            echo "    su -c '$suggested'"
+            echo "и снова запустите $0."
+        } >&2
+        exit 1
     fi
-    "${sudo[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
-        "${missing[@]}"
 }
 
 # Configures the preset when it has no build yet or when one of the given cache settings

@@ -14,7 +14,7 @@
 namespace zv::ui {
 
 void setUpApplication(QApplication& app) {
-    QApplication::setApplicationName(QStringLiteral("zentravik"));
+    QApplication::setApplicationName(QString::fromLatin1(appName));
     QApplication::setApplicationVersion(qs(appVersionText()));
     QApplication::setDesktopFileName(QString::fromLatin1(appId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
