@@ -5,7 +5,9 @@
 #include "ui/shared/qt_text.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
+#include <QFontDatabase>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -18,6 +20,14 @@ void setUpApplication(QApplication& app) {
     QApplication::setApplicationVersion(qs(appVersionText()));
     QApplication::setDesktopFileName(QString::fromLatin1(appId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zentravik-64.png")));
+
+    // Faces shipped beside the program (the Windows build carries its script face there, which
+    // Windows itself lacks); an installed Linux program finds them through fontconfig instead.
+    const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
+    for (const QString& name : shipped.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")},
+                                                 QDir::Files)) {
+        QFontDatabase::addApplicationFont(shipped.filePath(name));
+    }
 
     // The windows were drawn with these fonts; each stand-in has Cyrillic glyphs. The script
     // face is named with the foundry of its OpenType file first: Qt draws a bold that a face

@@ -11,6 +11,12 @@
 #include <cstdlib>
 #include <vector>
 
+#ifdef _WIN32
+#define NOMINMAX
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#endif
+
 namespace zv::ui {
 namespace {
 
@@ -28,7 +34,31 @@ void describe(QCommandLineParser& parser) {
                       QStringLiteral("Показать версию программы и выйти.")});
 }
 
+#ifdef _WIN32
+// A window program started from a console has no standard output of its own: the answer goes
+// to the console it was started from, in UTF-8. Output already redirected is left as it is.
+void useParentConsole() {
+    static bool done = false;
+    if (done) {
+        return;
+    }
+    done = true;
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if (out != nullptr && out != INVALID_HANDLE_VALUE) {
+        return;
+    }
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        SetConsoleOutputCP(CP_UTF8);
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+}
+#else
+void useParentConsole() {}
+#endif
+
 void printLine(std::FILE* stream, const QString& text) {
+    useParentConsole();
     std::fputs(text.toUtf8().constData(), stream);
     std::fputc('\n', stream);
     std::fflush(stream);
