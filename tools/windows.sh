@@ -91,6 +91,10 @@ zv_build_qt() {
         >"$work/configure.log"
     cmake --build "$work/build" -j "$jobs" >"$work/build.log"
     cmake --install "$work/build" >/dev/null
+    # Qt's licences and Debian's account of what its source holds go with the program.
+    mkdir -p "$qt_prefix/licenses"
+    cp -r "$work/src/LICENSES" "$qt_prefix/licenses/"
+    cp "$work/src/debian/copyright" "$qt_prefix/licenses/debian-copyright"
     touch "$qt_prefix/.complete"
     rm -rf "$work"
 }
@@ -116,5 +120,90 @@ zv_build_gtest() {
     rm -rf "$work"
 }
 
+# The DLLs a program or plugin needs that come with Qt or the mingw runtime, and theirs in turn;
+# Windows' own DLLs are found in neither place and are left out.
+zv_copy_dlls() {
+    local dest=$1 file dll found dir
+    shift
+    local queue=("$@")
+    while ((${#queue[@]})); do
+        file=${queue[0]}
+        queue=("${queue[@]:1}")
+        for dll in $(x86_64-w64-mingw32-objdump -p "$file" | sed -n 's/^\s*DLL Name: //p'); do
+            [[ -f $dest/$dll ]] && continue
+            found=
+            for dir in "$qt_prefix/bin" "$mingw_gcc" /usr/x86_64-w64-mingw32/lib; do
+                if [[ -f $dir/$dll ]]; then
+                    found=$dir/$dll
+                    break
+                fi
+            done
+            if [[ -n $found ]]; then
+                cp "$found" "$dest/"
+                queue+=("$found")
+            fi
+        done
+    done
+}
+
+zv_pack() {
+    local build=build/windows name stage plugin
+    version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+    name=zentravik-$version-win64
+    stage=$build/$name
+    rm -rf "$stage" "$build/$name.zip"
+    mkdir -p "$stage"/{plugins/platforms,plugins/styles,plugins/imageformats,translations,fonts}
+    mkdir -p "$stage/licenses"/{qt,mingw-runtime,font}
+    cp "$build/ui/zentravik.exe" "$stage/"
+    cp windows/qt.conf "$stage/"
+    # The platform, the native look, and JPEG for the graph saved by that name (PNG is built in).
+    cp "$qt_prefix/plugins/platforms/qwindows.dll" "$stage/plugins/platforms/"
+    # Offscreen, for the self-check a teacher or a test can run without a screen.
+    cp "$qt_prefix/plugins/platforms/qoffscreen.dll" "$stage/plugins/platforms/"
+    cp "$qt_prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/plugins/styles/"
+    cp "$qt_prefix/plugins/imageformats/qjpeg.dll" "$stage/plugins/imageformats/"
+    for plugin in iconengines/qsvgicon imageformats/qsvg; do
+        if [[ -f $qt_prefix/plugins/$plugin.dll ]]; then
+            mkdir -p "$stage/plugins/${plugin%/*}"
+            cp "$qt_prefix/plugins/$plugin.dll" "$stage/plugins/${plugin%/*}/"
+        fi
+    done
+    zv_copy_dlls "$stage" "$stage/zentravik.exe" "$stage"/plugins/*/*.dll
+    x86_64-w64-mingw32-strip --strip-unneeded "$stage"/*.exe "$stage"/*.dll "$stage"/plugins/*/*.dll
+    cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
+    # The script face of "Перебрать", as the Debian build has it; Windows has none of its own.
+    cp /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf "$stage/fonts/"
+
+    cp LICENSE "$stage/licenses/zentravik.txt"
+    cp -r "$qt_prefix/licenses/." "$stage/licenses/qt/"
+    cp /usr/share/doc/fonts-urw-base35/copyright "$stage/licenses/font/copyright.txt"
+    cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
+        "$stage/licenses/mingw-runtime/libgcc-libstdc++-copyright.txt"
+    cp /usr/share/doc/mingw-w64-x86-64-dev/copyright \
+        "$stage/licenses/mingw-runtime/winpthreads-copyright.txt"
+    # Notepad shows a UTF-8 file without a byte-order mark in the wrong code page.
+    {
+        printf '\xef\xbb\xbf'
+        sed 's/$/\r/' windows/README.txt
+    } >"$stage/README.txt"
+
+    (cd "$build" && zip -qr -X "$name.zip" "$name")
+    makensis -INPUTCHARSET UTF8 -V2 \
+        -DNAMES="$PWD/$build/windows/names.nsh" -DSOURCE="$PWD/$stage" -DICON="$PWD/ui/icons/zentravik.ico" \
+        -DOUTFILE="$PWD/$build/zentravik-$version-setup.exe" windows/installer.nsi
+    echo "zip: $build/$name.zip ($(du -h "$build/$name.zip" | cut -f1))"
+    echo "installer: $build/zentravik-$version-setup.exe ($(du -h "$build/zentravik-$version-setup.exe" | cut -f1))"
+}
+
 zv_build_qt
 zv_build_gtest
+mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+
+export ZENTRAVIK_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix"
+cmake --preset windows -DZENTRAVIK_WINDOWS_PREFIXES="$ZENTRAVIK_WINDOWS_PREFIXES" >/dev/null
+cmake --build --preset windows -j "$jobs"
+zv_pack
+
+if ((run_tests)); then
+    tests/windows/wine_check.sh
+fi

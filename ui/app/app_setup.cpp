@@ -24,8 +24,8 @@ void setUpApplication(QApplication& app) {
     // Faces shipped beside the program (the Windows build carries its script face there, which
     // Windows itself lacks); an installed Linux program finds them through fontconfig instead.
     const QDir shipped(QCoreApplication::applicationDirPath() + QStringLiteral("/fonts"));
-    for (const QString& name : shipped.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")},
-                                                 QDir::Files)) {
+    for (const QString& name :
+         shipped.entryList({QStringLiteral("*.otf"), QStringLiteral("*.ttf")}, QDir::Files)) {
         QFontDatabase::addApplicationFont(shipped.filePath(name));
     }
 

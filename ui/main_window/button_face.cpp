@@ -1,6 +1,7 @@
 #include "ui/main_window/button_face.h"
 
 #include <QPainter>
+#include <QStyleFactory>
 #include <QStyleOption>
 
 namespace zv::ui {
@@ -36,6 +37,8 @@ void drawBevel(QPainter* painter, const QRect& r, bool sunken) {
 }
 
 } // namespace
+
+ButtonFaceStyle::ButtonFaceStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void ButtonFaceStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                     QPainter* painter, const QWidget* widget) const {

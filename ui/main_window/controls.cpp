@@ -93,9 +93,18 @@ QFont toFont(const FontRow& row) {
     const QString family = qs(row.family);
     QFont font(family);
     // A missing face is asked for by its stand-ins, in their order: by its own name Qt would
-    // take the first file of the first stand-in, whatever its foundry.
-    if (const QStringList standIns = QFont::substitutes(family);
-        !standIns.isEmpty() && !QFontDatabase::hasFamily(family)) {
+    // take the first file of the first stand-in, whatever its foundry. A stand-in named with its
+    // foundry is kept only where the system lists that foundry's face: Windows, which has no
+    // foundries, would draw that name in its default face instead.
+    const QStringList listed = QFontDatabase::families();
+    QStringList standIns;
+    for (const QString& standIn : QFont::substitutes(family)) {
+        if (standIn.contains(QLatin1Char('[')) ? listed.contains(standIn, Qt::CaseInsensitive)
+                                               : QFontDatabase::hasFamily(standIn)) {
+            standIns << standIn;
+        }
+    }
+    if (!standIns.isEmpty() && !QFontDatabase::hasFamily(family)) {
         font.setFamilies(standIns);
     }
     font.setPointSizeF(row.points);
