@@ -19,7 +19,6 @@ for arg in "$@"; do
     esac
 done
 
-jobs=${ZENTRAVIK_JOBS:-$(nproc)}
 zv_need "${zv_windows_packages[@]}"
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zentravik
@@ -89,7 +88,7 @@ zv_build_qt() {
         -DFEATURE_tabletevent=OFF \
         -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
         >"$work/configure.log"
-    cmake --build "$work/build" -j "$jobs" >"$work/build.log"
+    cmake --build "$work/build" -j "$zv_jobs" >"$work/build.log"
     cmake --install "$work/build" >/dev/null
     # Qt's licences and Debian's account of what its source holds go with the program.
     mkdir -p "$qt_prefix/licenses"
@@ -114,7 +113,7 @@ zv_build_gtest() {
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$gtest_prefix" \
         -DBUILD_GMOCK=ON -Dgtest_disable_pthreads=OFF >/dev/null
-    cmake --build "$work" -j "$jobs" >/dev/null
+    cmake --build "$work" -j "$zv_jobs" >/dev/null
     cmake --install "$work" >/dev/null
     touch "$gtest_prefix/.complete"
     rm -rf "$work"
@@ -201,7 +200,7 @@ mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6
 
 export ZENTRAVIK_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix"
 cmake --preset windows -DZENTRAVIK_WINDOWS_PREFIXES="$ZENTRAVIK_WINDOWS_PREFIXES" >/dev/null
-cmake --build --preset windows -j "$jobs"
+cmake --build --preset windows -j "$zv_jobs"
 zv_pack
 
 if ((run_tests)); then

@@ -201,6 +201,7 @@ if ! cmp "$out/linux/report.txt" "$out/windows/report.txt"; then
 fi
 echo "answer copied from both builds:"
 cat "$out/windows/answer.txt"
+echo
 echo "screenshots: $out/*/"
 if ((failures)); then
     echo "wine check: $failures failed" >&2
