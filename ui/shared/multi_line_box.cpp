@@ -110,6 +110,9 @@ void MultiLineBox::setRunText(std::string_view utf8) {
 
 void MultiLineBox::countLines() {
     countPending_ = false;
+    if (!severalLines_) {
+        return; // a paragraph per line: Qt's own count is right
+    }
     bool changed = false;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         // A paragraph laid out has its lines counted by Qt, wrapped ones too; one not laid out

@@ -1,13 +1,16 @@
 // The window's costs against Qt doing the same work alone, each pair measured in turn in this
 // run: start-up of MF against a QMainWindow with one QLabel in the window's default font (whole
-// processes, time and peak memory); a click of "Перебрать" until both texts are painted against
-// setPlainText of the same texts; Ctrl+A Ctrl+C in the report box against a plain
+// processes, time and peak memory); a click of "Перебрать" until both texts are painted and the
+// event loop is idle, and the longest the window stands still meanwhile, against setPlainText of
+// the same texts; a key in each output box after the runs that fill it most, against a key in a
+// box with one short line; Ctrl+A Ctrl+C in the report box against a plain
 // QPlainTextEdit holding the same text, and resident memory over repeated runs and copies.
 #include "bench/timing.h"
 #include "core/runtime.h"
 #include "test_support/problems.h"
 #include "ui/app/app_setup.h"
 #include "ui/main_window/mf.h"
+#include "ui/shared/multi_line_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -21,6 +24,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -132,6 +136,13 @@ void solve(ui::MF* w, const Parameters& p) {
     w->repaint();
 }
 
+// Lets the window finish what a click left for its event loop.
+void settle() {
+    for (int turn = 0; turn < 5; ++turn) {
+        QApplication::processEvents();
+    }
+}
+
 void clickCase(const char* name, const Parameters& problem, double goal) {
     auto* w = new ui::MF();
     w->show();
@@ -143,12 +154,15 @@ void clickCase(const char* name, const Parameters& problem, double goal) {
     const QString report = out->toPlainText();
     const QString answer = answ->toPlainText();
     std::printf("\n%s: %lld report lines, %lld answer characters\n", name,
-                static_cast<long long>(out->blockCount()), static_cast<long long>(answer.size()));
+                static_cast<long long>(report.count(QLatin1Char('\n')) + 1),
+                static_cast<long long>(answer.size()));
+    // Until both texts are painted and the event loop has nothing left to do for them.
     const auto p = bench::paired(
         7,
         [&] {
             start->click();
             w->repaint();
+            settle();
         },
         [&] {
             out->clear();
@@ -156,9 +170,91 @@ void clickCase(const char* name, const Parameters& problem, double goal) {
             out->setPlainText(report);
             answ->setPlainText(answer);
             w->repaint();
+            settle();
         });
     bench::report(name, p, "setPlainText of the same texts", goal);
-    std::printf("  goal median <= 400 ms: %s\n", p.subject.median <= 0.4 ? "met" : "MISSED");
+    delete w;
+}
+
+// The longest the window stands still in one turn of its event loop, from a click of
+// "Перебрать" until the loop is idle again: the click with its first paint, then each turn after.
+double longestStall(const std::function<void()>& click, QWidget* w) {
+    double longest = bench::seconds([&] {
+        click();
+        w->repaint();
+    });
+    for (int turn = 0; turn < 5; ++turn) {
+        longest = std::max(longest, bench::seconds([] { QApplication::processEvents(); }));
+    }
+    return longest;
+}
+
+void stallCase(const char* name, const Parameters& problem) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    solve(w, problem);
+    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
+    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
+    auto* start = w->findChild<QPushButton*>("start");
+    const QString report = out->toPlainText();
+    const QString answer = answ->toPlainText();
+    std::vector<double> s, b, r;
+    for (int round = 0; round < 5; ++round) {
+        s.push_back(longestStall([&] { start->click(); }, w));
+        b.push_back(longestStall(
+            [&] {
+                out->clear();
+                answ->clear();
+                out->setPlainText(report);
+                answ->setPlainText(answer);
+            },
+            w));
+        r.push_back(s.back() / b.back());
+    }
+    const bench::Paired p{bench::spread(s), bench::spread(b), bench::spread(r)};
+    bench::report(name, p, "setPlainText of the same texts", "longest <= 16 ms");
+    std::printf("  longest stall %.1f ms: %s\n", p.subject.max * 1e3,
+                p.subject.max <= 0.016 ? "met" : "MISSED");
+    delete w;
+}
+
+// A key typed into an output box after a run put the most text there, at the cursor the run
+// left and at the end of the text, against a key in a box of the same size holding one short
+// line, in turn.
+void keyCase(const char* name, const Parameters& problem, const char* boxName) {
+    auto* w = new ui::MF();
+    w->show();
+    QApplication::processEvents();
+    solve(w, problem);
+    settle();
+    auto* box = w->findChild<QPlainTextEdit*>(boxName);
+    auto* small = new ui::MultiLineBox();
+    small->resize(box->size());
+    small->setPlainText(QStringLiteral("Максимум ЦФ = 15 при ( 5, 0),."));
+    small->show();
+    settle();
+    const auto typeInto = [](QPlainTextEdit* e) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(e, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QApplication::sendEvent(e, &release);
+        e->repaint();
+    };
+    std::printf("\n%s: %lld characters\n", name, static_cast<long long>(box->toPlainText().size()));
+    for (const bool atEnd : {false, true}) {
+        if (atEnd) {
+            box->moveCursor(QTextCursor::End);
+            settle();
+        }
+        const auto p = bench::paired(
+            9, [&] { typeInto(box); }, [&] { typeInto(small); });
+        bench::report(atEnd ? "  key at the end" : "  key where the run left the cursor", p,
+                      "key in a box with one short line", "< 5 ms");
+        std::printf("  slowest key %.2f ms: %s\n", p.subject.max * 1e3,
+                    p.subject.max < 0.005 ? "met" : "MISSED");
+    }
+    delete small;
     delete w;
 }
 
@@ -254,7 +350,7 @@ void longLineCase() {
 
 } // namespace
 
-// With a case's name (start-up, click, copy, long-line) only that case runs.
+// With a case's name (start-up, click, stall, key, copy, long-line) only that case runs.
 int main(int argc, char* argv[]) {
     if (argc == 3 && std::strcmp(argv[1], "--start-up") == 0) {
         startUpChild(static_cast<StartUp>(std::atoi(argv[2])));
@@ -270,10 +366,25 @@ int main(int argc, char* argv[]) {
     ui::setUpApplication(app);
     // No point feasible (0 <= -1 nowhere holds), 1000 × 1000 points: the longest report.
     const Parameters longestReport{.fl = {-1, -1}, .x1r = {0, 999}, .x2r = {0, 999}};
+    // Every point feasible and of value 0, each named with the longest label: the longest
+    // answer, 210016 characters.
+    const Parameters longestAnswer{.x1r = {-32768, -32669}, .x2r = {-32768, -32669}};
     if (wanted("click")) {
-        clickCase("click, 100000-line report", longestReport, 1.2);
-        // Every point feasible and of value 0: the longest answer.
-        clickCase("click, 10000 tied points in the answer", {.x1r = {0, 99}, .x2r = {0, 99}}, 1.1);
+        clickCase("click to usable, 100000-line report", longestReport, 0.15);
+        clickCase("click to usable, 10000 tied points in the answer", longestAnswer, 1.1);
+    }
+    if (wanted("stall")) {
+        std::printf("\nlongest stall of the window, from a click until its event loop is idle\n");
+        stallCase("worked example, 6 x 5", test::workedExample);
+        stallCase("1000 x 100, 100000 lines", {.fl = {-1, -1}, .x1r = {0, 999}, .x2r = {0, 99}});
+        stallCase("1000 x 1000, 100000 of 10^6 lines", longestReport);
+        stallCase("whole square 65536 x 65536",
+                  {.fl = {-1, -1}, .x1r = {-32768, 32767}, .x2r = {-32768, 32767}});
+        stallCase("10000 tied points, the longest answer", longestAnswer);
+    }
+    if (wanted("key")) {
+        keyCase("report box after the 100000-line report", longestReport, "txt_out");
+        keyCase("answer box after the longest answer", longestAnswer, "txt_answ");
     }
     if (wanted("copy")) {
         copyCase(longestReport);
