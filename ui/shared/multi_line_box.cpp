@@ -42,6 +42,9 @@ bool holdsWideWord(const QString& text) {
 
 MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
     connect(document(), &QTextDocument::contentsChange, this, &MultiLineBox::onContentsChange);
+    countSoon_.setSingleShot(true);
+    countSoon_.setInterval(0);
+    connect(&countSoon_, &QTimer::timeout, this, &MultiLineBox::countLines);
 }
 
 void MultiLineBox::setRunText(std::string_view utf8) {
@@ -109,7 +112,6 @@ void MultiLineBox::setRunText(std::string_view utf8) {
 }
 
 void MultiLineBox::countLines() {
-    countPending_ = false;
     if (!severalLines_) {
         return; // a paragraph per line: Qt's own count is right
     }
@@ -364,9 +366,8 @@ void MultiLineBox::onContentsChange(int position, int /*removed*/, int added) {
     }
     // Qt counts the lines of a new paragraph after this signal: a paragraph split off a run's
     // text is given its lines once the edit is done.
-    if (severalLines_ && !countPending_ && document()->blockCount() != blocks_) {
-        countPending_ = true;
-        QMetaObject::invokeMethod(this, &MultiLineBox::countLines, Qt::QueuedConnection);
+    if (severalLines_ && document()->blockCount() != blocks_) {
+        countSoon_.start();
     }
     blocks_ = document()->blockCount();
     const bool whole = position == 0 && added >= document()->characterCount() - 1;

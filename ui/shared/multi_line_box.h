@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTimer>
 #include <string_view>
 #include <utility>
 
@@ -68,7 +69,7 @@ private:
     bool filling_ = false; // setRunText is replacing the text
     bool fillHasWideWord_ = false;
     bool severalLines_ = false; // a run's text of several lines, some paragraphs of many
-    bool countPending_ = false; // paragraphs were split or joined; their lines are counted soon
+    QTimer countSoon_; // paragraphs split or joined by an edit are counted after Qt counts them
     int blocks_ = 1;
     QElapsedTimer doubleClicked_;
     QPoint doubleClickedAt_;

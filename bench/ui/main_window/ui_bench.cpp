@@ -287,7 +287,7 @@ void copyCase(const Parameters& problem) {
     const auto p = bench::paired(
         7, [&] { selectAllAndCopy(out); }, [&] { selectAllAndCopy(plain); });
     std::printf("\nCtrl+A Ctrl+C, %lld-line report (clipboard: %lld characters)\n",
-                static_cast<long long>(out->blockCount()),
+                static_cast<long long>(out->toPlainText().count(QLatin1Char('\n')) + 1),
                 static_cast<long long>(QApplication::clipboard()->text().size()));
     bench::report("Ctrl+A Ctrl+C in the report box", p, "plain QPlainTextEdit, same text", 1.2);
     delete plain;
