@@ -357,11 +357,18 @@ void GomoryWindow::stepChanged(int step) {
     shown_ = step == allSteps ? last : step - 1;
     model_->show(result_, shown_);
     table_->resizeColumnsToContents();
-    const QString verdict = joined(result_->steps[static_cast<std::size_t>(shown_)].verdict);
+    // How the table came about (its step's lines but the "Таблица N." that closes them), and
+    // what it shows.
+    const analysis::GomoryStep& shown = result_->steps[static_cast<std::size_t>(shown_)];
+    std::vector<std::string> about(shown.lines.begin(), shown.lines.end() - 1);
+    about.insert(about.end(), shown.verdict.begin(), shown.verdict.end());
+    if (step == allSteps) {
+        about = result_->ending;
+    }
     title_->setText(QStringLiteral("Таблица %1 из %2. %3")
                         .arg(shown_ + 1)
                         .arg(last + 1)
-                        .arg(step == allSteps ? joined(result_->ending) : verdict));
+                        .arg(joined(about).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     if (isVisible()) {
         showOnGraph(step);
     }

@@ -171,10 +171,13 @@ void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagra
     stepOfParagraph_ = std::move(stepOfParagraph);
     stepOfParagraph_.resize(static_cast<std::size_t>(paragraphs_.size()), allSteps);
     stepTitles_ = std::move(stepTitles);
-    // One block per paragraph and an empty one between: a click finds its paragraph by block.
+    // A block per line of a paragraph and an empty one between: a click finds its paragraph by
+    // block.
     firstBlockOfParagraph_.clear();
-    for (qsizetype i = 0; i < paragraphs_.size(); ++i) {
-        firstBlockOfParagraph_.push_back(static_cast<int>(2 * i));
+    int block = 0;
+    for (const QString& paragraph : paragraphs_) {
+        firstBlockOfParagraph_.push_back(block);
+        block += static_cast<int>(paragraph.count(QLatin1Char('\n'))) + 2;
     }
     protocol_->setPlainText(protocolText());
     step_ = -1; // so that the selection below is a change
@@ -235,13 +238,19 @@ void StepWindow::markParagraph() {
             QTextEdit::ExtraSelection mark;
             const QTextBlock block =
                 protocol_->document()->findBlockByNumber(firstBlockOfParagraph_[paragraph]);
+            const QTextBlock end = protocol_->document()->findBlockByNumber(
+                firstBlockOfParagraph_[paragraph] +
+                static_cast<int>(
+                    paragraphs_[static_cast<qsizetype>(paragraph)].count(QLatin1Char('\n'))));
             mark.cursor = QTextCursor(block);
-            mark.cursor.select(QTextCursor::BlockUnderCursor);
+            mark.cursor.setPosition(end.position() + end.length() - 1, QTextCursor::KeepAnchor);
             mark.format.setBackground(QColor(255, 236, 170));
             mark.format.setProperty(QTextFormat::FullWidthSelection, true);
             marks.push_back(mark);
             // Shows the paragraph without moving the user's selection.
             QTextCursor keep = protocol_->textCursor();
+            protocol_->setTextCursor(QTextCursor(end));
+            protocol_->ensureCursorVisible();
             protocol_->setTextCursor(QTextCursor(block));
             protocol_->ensureCursorVisible();
             protocol_->setTextCursor(keep.hasSelection() ? keep : QTextCursor(block));
@@ -255,12 +264,11 @@ bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click, not the end of a drag that selects text.
         if (mouse->button() == Qt::LeftButton && !protocol_->textCursor().hasSelection()) {
-            const int block =
-                protocol_->cursorForPosition(mouse->position().toPoint()).blockNumber();
-            const auto paragraph = static_cast<std::size_t>(block / 2);
-            if (block % 2 == 0 && paragraph < stepOfParagraph_.size() &&
-                stepOfParagraph_[paragraph] != allSteps) {
-                selectStep(stepOfParagraph_[paragraph]);
+            const int paragraph = paragraphOfBlock(
+                protocol_->cursorForPosition(mouse->position().toPoint()).blockNumber());
+            if (paragraph >= 0 &&
+                stepOfParagraph_[static_cast<std::size_t>(paragraph)] != allSteps) {
+                selectStep(stepOfParagraph_[static_cast<std::size_t>(paragraph)]);
             }
         }
     }
@@ -268,15 +276,28 @@ bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
         // Enter in the protocol selects the step of the paragraph under the cursor.
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            const auto paragraph =
-                static_cast<std::size_t>(protocol_->textCursor().blockNumber() / 2);
-            if (paragraph < stepOfParagraph_.size() && stepOfParagraph_[paragraph] != allSteps) {
-                selectStep(stepOfParagraph_[paragraph]);
+            const int paragraph = paragraphOfBlock(protocol_->textCursor().blockNumber());
+            if (paragraph >= 0 &&
+                stepOfParagraph_[static_cast<std::size_t>(paragraph)] != allSteps) {
+                selectStep(stepOfParagraph_[static_cast<std::size_t>(paragraph)]);
             }
             return true;
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+int StepWindow::paragraphOfBlock(int block) const {
+    const auto after =
+        std::upper_bound(firstBlockOfParagraph_.begin(), firstBlockOfParagraph_.end(), block);
+    if (after == firstBlockOfParagraph_.begin()) {
+        return -1;
+    }
+    const auto paragraph = static_cast<int>(after - firstBlockOfParagraph_.begin()) - 1;
+    const int lines = static_cast<int>(paragraphs_[paragraph].count(QLatin1Char('\n'))) + 1;
+    // The empty block after a paragraph belongs to none.
+    return block < firstBlockOfParagraph_[static_cast<std::size_t>(paragraph)] + lines ? paragraph
+                                                                                       : -1;
 }
 
 void StepWindow::copyProtocol() const {

@@ -105,6 +105,8 @@ protected:
 
 private:
     void markParagraph();
+    // The paragraph a block of the protocol belongs to; -1 for the empty block between two.
+    int paragraphOfBlock(int block) const;
     // Moves another top-level window next to this one, on the screen's wider free side.
     void placeBeside(QWidget* other) const;
     void updateControls();

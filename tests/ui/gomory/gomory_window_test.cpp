@@ -26,6 +26,7 @@
 #include <QSettings>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QTextBlock>
 #include <QtTest>
 
 using namespace zv;
@@ -163,6 +164,36 @@ private slots:
         QCOMPARE(t->model()->rowCount(), 6);
         QCOMPARE(cell(t, 4, 0), QStringLiteral("x7"));
         QCOMPARE(cell(t, 4, 2), QStringLiteral("-1/2"));
+    }
+
+    // A step's paragraph holds its table, a line a row: all of it is marked, and Enter on any
+    // of its lines selects the step.
+    void stepMarksItsWholeParagraphAndEnterOnATableLineSelectsIt() {
+        GomoryWindow* g = stepsOf(textbook);
+        QVERIFY(g);
+        g->selectStep(3);
+        const auto marks = g->protocolBox()->extraSelections();
+        QCOMPARE(marks.size(), 1);
+        const QString marked = marks.front().cursor.selectedText();
+        QVERIFY2(marked.startsWith(QStringLiteral("Симплекс-метод: наименьшая оценка Δ = -31/3")),
+                 qPrintable(marked));
+        QVERIFY(
+            marked.contains(QStringLiteral("x2     10    7/2   0   1   7/22   1/22   0   0  *")));
+        QVERIFY(marked.endsWith(QStringLiteral("x6 = 13/2 ({b} = 1/2).")));
+        QVERIFY(g->tableTitle()->text().contains(QStringLiteral("таблица оптимальна, Z = 133/2")));
+
+        QTextBlock row = g->protocolBox()->document()->firstBlock();
+        while (row.isValid() && !row.text().startsWith(QStringLiteral("x8      0  -4/7"))) {
+            row = row.next();
+        }
+        QVERIFY(row.isValid());
+        g->protocolBox()->setTextCursor(QTextCursor(row));
+        QTest::keyClick(g->protocolBox(), Qt::Key_Return);
+        QCOMPARE(g->currentStep(), 6);
+        // The empty line between two paragraphs tells no step.
+        g->protocolBox()->setTextCursor(QTextCursor(row.next().next()));
+        QTest::keyClick(g->protocolBox(), Qt::Key_Return);
+        QCOMPARE(g->currentStep(), 6);
     }
 
     void graphShowsTheCutsSoFarAndTheTablesPoint() {
