@@ -92,7 +92,9 @@ std::optional<Cause> fromState(const SaveFault& fault, const QFileInfo& target) 
     if (!folder.isDir()) {
         return Cause::NoFolder;
     }
-    if (fault.qtError == QFileDevice::OpenError && !folder.isWritable()) {
+    // QSaveFile refuses an existing file it may not write, with a message of its own.
+    if ((fault.qtError == QFileDevice::OpenError && !folder.isWritable()) ||
+        (target.exists() && !target.isWritable())) {
         return Cause::NoRight;
     }
     const QStorageInfo disk(folder.absoluteFilePath());
@@ -155,7 +157,9 @@ QString saveFailureReason(const SaveFault& fault, const QString& path) {
     const QString folder = shownPath(target.absolutePath());
     switch (*cause) {
     case Cause::NoRight:
-        if (target.exists() && !target.isWritable()) {
+        // The folder is named when it is the one refused; else the file is.
+        if (QFileInfo(target.absolutePath()).isWritable() && target.exists() &&
+            !target.isWritable()) {
             return qs(texts::fileReadOnly);
         }
         return qs(texts::noRightInFolder).arg(folder);

@@ -36,18 +36,30 @@ QByteArray pattern(qsizetype size, char seed) {
     return bytes;
 }
 
-enum class Failure { NoFolder, FolderGiven, RefusedFolder, FileSizeLimit };
+enum class Failure { NoFolder, FolderGiven, RefusedFolder, ReadOnlyFile, FileSizeLimit };
 
-// Sets a failure up for as long as it lives. Root may write anywhere, so a refused folder is
-// tried as an ordinary user; a file-size limit of the process makes a write fail midway.
+// Sets a failure up for as long as it lives. Root may write anywhere, so a refused folder and a
+// read-only file are tried as an ordinary user; a file-size limit of the process makes a write fail midway.
 class FailureScope {
 public:
     FailureScope(Failure failure, const QString& folder) : failure_(failure), folder_(folder) {
-        if (failure_ == Failure::RefusedFolder) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        if (failure_ == Failure::RefusedFolder || failure_ == Failure::ReadOnlyFile) {
+            const auto readable = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                  QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+            if (failure_ == Failure::RefusedFolder) {
+                QFile::setPermissions(folder, readable);
+            } else {
+                QFile::setPermissions(folder, readable | QFile::WriteOwner | QFile::WriteGroup |
+                                                  QFile::WriteOther);
+                for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+                    QFile::setPermissions(file.filePath(),
+                                          QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+                }
+            }
+            // Qt asks access(), which goes by the real user: both are dropped, root is kept
+            // as the saved one to come back to.
             if (geteuid() == 0) {
-                dropped_ = seteuid(65534) == 0;
+                dropped_ = setresuid(65534, 65534, 0) == 0;
             }
         } else if (failure_ == Failure::FileSizeLimit) {
             getrlimit(RLIMIT_FSIZE, &saved_);
@@ -59,9 +71,9 @@ public:
     }
     ~FailureScope() {
         if (dropped_) {
-            (void)seteuid(0);
+            (void)setresuid(0, 0, 0);
         }
-        if (failure_ == Failure::RefusedFolder) {
+        if (failure_ == Failure::RefusedFolder || failure_ == Failure::ReadOnlyFile) {
             QFile::setPermissions(folder_, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         }
         if (failure_ == Failure::FileSizeLimit) {
@@ -196,6 +208,9 @@ private slots:
         QTest::newRow("a folder without the right to write")
             << int(Failure::RefusedFolder) << "f.txt"
             << "нет права на запись в папку «{dir}». Прежний файл не изменён.";
+        QTest::newRow("an existing file without the right to write")
+            << int(Failure::ReadOnlyFile) << "f.txt"
+            << "файл защищён от записи. Прежний файл не изменён.";
         QTest::newRow("a write that fails midway")
             << int(Failure::FileSizeLimit) << "f.txt"
             << "файл больше, чем разрешено записывать. Прежний файл не изменён.";
@@ -228,7 +243,8 @@ private slots:
             QCOMPARE(fileBytes(path), QByteArray("old"));
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
-                 kind == Failure::RefusedFolder || kind == Failure::FileSizeLimit
+                 kind == Failure::RefusedFolder || kind == Failure::ReadOnlyFile ||
+                         kind == Failure::FileSizeLimit
                      ? QStringList{name}
                      : QStringList{});
     }
