@@ -101,6 +101,15 @@ void describeContinuous(Picture& pic) {
         const Point& best = cut.without->points.front();
         pic.rings.push_back({best, texts::cutRingLabel(best, cut.without->value, cut.edgeText)});
     }
+    for (const RangeCut& cut : a.cuts) {
+        if (!cut.integerWithout || cut.integerWithout->points.empty()) {
+            continue;
+        }
+        const auto [x1, x2] = cut.integerWithout->points.front();
+        pic.rings.push_back(
+            {Point{x1, x2},
+             texts::integerRingLabel(x1, x2, cut.integerWithout->value, cut.edgeText), true});
+    }
 }
 
 void describeIntegerOptimum(Picture& pic) {

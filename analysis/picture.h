@@ -63,10 +63,12 @@ struct OptimumMark {
     std::string label;
 };
 
-// The best point without a range edge: a dotted ring, and what it gains.
+// The best point without a range edge: a dotted ring, and what it gains; for the integer
+// problem, a solid ring round the lattice point.
 struct CutRing {
     Point at;
     std::string label; // "(4; 0): ЦФ = 12 без x1 <= 3"
+    bool integer = false;
 };
 
 // The level line of the objective through the integer optimum, and the way it grows.

@@ -151,8 +151,15 @@ std::vector<RangeCut> rangeCuts(const Parameters& p,
             // Neither end of the 16-bit range can move further out.
             const bool atLimit = bounds[e] == (lower ? -32768 : 32767);
             std::string sentence = texts::cutSentence(text, *kind, atLimit);
-            cuts.push_back({edges[e], bounds[e], *kind, without.optimum, std::move(text),
-                            std::move(sentence)});
+            std::optional<IntegerOptimum> integer;
+            if (!atLimit) {
+                Box wide = box;
+                std::int64_t* const ends[] = {&wide.x1min, &wide.x1max, &wide.x2min, &wide.x2max};
+                *ends[e] = !lower ? 32767 : bounds[e] > 0 ? 0 : -32768;
+                integer = integerOptimum(p, wide);
+            }
+            cuts.push_back({edges[e], bounds[e], *kind, without.optimum, std::move(integer),
+                            std::move(text), std::move(sentence)});
         }
     }
     return cuts;

@@ -19,6 +19,7 @@
 #pragma once
 
 #include "analysis/geometry.h"
+#include "analysis/integer_optimum.h"
 #include "analysis/rational.h"
 #include "core/parameters.h"
 
@@ -64,6 +65,10 @@ struct RangeCut {
     // The optimum without the edge, unless Unbounded; its corners in order of x1, then x2 (the
     // set without the edge may be unbounded, so it has no corner cycle).
     std::optional<ContinuousOptimum> without;
+    // The integer optimum without the edge, the range widened to the end of 16 bits (or to 0
+    // for a lower edge above 0); nothing when no lattice point is feasible there, or when the
+    // edge is already at the end of 16 bits.
+    std::optional<IntegerOptimum> integerWithout;
     // "x1 <= 3", "x2 >= 1".
     std::string edgeText;
     // The Russian sentence for the user, e.g. "Граница x1 <= 3 отсекает лучшие точки: без неё

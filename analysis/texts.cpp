@@ -106,6 +106,20 @@ std::string rangeSummary(const Analysis& a) {
     for (const RangeCut& cut : a.cuts) {
         lines += lines.empty() ? "" : "\n";
         lines += cut.text;
+        if (cut.integerWithout) {
+            const IntegerOptimum& best = *cut.integerWithout;
+            std::string points;
+            for (const auto& [x1, x2] : best.points) {
+                points += points.empty() ? "" : ", ";
+                points += pointText(x1, x2);
+            }
+            const std::int64_t more = best.count - static_cast<std::int64_t>(best.points.size());
+            if (more > 0) {
+                points += " и ещё " + formatPlain(more);
+            }
+            lines += "\nЦелочисленный ответ без неё: максимум ЦФ = " + formatPlain(best.value) +
+                     (best.count == 1 ? " в точке " : " в точках ") + points + ".";
+        }
     }
     return lines;
 }
@@ -210,6 +224,11 @@ std::string verdict(const Parameters& p, const PointCheck& c,
 
 std::string cutRingLabel(const Point& best, const Rational& value, const std::string& edge) {
     return best.text() + ": ЦФ = " + value.text() + " без " + edge;
+}
+
+std::string integerRingLabel(std::int64_t x1, std::int64_t x2, std::int64_t value,
+                             const std::string& edge) {
+    return pointText(x1, x2) + " целая: ЦФ = " + formatPlain(value) + " без " + edge;
 }
 
 std::string growsLabel() {

@@ -31,6 +31,9 @@ std::string summary(const RunFacts& run, const Analysis& analysis);
 
 // "(4; 0): ЦФ = 12 без x1 <= 3", beside the ring of the best point without a range edge.
 std::string cutRingLabel(const Point& best, const Rational& value, const std::string& edge);
+// Beside the ring of the best lattice point without a range edge.
+std::string integerRingLabel(std::int64_t x1, std::int64_t x2, std::int64_t value,
+                             const std::string& edge);
 // Beside the tip of the level line's arrow.
 std::string growsLabel();
 

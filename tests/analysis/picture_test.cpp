@@ -2,8 +2,10 @@
 // and the view it opens on.
 #include "analysis/picture.h"
 #include "test_support/row_name.h"
+#include "tests/analysis/problems.h"
 
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
 
 namespace zv::analysis {
@@ -48,6 +50,10 @@ struct MarksCase {
     std::string marks;
 };
 
+void PrintTo(const MarksCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
 class PictureMarks : public ::testing::TestWithParam<MarksCase> {};
 
 TEST_P(PictureMarks, AreTheRunsAndTheAnalysis) {
@@ -57,16 +63,19 @@ TEST_P(PictureMarks, AreTheRunsAndTheAnalysis) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, PictureMarks,
-    ::testing::Values(MarksCase{"range_edge_cuts_the_optimum", solved(tooSmallRange, 11, {{3, 1}}),
-                                "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (3; 1) unlabelled | "
-                                "optimum (3; 1) | level ЦФ растёт"},
-                      MarksCase{"continuous_optimum_on_a_lattice_point_is_named_once",
-                                solved(wholeCorner, 12, {{4, 0}}),
-                                "continuous (4; 0) unlabelled | optimum (4; 0) | level ЦФ растёт"},
-                      MarksCase{"stopped_run_draws_the_continuous_optimum_and_the_ring_only",
-                                {RunFacts::Outcome::stopped, tooSmallRange, "Ошибка", {}, {}},
-                                "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (3; 1) (3; 1)"},
-                      MarksCase{"no_run_draws_nothing", {}, ""}),
+    ::testing::Values(
+        MarksCase{"range_edge_cuts_the_optimum", solved(tooSmallRange, 11, {{3, 1}}),
+                  "ring (4; 0): ЦФ = 12 без x1 <= 3 | ring (4; 0) целая: ЦФ = 12 без x1 <= 3 | "
+                  "continuous (3; 1) unlabelled | "
+                  "optimum (3; 1) | level ЦФ растёт"},
+        MarksCase{"continuous_optimum_on_a_lattice_point_is_named_once",
+                  solved(wholeCorner, 12, {{4, 0}}),
+                  "continuous (4; 0) unlabelled | optimum (4; 0) | level ЦФ растёт"},
+        MarksCase{"stopped_run_draws_the_continuous_optimum_and_the_ring_only",
+                  {RunFacts::Outcome::stopped, tooSmallRange, "Ошибка", {}, {}},
+                  "ring (4; 0): ЦФ = 12 без x1 <= 3 | ring (4; 0) целая: ЦФ = 12 без x1 <= 3 | "
+                  "continuous (3; 1) (3; 1)"},
+        MarksCase{"no_run_draws_nothing", {}, ""}),
     test::RowName{});
 
 TEST(PictureGeometry, IsDrawnAfterACompleteOrAStoppedRunOnly) {
@@ -107,6 +116,17 @@ TEST(PictureSummary, GivesDecimalsBesideLongFractions) {
 TEST(PictureSummary, LegendNamesTheOptimalEdge) {
     EXPECT_NE(describe(solved(tooSmallRange, 11, {{3, 1}})).summary.find("отрезок"),
               std::string::npos);
+}
+
+// Handbook problem 4: x1 <= 2 hides 12 at (3; 0), which the enumeration of the widened range
+// finds; the panel says it under the edge's sentence.
+TEST(PictureSummary, SaysWhatTheIntegerProblemGainsWithoutTheEdge) {
+    const Picture pic = describe(solved(problems::textbookRow(4), 9, {{2, 1}}));
+    EXPECT_NE(pic.summary.find("Граница x1 <= 2 отсекает лучшие точки: без неё максимум больше. "
+                               "Расширьте диапазон.\nЦелочисленный ответ без неё: максимум ЦФ = 12 "
+                               "в точке (3; 0)."),
+              std::string::npos)
+        << pic.summary;
 }
 
 TEST(PictureHome, OfOnePointShowsWholeUnitsAroundIt) {

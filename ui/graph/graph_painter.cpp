@@ -622,11 +622,11 @@ void paintCutRings(QPainter& p, const PlotStyle& s, const Picture& pic, const Pl
         if (!inView(view, at)) {
             continue;
         }
-        p.setPen(QPen(s.cut, s.px(1.5), Qt::DotLine));
+        p.setPen(QPen(s.cut, s.px(1.5), ring.integer ? Qt::SolidLine : Qt::DotLine));
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, s.cutRing, s.cutRing);
         p.setPen(Qt::NoPen);
-        p.setBrush(s.cut);
+        p.setBrush(ring.integer ? s.point : s.cut);
         p.drawEllipse(at, s.cutDot, s.cutDot);
         p.setPen(s.cutText);
         // Above the point, reaching towards the middle of the plot.
