@@ -1,0 +1,112 @@
+#include "web/session.h"
+
+#include "presets/presets.h"
+#include "ui/main_window/control_tables.h"
+
+#include <utility>
+
+namespace zv::web {
+namespace {
+
+class StringSink final : public ReportSink {
+public:
+    explicit StringSink(std::string& text) : text_(text) {}
+    void write(std::string_view chunk) override { text_ += chunk; }
+
+private:
+    std::string& text_;
+};
+
+} // namespace
+
+std::optional<Field> fieldNamed(std::string_view name) {
+    for (const ui::Rows rows : ui::mainWindowRows) {
+        for (const ui::ControlRow& row : rows) {
+            if (row.name == name && row.extras.field) {
+                return row.extras.field;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void Session::setFieldText(Field field, std::string_view text) {
+    texts_[static_cast<std::size_t>(field)] = std::string(text);
+    state_.applyFieldText(field, text);
+}
+
+Look Session::look(Field field) const {
+    const FieldReading& reading = state_.reading(field);
+    if (reading.outOfRange()) {
+        return Look::OutOfRange;
+    }
+    return reading.hint.empty() ? Look::Plain : Look::Hint;
+}
+
+std::string Session::tip(Field field) const {
+    return fieldTip(state_.reading(field));
+}
+
+void Session::clearAll() {
+    for (const std::string_view name : ui::mainClearOrder) {
+        if (name == "txt_out") {
+            report_.setText({});
+        } else if (name == "txt_answ") {
+            answer_.setText({});
+        } else {
+            setFieldText(*fieldNamed(name), {});
+        }
+    }
+    state_.clearFeasible();
+    lastRun_.reset();
+    lastEnd_.reset();
+}
+
+void Session::run() {
+    lastRun_.reset();
+    const RunEnd end = runCommand(state_, report_, answer_);
+    lastEnd_ = end;
+    if (end != RunEnd::Refused) {
+        lastRun_ = FinishedRun::of(state_, answer_.view(), end == RunEnd::Stopped);
+    }
+}
+
+Session::Prompt Session::textbookPrompt() {
+    promptAnswer_.clear();
+    loadTextbookProblem(*this); // an empty answer changes nothing
+    return asked_;
+}
+
+void Session::loadTextbook(std::string answer) {
+    promptAnswer_ = std::move(answer);
+    loadTextbookProblem(*this);
+    promptAnswer_.clear();
+}
+
+void Session::loadRandom() {
+    loadRandomProblem(*this);
+}
+
+std::string Session::takeWarning() {
+    return std::exchange(warning_, {});
+}
+
+std::string Session::reportFile() const {
+    std::string file;
+    if (lastRun_) {
+        StringSink sink(file);
+        writeRunFile(*lastRun_, sink);
+    }
+    return file;
+}
+
+std::string Session::promptText(std::string_view prompt, std::string_view title) {
+    asked_ = {std::string(prompt), std::string(title)};
+    return promptAnswer_;
+}
+
+void Session::warn(std::string_view text) {
+    warning_ = std::string(text);
+}
+
+} // namespace zv::web

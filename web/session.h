@@ -1,0 +1,80 @@
+// The main window's work without the window: what the page's boxes hold, and each command of the
+// page, done by the same core and presets as the desktop program. Links no browser code, so that
+// it builds and is tested natively too; bridge.cpp hands it to JavaScript.
+#pragma once
+
+#include "core/problem_state.h"
+#include "core/report_file.h"
+#include "core/run_command.h"
+#include "core/text_target.h"
+#include "presets/preset_host.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zv::web {
+
+// The parameter of the main window's box with this object name ("txt_f1x1"); nothing for a box
+// bound to none.
+std::optional<Field> fieldNamed(std::string_view name);
+
+// How a parameter box is shown: as typed, with an amber hint, or red when out of range.
+enum class Look { Plain, Hint, OutOfRange };
+
+class Session final : public PresetHost {
+public:
+    // A box's text changed, typed or set by a command: its parameter follows at once.
+    void setFieldText(Field field, std::string_view text) override;
+    const std::string& fieldText(Field field) const {
+        return texts_[static_cast<std::size_t>(field)];
+    }
+    Look look(Field field) const;
+    // The box's tooltip: how it reads, or the allowed range; empty when plain.
+    std::string tip(Field field) const;
+
+    // "Очистить": the fourteen boxes empty, the parameters 0, no run to save.
+    void clearAll() override;
+    // "Перебрать", F5, Ctrl+Enter.
+    void run() override;
+    // "Из методички", in two steps because a page cannot wait for its dialog: the prompt's
+    // text and title, then the user's answer (empty when cancelled).
+    struct Prompt {
+        std::string text;
+        std::string title;
+    };
+    Prompt textbookPrompt();
+    void loadTextbook(std::string answer);
+    // "Случайно".
+    void loadRandom();
+
+    const std::string& report() const { return report_.view(); }
+    const std::string& answer() const { return answer_.view(); }
+    // What the user must be told, said once: a handbook number that names no problem.
+    std::string takeWarning();
+
+    // The last run, as the desktop program saves it; nothing before a run or after Clear.
+    bool canSave() const { return lastRun_.has_value(); }
+    std::string reportFile() const;
+
+    const ProblemState& state() const { return state_; }
+    std::optional<RunEnd> lastEnd() const { return lastEnd_; }
+
+    // PresetHost: the prompt answered with what loadTextbook was given.
+    std::string promptText(std::string_view prompt, std::string_view title) override;
+    void warn(std::string_view text) override;
+
+private:
+    ProblemState state_;
+    std::array<std::string, fieldCount> texts_{};
+    StringTarget report_;
+    StringTarget answer_;
+    std::optional<FinishedRun> lastRun_;
+    std::optional<RunEnd> lastEnd_;
+    std::string warning_;
+    Prompt asked_;
+    std::string promptAnswer_;
+};
+
+} // namespace zv::web
