@@ -130,7 +130,9 @@ Significand significandOf(std::string_view text) {
     return s;
 }
 
-// A positive double, or the power of two just above the largest one, as m · 2^e with a whole m.
+// A double that is not negative, or the power of two just above the largest one, as m · 2^e
+// from its stored fields: neighbours then share e, or e grows by one from the lower to the
+// upper at a power of two.
 struct Binary {
     std::uint64_t m;
     long e;
@@ -139,25 +141,26 @@ struct Binary {
 constexpr double largest = std::numeric_limits<double>::max();
 
 Binary binaryOf(double d) {
-    if (d == 0) {
-        return {0, 0};
-    }
     if (std::isinf(d)) {
         return {std::uint64_t{1} << 52U, 1024 - 52};
     }
-    int e = 0;
-    const double fraction = std::frexp(d, &e);
-    return {static_cast<std::uint64_t>(std::ldexp(fraction, 53)), e - 53L};
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof d);
+    std::memcpy(&bits, &d, sizeof bits);
+    const auto fraction = bits & ((std::uint64_t{1} << 52U) - 1);
+    const auto exponent = static_cast<long>(bits >> 52U);
+    if (exponent == 0) {
+        return {fraction, -1074}; // zero and the subnormals
+    }
+    return {fraction | (std::uint64_t{1} << 52U), exponent - 1075};
 }
 
 // -1, 0 or 1 as the number lies below, on or above the midpoint of the neighbours lo < hi.
 int compareWithMidpoint(const Significand& s, double lo, double hi) {
     const Binary a = binaryOf(lo);
     const Binary b = binaryOf(hi);
-    // Neighbours' exponents differ by at most one, so the sum of the two stays below 2^55.
-    const long e = a.m == 0 ? b.e : std::min(a.e, b.e);
-    const std::uint64_t twiceMid = (a.m << static_cast<unsigned>(a.e - e)) +
-                                   (b.m << static_cast<unsigned>(b.e - e)); // midpoint · 2^(1-e)
+    // Twice the midpoint, over 2^a.e: below 2^55.
+    const std::uint64_t twiceMid = a.m + (b.m << (b.e > a.e ? 1U : 0U));
     BigNumber number(0);
     for (std::size_t i = 0; i < s.digits.size(); i += 9) {
         const std::size_t end = std::min(s.digits.size(), i + 9);
@@ -175,10 +178,11 @@ int compareWithMidpoint(const Significand& s, double lo, double hi) {
     } else {
         midpoint.multiplyByPowerOfTen(-s.exponent);
     }
-    if (e - 1 >= 0) {
-        midpoint.shiftLeft(e - 1);
+    const long e = a.e - 1;
+    if (e >= 0) {
+        midpoint.shiftLeft(e);
     } else {
-        number.shiftLeft(1 - e);
+        number.shiftLeft(-e);
     }
     const int c = compare(number, midpoint);
     return c == 0 && s.cut ? 1 : c;
@@ -186,10 +190,7 @@ int compareWithMidpoint(const Significand& s, double lo, double hi) {
 
 // The last bit of the stored significand, the one a tie is decided by.
 bool oddMantissa(double d) {
-    std::uint64_t bits = 0;
-    static_assert(sizeof bits == sizeof d);
-    std::memcpy(&bits, &d, sizeof bits);
-    return std::isfinite(d) && (bits & 1U) != 0;
+    return std::isfinite(d) && (binaryOf(d).m & 1U) != 0;
 }
 
 // A first guess within a few units in the last place, from the leading 19 digits.

@@ -5,10 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 zv_need clang-format clang-tidy cppcheck
-sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'ui/*.cpp')
-headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'ui/*.h')
+sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'ui/*.cpp' 'web/session.cpp')
+headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'ui/*.h' 'web/*.h')
 
-clang-format --dry-run --Werror $sources $headers $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
+# The page's bridge is formatted too; it is compiled only by emscripten.
+clang-format --dry-run --Werror $sources $headers web/bridge.cpp $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
 
 # In parallel: each file parses all of Qt's headers.
 tidy=$(printf '%s\n' $sources | xargs -P "$zv_jobs" -n 1 clang-tidy --quiet -p build/release \

@@ -17,6 +17,11 @@ zv_test_packages=(libgtest-dev glpk-utils xvfb openbox)
 # What tests/ui/support/random_session.py drives the window with (it is not run by CI).
 zv_session_packages=(xdotool xclip python3-xlib)
 
+# The page: emscripten (its JavaScript optimiser needs acorn from node-acorn) and zip for the
+# folder's archive. Its tests drive Debian's chromium; playwright-core comes from npm.
+zv_web_packages=(emscripten node-acorn zip)
+zv_browser_packages=(chromium)
+
 # How many jobs builds, tests and checks run at once: ZENTRAVIK_JOBS, else one per core of the
 # machine. CMake's builds and CTest read it from their own variables.
 zv_jobs=${ZENTRAVIK_JOBS:-$(nproc)}

@@ -7,3 +7,7 @@ zv_need "${zv_run_packages[@]}" "${zv_test_packages[@]}"
 # The optimised build that run.sh starts is the one tested: the differential test is heavy.
 zv_build release ZENTRAVIK_TESTS=ON ZENTRAVIK_BENCH=ON
 ctest --preset release
+# The page in a browser, where there is one (CI installs chromium first).
+if command -v chromium >/dev/null; then
+    tools/web_test.sh
+fi

@@ -54,7 +54,7 @@
             el.textContent = app.title;
         }
 
-        const out = $("txt_out");
+        const out = makeReportView($("txt_out"));
         const answ = $("txt_answ");
         const hint = $("hint");
         const msave = $("msave");
@@ -91,7 +91,7 @@
 
         let lastRunMillis = 0;
         function showOutputs() {
-            out.value = zv.report();
+            out.setText(zv.report());
             answ.value = zv.answer();
             msave.disabled = !zv.canSave();
             graph.update();
@@ -200,14 +200,21 @@
             b.addEventListener("click", () => {
                 promptInput.value = String(n);
                 promptDialog.close("ok");
+                answerPrompt();
             });
             numbers.append(b);
         }
-        promptDialog.addEventListener("close", () => {
-            if (promptDialog.returnValue === "ok") {
-                zv.loadTextbook(promptInput.value);
-                showAll();
+        // On submit, not on "close": the dialog's close event comes a task later, and the
+        // problem must be loaded by the time the key that confirmed it has been handled.
+        function answerPrompt() {
+            zv.loadTextbook(promptInput.value);
+            showAll();
+        }
+        promptDialog.querySelector("form").addEventListener("submit", (e) => {
+            if (e.submitter && e.submitter.value === "cancel") {
+                return;
             }
+            answerPrompt();
         });
         $("m2").addEventListener("click", () => {
             closeMenus();
@@ -269,10 +276,96 @@
         // For the tests and the load benchmark: the page answers from here on.
         window.zentravik = {
             module: zv,
+            reportView: out,
             lastRunMillis: () => lastRunMillis,
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";
+    }
+
+    // The report box: a run may write 100000 lines, and a browser lays out every line of a
+    // textarea or a <pre> however few are seen, which takes seconds. So only the lines in view
+    // (and some around them) are in the page; Ctrl+A then Ctrl+C copies the whole text, with CR
+    // LF as the desktop copies it, and a mouse selection copies what it covers.
+    function makeReportView(box) {
+        const lineHeight = 16; // page.css
+        const margin = 40;
+        const sizer = document.createElement("div");
+        sizer.className = "sizer";
+        const shownLines = document.createElement("pre");
+        sizer.append(shownLines);
+        box.append(sizer);
+        let text = "";
+        let lines = [];
+        let first = -1;
+        let last = -1;
+        let queued = false;
+
+        function render() {
+            queued = false;
+            const top = Math.max(0, Math.floor(box.scrollTop / lineHeight) - margin);
+            const end = Math.min(lines.length,
+                                 Math.ceil((box.scrollTop + box.clientHeight) / lineHeight) + margin);
+            if (top === first && end === last) {
+                return;
+            }
+            first = top;
+            last = end;
+            shownLines.style.top = top * lineHeight + "px";
+            shownLines.textContent = lines.slice(top, end).join("\n");
+        }
+        function queue() {
+            if (!queued) {
+                queued = true;
+                requestAnimationFrame(render);
+            }
+        }
+        box.addEventListener("scroll", queue);
+        new ResizeObserver(queue).observe(box);
+
+        function selectAll(on) {
+            box.classList.toggle("all", on);
+        }
+        box.addEventListener("keydown", (e) => {
+            if ((e.ctrlKey || e.metaKey) && (e.key === "a" || e.key === "A" || e.key === "ф")) {
+                e.preventDefault();
+                window.getSelection().removeAllRanges();
+                selectAll(text !== "");
+            }
+        });
+        box.addEventListener("mousedown", () => selectAll(false));
+        box.addEventListener("blur", () => selectAll(false));
+        box.addEventListener("copy", (e) => {
+            if (box.classList.contains("all")) {
+                e.clipboardData.setData("text/plain", text);
+                e.preventDefault();
+            }
+        });
+
+        return {
+            element: box,
+            get text() {
+                return text;
+            },
+            setText(t) {
+                if (t === text) {
+                    return;
+                }
+                text = t;
+                lines = t === "" ? [] : t.split("\r\n");
+                let widest = 0;
+                for (const line of lines) {
+                    widest = Math.max(widest, line.length);
+                }
+                sizer.style.height = lines.length * lineHeight + "px";
+                sizer.style.width = `calc(${widest + 1}ch + 6px)`;
+                selectAll(false);
+                box.scrollTop = 0;
+                box.scrollLeft = 0;
+                first = last = -1;
+                render();
+            },
+        };
     }
 
     // The graph: drawn later from the program's picture of the last run.

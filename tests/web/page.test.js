@@ -1,0 +1,281 @@
+// The page in a real browser against the desktop's texts: typed boxes, buttons, keys, menus,
+// the saved file and the graph, from file:// with no network.
+"use strict";
+
+const {test, before, after} = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const path = require("node:path");
+const {boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir} = require("./support.js");
+
+let browser;
+let desktop;
+before(async () => {
+    browser = await launch();
+    desktop = new Desktop();
+});
+after(async () => {
+    desktop.close();
+    await browser.close();
+});
+
+const lf = (text) => text.replace(/\r\n/g, "\n");
+
+// The page shows what the desktop shows for the same box texts.
+function assertShowsDesktop(got, want, what) {
+    assert.deepEqual(got.texts, want.texts, `${what}: box texts`);
+    assert.equal(got.report, want.report, `${what}: report`);
+    assert.ok(got.reportBoxHoldsReport, `${what}: report box`);
+    // The lines in view are the report's first ones.
+    const inView = got.reportLines === "" ? [] : got.reportLines.split("\n");
+    assert.deepEqual(inView, want.report === "" ? [] : want.report.split("\r\n").slice(0, inView.length),
+                     `${what}: report lines in view`);
+    assert.ok(want.report === "" || inView.length >= Math.min(20, want.report.split("\r\n").length),
+              `${what}: ${inView.length} report lines in view`);
+    assert.equal(got.answer, want.answer, `${what}: answer`);
+    assert.equal(got.answerBox, lf(want.answer), `${what}: answer box`);
+    assert.deepEqual(got.looks, want.looks, `${what}: box colours`);
+    assert.deepEqual(got.tips, want.tips, `${what}: box tooltips`);
+    assert.equal(got.canSave, want.file !== "", `${what}: Сохранить отчёт enabled`);
+}
+
+async function loadTextbook(page, answer) {
+    await page.click("#mex > summary");
+    await page.click("#m1");
+    await page.waitForSelector("#promptText[open]");
+    await page.keyboard.type(answer);
+    await page.keyboard.press("Enter");
+}
+
+async function saveFile(page) {
+    const [download] = await Promise.all([
+        page.waitForEvent("download"),
+        (async () => {
+            await page.click("#mfile > summary");
+            await page.click("#msave");
+        })(),
+    ]);
+    return {name: download.suggestedFilename(), bytes: fs.readFileSync(await download.path())};
+}
+
+test("the ten handbook problems load from the menu as on the desktop", async () => {
+    const page = await openPage(browser);
+    for (let n = 1; n <= 10; ++n) {
+        await loadTextbook(page, String(n));
+        assertShowsDesktop(await shown(page), await desktop.textbook(n), `problem ${n}`);
+    }
+    assert.deepEqual(page.errors, []);
+});
+
+test("a handbook number that names no problem is told and changes nothing", async () => {
+    const page = await openPage(browser);
+    await loadTextbook(page, "4");
+    const before = await shown(page);
+    await loadTextbook(page, "11");
+    await page.waitForSelector("#warning[open]");
+    assert.equal(await page.textContent("#warning_text"),
+                 "Нет задания с номером «11». Введите число от 1 до 10.");
+    await page.keyboard.press("Enter");
+    assert.deepEqual(await shown(page), before);
+    // Cancelled: nothing either.
+    await page.click("#mex > summary");
+    await page.click("#m1");
+    await page.keyboard.press("Escape");
+    assert.deepEqual(await shown(page), before);
+});
+
+// A seeded source, so that a failing problem can be found again.
+function random(seed) {
+    let s = seed >>> 0;
+    return () => {
+        s = (s + 0x6d2b79f5) >>> 0;
+        let t = s;
+        t = Math.imul(t ^ (t >>> 15), t | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+}
+
+// Problems of every kind a student meets, and the texts a box may be given.
+function problemMaker(seed) {
+    const r = random(seed);
+    const int = (lo, hi) => lo + Math.floor(r() * (hi - lo + 1));
+    const pick = (list) => list[Math.floor(r() * list.length)];
+    const oddTexts = ["2.5", "3.5", " 1 2", "3,5", "abc", "", "-", "+7", "1e3", "0x10", "7.",
+                      ".5", "12abc", "-0", "40000", "-32769", "99999999999999999999", "32767.5",
+                      "-32768", "１", "5 ", "\t4"];
+    let last = null;
+    const fresh = () => {
+        const kind = r();
+        let t;
+        if (kind < 0.55) { // the course's size
+            t = [int(0, 9), int(0, 9), int(0, 99), int(0, 9), int(0, 9), int(0, 99),
+                 int(0, 99), int(0, 99), 0, int(0, 9), 0, int(0, 9)];
+        } else if (kind < 0.75) { // negative values and ties
+            t = [int(-9, 9), int(-9, 9), int(-20, 60), int(-9, 9), int(-9, 9), int(-20, 60),
+                 int(-5, 5), int(-5, 5), int(-8, 0), int(0, 8), int(-8, 0), int(0, 8)];
+        } else if (kind < 0.87) { // sums and products beyond 16 bits
+            t = [int(-3000, 3000), int(-3000, 3000), int(-32768, 32767), int(-300, 300),
+                 int(-300, 300), int(-32768, 32767), int(-2000, 2000), int(-2000, 2000),
+                 int(-40, 0), int(0, 40), int(-40, 0), int(0, 40)];
+        } else if (kind < 0.93) { // more than 10000 feasible points
+            t = [0, 0, int(0, 9), int(0, 1), 0, int(100, 300), int(-5, 5), int(-5, 5),
+                 0, int(100, 200), 0, int(100, 200)];
+        } else if (kind < 0.96) { // more than 100000 lines in the report
+            t = [1, 1, int(50, 150), 0, 0, 0, int(0, 3), int(0, 3), 0, int(320, 500), 0,
+                 int(300, 400)];
+        } else { // edges of the 16-bit range
+            t = [int(-1, 1), int(-1, 1), 32767, int(-1, 1), int(-1, 1), -32768, int(-1, 1),
+                 int(-1, 1), pick([32760, -32768, 0]), pick([32767, -32760, 3]),
+                 pick([32765, -32768]), pick([32767, -32766])];
+        }
+        return t.map(String);
+    };
+    // A new problem, or the last one with a box or two changed, as a student edits.
+    return () => {
+        const texts = last && r() < 0.5 ? [...last] : fresh();
+        if (last && texts !== last) {
+            const template = fresh();
+            for (let k = int(1, 2); k > 0; --k) {
+                const f = int(0, 11);
+                texts[f] = template[f];
+            }
+        }
+        // Some boxes written as no course would write them.
+        const odd = r() < 0.3 ? int(1, 3) : 0;
+        for (let k = 0; k < odd; ++k) {
+            texts[int(0, 11)] = pick(oddTexts);
+        }
+        last = texts;
+        return texts;
+    };
+}
+
+test("a thousand random problems typed into the boxes read, run and show as on the desktop",
+     async () => {
+         const page = await openPage(browser);
+         const next = problemMaker(Number(process.env.ZENTRAVIK_WEB_SEED || 20261222));
+         const count = Number(process.env.ZENTRAVIK_WEB_PROBLEMS || 1000);
+         const keys = ["click", "F5", "Control+Enter"];
+         let typed = Array(12).fill("");
+         const kinds = {};
+         for (let i = 0; i < count; ++i) {
+             const texts = next();
+             // Only the boxes that change are typed again, as a user edits a problem.
+             for (let f = 0; f < 12; ++f) {
+                 if (texts[f] !== typed[f]) {
+                     await typeInto(page, boxIds[f], texts[f]);
+                 }
+             }
+             typed = texts;
+             const how = keys[i % keys.length];
+             if (how === "click") {
+                 await page.click("#start");
+             } else {
+                 await page.keyboard.press(how);
+             }
+             const want = await desktop.problem(texts);
+             const what = `problem ${i} (${JSON.stringify(texts)}, run by ${how})`;
+             assertShowsDesktop(await shown(page), want, what);
+             if (want.file !== "" && (i % 97 === 0 || want.report.includes("\r\nПоказаны первые "))) {
+                 const file = await saveFile(page);
+                 assert.ok(file.bytes.equals(Buffer.from(want.file, "utf8")), `${what}: saved file`);
+             }
+             for (const [kind, met] of Object.entries({
+                      "refused": want.answer.includes(" — число вне диапазона "),
+                      "overflow": want.answer.startsWith("Ошибка: Переполнение"),
+                      "list full": want.answer.startsWith("Ошибка: Допустимых точек больше"),
+                      "report cut": want.report.includes("\r\nПоказаны первые "),
+                      "no feasible point": want.answer === "Допустимых решений нет.",
+                      "ties": (want.answer.match(/ при /g) || []).length > 1,
+                      "hint": want.looks.includes("hint"),
+                  })) {
+                 met && (kinds[kind] = (kinds[kind] || 0) + 1);
+             }
+         }
+         // The problems met every path of the run and of the boxes.
+         assert.deepEqual(Object.keys(kinds).sort(),
+                          ["hint", "list full", "no feasible point", "overflow", "refused",
+                           "report cut", "ties"]);
+         assert.deepEqual(page.errors, []);
+     });
+
+test("the saved report is the desktop's file: every line, the answer, UTF-8, CR LF", async () => {
+    const page = await openPage(browser);
+    const big = ["1", "1", "100", "0", "0", "0", "1", "2", "0", "999", "0", "999"];
+    for (let f = 0; f < 12; ++f) {
+        await typeInto(page, boxIds[f], big[f]);
+    }
+    await page.keyboard.press("F5");
+    const want = await desktop.problem(big);
+    const file = await saveFile(page);
+    assert.equal(file.name, "zentravik-report.txt");
+    assert.equal(file.bytes.length, Buffer.byteLength(want.file, "utf8"));
+    assert.ok(file.bytes.equals(Buffer.from(want.file, "utf8")));
+    // The file has all 10^6 point lines though the box stops at 100000.
+    const lines = file.bytes.toString("utf8").split("\r\n");
+    assert.equal(lines.length, 6 + 1 + 1000000 + 1 + 1 + 1);
+    assert.ok(!file.bytes.toString("utf8").replace(/\r\n/g, "").includes("\n"));
+    // Ctrl+S saves the same.
+    const [download] = await Promise.all([page.waitForEvent("download"),
+                                          page.keyboard.press("Control+S")]);
+    assert.ok(fs.readFileSync(await download.path()).equals(file.bytes));
+});
+
+test("Clear empties all fourteen boxes and leaves nothing to save", async () => {
+    const page = await openPage(browser);
+    await loadTextbook(page, "7");
+    await typeInto(page, "txt_Mx1", "99999");
+    await page.click("#clr");
+    const got = await shown(page);
+    assert.deepEqual(got.texts, Array(12).fill(""));
+    assert.deepEqual(got.looks, Array(12).fill("plain"));
+    assert.equal(got.reportLines + got.answerBox + got.report + got.answer, "");
+    assert.equal(got.canSave, false);
+});
+
+test("every control is reached by Tab in the window's order", async () => {
+    const page = await openPage(browser);
+    assert.equal(await page.evaluate(() => document.activeElement.id), "txt_x1st");
+    const order = [];
+    for (let i = 0; i < 20; ++i) {
+        order.push(await page.evaluate(() => document.activeElement.id));
+        await page.keyboard.press("Tab");
+    }
+    const expected = ["txt_x1st", "txt_x1end", "txt_x2st", "txt_x2end", "txt_Mx1", "txt_Mx2",
+                      "txt_f1x1", "txt_f1x2", "txt_f1l", "txt_f2x1", "txt_f2x2", "txt_f2l",
+                      "start", "clr", "txt_out", "txt_answ"];
+    assert.deepEqual(order.slice(0, expected.length), expected);
+    // The menus and About by keyboard alone.
+    await page.focus("#mabout");
+    await page.keyboard.press("Enter");
+    await page.waitForSelector("#frmAbout[open]");
+    assert.equal(await page.evaluate(() => document.activeElement.id), "cmdOK");
+    assert.equal(await page.textContent("#about_caption"), "Про программу Зентравик");
+    assert.equal(await page.textContent("#lblVersion"), "Version 1.0.5");
+    assert.match(await page.textContent("#lblDescription"), /^Эта програма предназначена/);
+    await page.keyboard.press("Enter");
+    assert.equal(await page.isVisible("#frmAbout"), false);
+});
+
+test("the page needs nothing beyond its own folder", async () => {
+    const page = await openPage(browser);
+    await loadTextbook(page, "10");
+    const outside = page.requests.filter((u) => !u.startsWith("file:") && !u.startsWith("data:"));
+    assert.deepEqual(outside, []);
+    assert.deepEqual(page.errors, []);
+});
+
+test("screenshots at phone and desktop width", async () => {
+    const dir = screenshotDir();
+    for (const width of [360, 1280]) {
+        const page = await openPage(browser, {width, height: width === 360 ? 740 : 900});
+        await loadTextbook(page, "7");
+        await page.focus("#txt_f2l");
+        await typeInto(page, "txt_f2l", "48.5");
+        // Nothing sticks out sideways on a phone.
+        const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
+        assert.ok(scroll <= width, `page is ${scroll} px wide at ${width}`);
+        await page.screenshot({path: path.join(dir, `page-${width}.png`), fullPage: true});
+    }
+});

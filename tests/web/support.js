@@ -1,0 +1,128 @@
+// What the page's tests and benchmark share: Debian's chromium driven by playwright-core, the
+// page opened from disk, boxes filled by typing, and the desktop's texts from the native helper.
+"use strict";
+
+const {chromium} = require("playwright-core");
+const {spawn, execFileSync} = require("node:child_process");
+const fs = require("node:fs");
+const path = require("node:path");
+const readline = require("node:readline");
+const {pathToFileURL} = require("node:url");
+
+// In the order of the core's Field.
+const fieldNames = ["f1x1", "f1x2", "f1l", "f2x1", "f2x2", "f2l", "Mx1", "Mx2",
+                    "x1st", "x1end", "x2st", "x2end"];
+const boxIds = fieldNames.map((name) => "txt_" + name);
+
+function required(name) {
+    const value = process.env[name];
+    if (!value) {
+        throw new Error(`${name} is not set (tools/test.sh sets it)`);
+    }
+    return value;
+}
+
+function chromiumPath() {
+    if (process.env.ZENTRAVIK_CHROMIUM) {
+        return process.env.ZENTRAVIK_CHROMIUM;
+    }
+    return execFileSync("sh", ["-c", "command -v chromium || command -v chromium-browser"])
+        .toString()
+        .trim();
+}
+
+async function launch() {
+    // Root has no user namespaces for chromium's sandbox; anyone else keeps it.
+    const args = process.getuid && process.getuid() === 0 ? ["--no-sandbox"] : [];
+    return chromium.launch({executablePath: chromiumPath(), args});
+}
+
+// Opens the page from file:// and waits until it answers. Every request it makes is recorded:
+// the page must need nothing but its own folder.
+async function openPage(browser, viewport = {width: 1280, height: 900}) {
+    const context = await browser.newContext({viewport, acceptDownloads: true});
+    const page = await context.newPage();
+    page.requests = [];
+    page.errors = [];
+    page.on("request", (r) => page.requests.push(r.url()));
+    page.on("pageerror", (e) => page.errors.push(e.message));
+    const file = path.resolve(required("ZENTRAVIK_PAGE"));
+    await page.goto(pathToFileURL(file).href);
+    await page.waitForSelector("html[data-ready='1']", {timeout: 20000});
+    return page;
+}
+
+// Replaces a box's text by typing, as a user does: select all, then the keys.
+async function typeInto(page, id, text) {
+    await page.focus("#" + id);
+    await page.keyboard.press("Control+A");
+    if (text === "") {
+        await page.keyboard.press("Delete");
+    } else {
+        await page.keyboard.type(text);
+    }
+}
+
+// The native helper as one process: a line of texts in, the desktop's texts out.
+class Desktop {
+    constructor() {
+        this.child = spawn(required("ZENTRAVIK_EXPECTED_TEXTS"), [], {stdio: ["pipe", "pipe", "inherit"]});
+        this.lines = readline.createInterface({input: this.child.stdout})[Symbol.asyncIterator]();
+    }
+
+    async ask(line) {
+        this.child.stdin.write(line + "\n");
+        const {value, done} = await this.lines.next();
+        if (done) {
+            throw new Error("the helper ended");
+        }
+        return JSON.parse(value);
+    }
+
+    // The texts in the order of Field.
+    problem(texts) {
+        return this.ask(texts.join("\x1f"));
+    }
+
+    textbook(n) {
+        return this.ask("textbook " + n);
+    }
+
+    async time(texts) {
+        return (await this.ask("time\x1f" + texts.join("\x1f"))).millis;
+    }
+
+    close() {
+        this.child.stdin.end();
+    }
+}
+
+// What the page shows: the boxes' texts and looks, both outputs as the textareas hold them
+// and as the program wrote them (a textarea keeps LF for CR LF), whether it can save.
+async function shown(page) {
+    return page.evaluate((ids) => {
+        const zv = window.zentravik.module;
+        const look = (box) => (box.classList.contains("range") ? "range"
+                               : box.classList.contains("hint") ? "hint" : "plain");
+        return {
+            texts: ids.map((id) => document.getElementById(id).value),
+            looks: ids.map((id) => look(document.getElementById(id))),
+            tips: ids.map((id) => document.getElementById(id).title),
+            reportBoxHoldsReport: window.zentravik.reportView.text === zv.report(),
+            reportLines: document.querySelector("#txt_out pre").textContent,
+            answerBox: document.getElementById("txt_answ").value,
+            report: zv.report(),
+            answer: zv.answer(),
+            canSave: !document.getElementById("msave").disabled,
+        };
+    }, boxIds);
+}
+
+function screenshotDir() {
+    const dir = process.env.ZENTRAVIK_SCREENSHOTS ||
+                path.join(path.dirname(required("ZENTRAVIK_PAGE")), "..", "screenshots");
+    fs.mkdirSync(dir, {recursive: true});
+    return dir;
+}
+
+module.exports = {fieldNames, boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir};
