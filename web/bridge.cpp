@@ -1,9 +1,13 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
 // them) so that page.js needs nothing of C++; one Session stands for the main window.
 #include "core/app_info.h"
+#include "core/field.h"
 #include "core/runtime.h"
 #include "ui/main_window/control_tables.h"
+#include "ui/main_window/main_window_texts.h"
+#include "ui/shared/shared_texts.h"
 #include "web/session.h"
+#include "web/svg_picture.h"
 
 #include <chrono>
 #include <emscripten/bind.h>
@@ -160,6 +164,95 @@ val reportFile() {
                                              reinterpret_cast<const unsigned char*>(file.data())));
 }
 
+// The menus' and dialogs' words, as the desktop's windows say them.
+val texts() {
+    val t = val::object();
+    namespace tx = ui::texts;
+    for (const auto& [key, text] : {std::pair{"fileMenu", tx::fileMenu},
+                                    {"saveReportItem", tx::saveReportItem},
+                                    {"examplesMenu", tx::examplesMenu},
+                                    {"handbookItem", tx::handbookItem},
+                                    {"randomItem", tx::randomItem},
+                                    {"aboutItem", tx::aboutItem},
+                                    {"graphMenu", tx::graphMenu},
+                                    {"showGraphItem", tx::showGraphItem},
+                                    {"aboutCaption", tx::aboutCaption},
+                                    {"versionLine", tx::versionLine},
+                                    {"ok", tx::ok},
+                                    {"cancel", tx::cancel}}) {
+        t.set(key, std::string(text));
+    }
+    return t;
+}
+
+// ---- the graph: the view lives in the page (zoom and pan are its own), the picture here ----
+
+val frameObject(const PlotFrame& f) {
+    val v = val::object();
+    v.set("cx", f.cx);
+    v.set("cy", f.cy);
+    v.set("sx", f.sx);
+    v.set("sy", f.sy);
+    return v;
+}
+
+// The view the graph opens on, for a plot of this size.
+val graphHome(double width, double height) {
+    return frameObject(fitFrame(session().picture().home, width, height));
+}
+
+PlotFrame frameOf(double width, double height, const val& view) {
+    PlotFrame f;
+    f.width = width;
+    f.height = height;
+    f.cx = view["cx"].as<double>();
+    f.cy = view["cy"].as<double>();
+    f.sx = view["sx"].as<double>();
+    f.sy = view["sy"].as<double>();
+    return f;
+}
+
+std::optional<analysis::LatticePoint> pointOf(const val& point) {
+    if (point.isNull() || point.isUndefined()) {
+        return std::nullopt;
+    }
+    return analysis::LatticePoint{static_cast<std::int16_t>(point[0].as<int>()),
+                                  static_cast<std::int16_t>(point[1].as<int>())};
+}
+
+// The picture in the given view, with the checked point marked (or null).
+std::string graphSvg(double width, double height, const val& view, const val& marked) {
+    return pictureSvg(session().picture(), frameOf(width, height, view), pointOf(marked));
+}
+
+val graphTexts() {
+    const analysis::Picture& pic = session().picture();
+    val t = val::object();
+    t.set("message", pic.message);
+    t.set("summary", pic.summary);
+    t.set("hasGeometry", pic.hasGeometry());
+    return t;
+}
+
+// "Check my point": the verdict, or empty when there is no problem to check against.
+std::string checkPoint(int x1, int x2) {
+    const auto check =
+        session().picture().check(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(x2));
+    return check ? check->verdict : std::string();
+}
+
+// A number box of the graph's panel read by the rule of every box: its value, or null when out
+// of range.
+val readBox(const std::string& text) {
+    const FieldReading reading = readField(text);
+    return reading.value ? val(static_cast<int>(*reading.value)) : val::null();
+}
+
+std::string pointTip(int x1, int x2) {
+    return session().picture().tooltip(static_cast<std::int16_t>(x1),
+                                       static_cast<std::int16_t>(x2));
+}
+
 } // namespace
 } // namespace zv::web
 
@@ -183,4 +276,11 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("takeWarning", &takeWarning);
     emscripten::function("canSave", &canSave);
     emscripten::function("reportFile", &reportFile);
+    emscripten::function("texts", &texts);
+    emscripten::function("graphHome", &graphHome);
+    emscripten::function("graphSvg", &graphSvg);
+    emscripten::function("graphTexts", &graphTexts);
+    emscripten::function("checkPoint", &checkPoint);
+    emscripten::function("pointTip", &pointTip);
+    emscripten::function("readBox", &readBox);
 }

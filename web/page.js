@@ -1,7 +1,8 @@
 // The page's wiring: every box, button and key hands its event to the program (zentravik.js,
-// the same core as the desktop's, in WebAssembly) and shows what the program says back. No text
-// of the program is written here but the menu captions: labels, hints, reports, answers,
-// prompts and warnings all come from the core, the presets and the window's table.
+// the same core as the desktop's, in WebAssembly) and shows what the program says back. What the
+// desktop program says is not written again here: labels, menus, hints, reports, answers,
+// prompts, warnings and the graph's texts all come from the core, the presets, the analysis and
+// the windows' tables; only the page's own controls (the graph's buttons) are worded in HTML.
 "use strict";
 
 (function () {
@@ -45,6 +46,10 @@
                         token.textContent = word;
                     }
                 });
+        }
+        const words = zv.texts();
+        for (const el of document.querySelectorAll("[data-ui]")) {
+            el.textContent = words[el.dataset.ui];
         }
         const app = zv.application();
         const caption = "ZENTRAVIK V." + app.version;
@@ -230,9 +235,9 @@
                 el.textContent = row.text;
             }
         }
-        $("about_caption").textContent = "Про программу " + app.title;
+        $("about_caption").textContent = words.aboutCaption + app.title;
         $("lblTitle").textContent = app.title;
-        $("lblVersion").textContent = "Version " + app.version;
+        $("lblVersion").textContent = words.versionLine + app.version;
         $("mabout").addEventListener("click", () => {
             closeMenus();
             openDialog(about, $("cmdOK"));
@@ -278,6 +283,7 @@
             module: zv,
             reportView: out,
             lastRunMillis: () => lastRunMillis,
+            graph,
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";
@@ -368,21 +374,229 @@
         };
     }
 
-    // The graph: drawn later from the program's picture of the last run.
+    // The graph: the program draws the picture of the last run as SVG for a view; the view
+    // (the plane's point at the centre and the scales) is kept here, so that zoom and pan are
+    // only arithmetic and a new SVG.
     function makeGraph(zv) {
         const section = $("graph");
+        const plot = $("plot");
+        const zoomStep = 1.25;
+        let view = null;
+        let home = null;
+        let marked = null;
+        let queued = false;
+
+        const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
+        const toWorld = (px, py) => {
+            const {w, h} = size();
+            return [view.cx + (px - w / 2) / view.sx, view.cy - (py - h / 2) / view.sy];
+        };
+
+        function render() {
+            queued = false;
+            if (section.hidden || !view) {
+                return;
+            }
+            const {w, h} = size();
+            const texts = zv.graphTexts();
+            plot.innerHTML = zv.graphSvg(w, h, view, marked);
+            if (texts.message) {
+                const note = document.createElement("p");
+                note.className = texts.hasGeometry ? "message corner" : "message";
+                note.textContent = texts.message;
+                plot.append(note);
+            }
+        }
+        function queue() {
+            if (!queued) {
+                queued = true;
+                requestAnimationFrame(render);
+            }
+        }
+
+        function goHome() {
+            const {w, h} = size();
+            home = zv.graphHome(w, h);
+            view = {...home};
+            queue();
+        }
+
+        function zoomAt(px, py, factor) {
+            if (!view) {
+                return;
+            }
+            const [fx, fy] = toWorld(px, py);
+            const {w, h} = size();
+            // As deep as neighbouring points stay apart, and out to a sixteenth of the home view.
+            const limit = Math.min(4000 / Math.max(view.sx, view.sy), 1e12);
+            const low = Math.min(home.sx, home.sy) / 16 / Math.min(view.sx, view.sy);
+            factor = Math.min(Math.max(factor, Math.min(low, 1)), Math.max(limit, 1));
+            view.sx *= factor;
+            view.sy *= factor;
+            view.cx = fx - (px - w / 2) / view.sx;
+            view.cy = fy + (py - h / 2) / view.sy;
+            queue();
+        }
+        function panBy(dx, dy) {
+            if (!view) {
+                return;
+            }
+            view.cx -= dx / view.sx;
+            view.cy += dy / view.sy;
+            queue();
+        }
+        const centre = () => [size().w / 2, size().h / 2];
+
+        function check(x1, x2) {
+            marked = [x1, x2];
+            $("check_x1").value = String(x1);
+            $("check_x2").value = String(x2);
+            $("verdict").textContent = zv.checkPoint(x1, x2);
+            queue();
+        }
+
+        function showTexts() {
+            const texts = zv.graphTexts();
+            $("summary").textContent = texts.summary;
+            $("verdict").textContent = "";
+            marked = null;
+        }
+
+        // Mouse, pen and fingers: a drag pans, two fingers zoom, a tap checks the point.
+        const pointers = new Map();
+        // Relative to the plot, whichever part of the picture is under the pointer.
+        const offset = (e) => {
+            const r = plot.getBoundingClientRect();
+            return {x: e.clientX - r.left, y: e.clientY - r.top};
+        };
+        let moved = false;
+        let pinch = 0;
+        plot.addEventListener("pointerdown", (e) => {
+            plot.setPointerCapture(e.pointerId);
+            pointers.set(e.pointerId, offset(e));
+            moved = false;
+            if (pointers.size === 2) {
+                const [a, b] = [...pointers.values()];
+                pinch = Math.hypot(a.x - b.x, a.y - b.y);
+            }
+        });
+        plot.addEventListener("pointermove", (e) => {
+            const last = pointers.get(e.pointerId);
+            const now = offset(e);
+            if (!last) {
+                hover(now.x, now.y);
+                return;
+            }
+            pointers.set(e.pointerId, now);
+            if (pointers.size === 2) {
+                const [a, b] = [...pointers.values()];
+                const d = Math.hypot(a.x - b.x, a.y - b.y);
+                if (pinch > 0 && d > 0) {
+                    zoomAt((a.x + b.x) / 2, (a.y + b.y) / 2, d / pinch);
+                }
+                pinch = d;
+                moved = true;
+                return;
+            }
+            if (moved || Math.hypot(now.x - last.x, now.y - last.y) > 0) {
+                if (!moved && Math.abs(now.x - last.x) + Math.abs(now.y - last.y) < 4) {
+                    return; // a tap that trembles a little is still a tap
+                }
+                moved = true;
+                panBy(now.x - last.x, now.y - last.y);
+            }
+        });
+        plot.addEventListener("pointerup", (e) => {
+            const last = pointers.get(e.pointerId);
+            pointers.delete(e.pointerId);
+            if (last && !moved && pointers.size === 0 && view && zv.graphTexts().hasGeometry) {
+                const at = offset(e);
+                const [x1, x2] = toWorld(at.x, at.y);
+                check(Math.round(x1), Math.round(x2));
+            }
+        });
+        plot.addEventListener("pointercancel", (e) => pointers.delete(e.pointerId));
+        plot.addEventListener("wheel", (e) => {
+            e.preventDefault();
+            const at = offset(e);
+            zoomAt(at.x, at.y, e.deltaY < 0 ? zoomStep : 1 / zoomStep);
+        }, {passive: false});
+
+        function hover(px, py) {
+            if (!view) {
+                return;
+            }
+            const [x1, x2] = toWorld(px, py);
+            const [r1, r2] = [Math.round(x1), Math.round(x2)];
+            const near = Math.hypot((x1 - r1) * view.sx, (x2 - r2) * view.sy) < 8;
+            const tip = near && Math.abs(r1) <= 32767 && Math.abs(r2) <= 32767
+                            ? zv.pointTip(r1, r2) : "";
+            if (plot.title !== tip) {
+                plot.title = tip;
+            }
+        }
+
+        plot.addEventListener("keydown", (e) => {
+            const step = 40;
+            const keys = {
+                "+": () => zoomAt(...centre(), zoomStep),
+                "=": () => zoomAt(...centre(), zoomStep),
+                "-": () => zoomAt(...centre(), 1 / zoomStep),
+                "ArrowLeft": () => panBy(step, 0),
+                "ArrowRight": () => panBy(-step, 0),
+                "ArrowUp": () => panBy(0, step),
+                "ArrowDown": () => panBy(0, -step),
+                "Home": goHome,
+            };
+            const action = keys[e.key];
+            if (action && !e.ctrlKey && !e.altKey && !e.metaKey) {
+                e.preventDefault();
+                action();
+            }
+        });
+        $("zoomin").addEventListener("click", () => zoomAt(...centre(), zoomStep));
+        $("zoomout").addEventListener("click", () => zoomAt(...centre(), 1 / zoomStep));
+        $("home").addEventListener("click", goHome);
+        $("graphclose").addEventListener("click", () => {
+            section.hidden = true;
+        });
+        $("check").addEventListener("submit", (e) => {
+            e.preventDefault();
+            const x1 = zv.readBox($("check_x1").value);
+            const x2 = zv.readBox($("check_x2").value);
+            if (x1 !== null && x2 !== null && zv.graphTexts().hasGeometry) {
+                check(x1, x2);
+            }
+        });
+        let lastSize = "";
+        new ResizeObserver(() => {
+            const {w, h} = size();
+            if (`${w}x${h}` !== lastSize && view) {
+                lastSize = `${w}x${h}`;
+                queue();
+            }
+        }).observe(plot);
+
         return {
             show() {
+                const wasHidden = section.hidden;
                 section.hidden = false;
-                this.update();
+                if (wasHidden) {
+                    this.update();
+                }
                 section.scrollIntoView({block: "nearest"});
+                plot.focus({preventScroll: true});
             },
+            // After every command: the new run's picture, on its home view.
             update() {
                 if (section.hidden) {
                     return;
                 }
+                showTexts();
+                goHome();
             },
+            render,
+            view: () => view,
         };
-        void zv;
     }
 })();

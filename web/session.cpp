@@ -60,6 +60,9 @@ void Session::clearAll() {
     state_.clearFeasible();
     lastRun_.reset();
     lastEnd_.reset();
+    facts_ = {};
+    facts_.outcome = analysis::RunFacts::Outcome::cleared;
+    picture_.reset();
 }
 
 void Session::run() {
@@ -69,6 +72,40 @@ void Session::run() {
     if (end != RunEnd::Refused) {
         lastRun_ = FinishedRun::of(state_, answer_.view(), end == RunEnd::Stopped);
     }
+    // What the graph needs of the run: the problem, how it ended, the maximum and its points.
+    using Outcome = analysis::RunFacts::Outcome;
+    facts_ = {};
+    picture_.reset();
+    switch (end) {
+    case RunEnd::Refused:
+        facts_.outcome = Outcome::refused;
+        facts_.error = answer_.view();
+        return;
+    case RunEnd::Stopped:
+        facts_.outcome = Outcome::stopped;
+        facts_.parameters = state_;
+        facts_.error = answer_.view();
+        return;
+    case RunEnd::Solved:
+        break;
+    }
+    facts_.outcome = Outcome::solved;
+    facts_.parameters = state_;
+    if (state_.nf > 0) {
+        facts_.maximum = state_.cf;
+    }
+    for (int k = 1; k <= state_.nf; ++k) {
+        if (state_.cfs[static_cast<std::size_t>(k)] == state_.cf) {
+            facts_.optimum.push_back(state_.xys[static_cast<std::size_t>(k)]);
+        }
+    }
+}
+
+const analysis::Picture& Session::picture() {
+    if (!picture_) {
+        picture_ = analysis::describe(facts_);
+    }
+    return *picture_;
 }
 
 Session::Prompt Session::textbookPrompt() {

@@ -3,6 +3,7 @@
 // it builds and is tested natively too; bridge.cpp hands it to JavaScript.
 #pragma once
 
+#include "analysis/picture.h"
 #include "core/problem_state.h"
 #include "core/report_file.h"
 #include "core/run_command.h"
@@ -58,6 +59,9 @@ public:
     bool canSave() const { return lastRun_.has_value(); }
     std::string reportFile() const;
 
+    // The graph of the last command: its run, or the hint that there is none yet.
+    const analysis::Picture& picture();
+
     const ProblemState& state() const { return state_; }
     std::optional<RunEnd> lastEnd() const { return lastEnd_; }
 
@@ -72,6 +76,8 @@ private:
     StringTarget answer_;
     std::optional<FinishedRun> lastRun_;
     std::optional<RunEnd> lastEnd_;
+    analysis::RunFacts facts_;
+    std::optional<analysis::Picture> picture_;
     std::string warning_;
     Prompt asked_;
     std::string promptAnswer_;

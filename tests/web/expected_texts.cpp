@@ -3,9 +3,13 @@
 // line per problem read from standard input.
 //   input:  the twelve box texts in the order of Field, separated by U+001F, one problem a line;
 //           or "textbook N", the handbook's problem N as the menu loads it;
-//           or "time" followed by the texts: one run of them timed, for the benchmark
+//           or "time" followed by the texts: one run of them timed, for the benchmark;
+//           or "picture" followed by the texts and a point: what the graph of the run must
+//           show, and the verdict on the point
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
-//           "tips"}; for "time", {"millis"}
+//           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
+//           whole range and the panel's text
+#include "analysis/picture.h"
 #include "core/field.h"
 #include "core/problem_state.h"
 #include "core/report_file.h"
@@ -63,6 +67,59 @@ private:
     std::string& text_;
 };
 
+// The graph's description of the run, as the desktop's graph window is given it, counted.
+std::string pictureFacts(const zv::ProblemState& state, zv::RunEnd end, const std::string& answer,
+                         zv::analysis::LatticePoint checked) {
+    using Outcome = zv::analysis::RunFacts::Outcome;
+    zv::analysis::RunFacts facts;
+    facts.outcome = end == zv::RunEnd::Solved    ? Outcome::solved
+                    : end == zv::RunEnd::Stopped ? Outcome::stopped
+                                                 : Outcome::refused;
+    if (end != zv::RunEnd::Refused) {
+        facts.parameters = state;
+    } else {
+        facts.error = answer;
+    }
+    if (end == zv::RunEnd::Stopped) {
+        facts.error = answer;
+    }
+    if (end == zv::RunEnd::Solved && state.nf > 0) {
+        facts.maximum = state.cf;
+        for (int k = 1; k <= state.nf; ++k) {
+            if (state.cfs[static_cast<std::size_t>(k)] == state.cf) {
+                facts.optimum.push_back(state.xys[static_cast<std::size_t>(k)]);
+            }
+        }
+    }
+    const zv::analysis::Picture pic = zv::analysis::describe(facts);
+    long feasible = 0;
+    long infeasible = 0;
+    if (pic.hasGeometry()) {
+        for (auto i = pic.range.x1min; i <= pic.range.x1max; ++i) {
+            for (auto j = pic.range.x2min; j <= pic.range.x2max; ++j) {
+                ++(pic.status(i, j) == zv::analysis::PointStatus::feasible ? feasible : infeasible);
+            }
+        }
+    }
+    std::string out = "{\"hasGeometry\":" + std::string(pic.hasGeometry() ? "true" : "false");
+    out += ",\"region\":" + std::to_string(pic.hasGeometry() ? pic.region().vertices.size() : 0);
+    out += ",\"continuous\":" + std::to_string(pic.showsOptimum() ? pic.continuous.size() : 0);
+    out += ",\"optimum\":" + std::to_string(pic.showsOptimum() ? pic.optimum.size() : 0);
+    out += ",\"rings\":" + std::to_string(pic.showsOptimum() ? pic.rings.size() : 0);
+    out += ",\"level\":" + std::string(pic.showsOptimum() && pic.level ? "true" : "false");
+    out += ",\"feasible\":" + std::to_string(feasible);
+    out += ",\"infeasible\":" + std::to_string(infeasible);
+    out += ",\"summary\":";
+    putJson(out, pic.summary);
+    out += ",\"message\":";
+    putJson(out, pic.message);
+    out += ",\"verdict\":";
+    const auto check = pic.check(checked.first, checked.second);
+    putJson(out, check ? check->verdict : std::string());
+    out += "}";
+    return out;
+}
+
 } // namespace
 
 int main() {
@@ -70,8 +127,9 @@ int main() {
     std::string line;
     while (std::getline(std::cin, line)) {
         const bool timed = line.starts_with("time\x1f");
-        if (timed) {
-            line.erase(0, 5);
+        const bool picture = line.starts_with("picture\x1f");
+        if (timed || picture) {
+            line.erase(0, line.find('\x1f') + 1);
         }
         std::vector<std::string> texts(1);
         if (line.starts_with("textbook ")) {
@@ -85,6 +143,13 @@ int main() {
                     texts.back() += c;
                 }
             }
+        }
+        // "picture" names a point to check after the texts.
+        zv::analysis::LatticePoint checked{0, 0};
+        if (picture && texts.size() == zv::fieldCount + 2) {
+            checked = {static_cast<std::int16_t>(std::stoi(texts[12])),
+                       static_cast<std::int16_t>(std::stoi(texts[13]))};
+            texts.resize(zv::fieldCount);
         }
         if (texts.size() != zv::fieldCount) {
             std::cerr << "expected " << zv::fieldCount << " texts, got " << texts.size() << '\n';
@@ -102,6 +167,10 @@ int main() {
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             std::cout << "{\"millis\":" << took.count() << "}" << std::endl;
+            continue;
+        }
+        if (picture) {
+            std::cout << pictureFacts(state, end, answer.view(), checked) << std::endl;
             continue;
         }
         std::string file;

@@ -271,11 +271,130 @@ test("screenshots at phone and desktop width", async () => {
     for (const width of [360, 1280]) {
         const page = await openPage(browser, {width, height: width === 360 ? 740 : 900});
         await loadTextbook(page, "7");
-        await page.focus("#txt_f2l");
         await typeInto(page, "txt_f2l", "48.5");
+        await page.click("#mgraph > summary");
+        await page.click("#mshowgraph");
+        await page.evaluate(() => window.zentravik.graph.render());
+        await page.focus("#txt_f2l");
         // Nothing sticks out sideways on a phone.
         const scroll = await page.evaluate(() => document.documentElement.scrollWidth);
         assert.ok(scroll <= width, `page is ${scroll} px wide at ${width}`);
         await page.screenshot({path: path.join(dir, `page-${width}.png`), fullPage: true});
     }
 });
+
+// The graph as the page shows it: the SVG's elements counted, the panel's texts.
+async function graphShown(page) {
+    await page.evaluate(() => window.zentravik.graph.render());
+    return page.evaluate(() => {
+        const plot = document.getElementById("plot");
+        const svg = plot.querySelector("svg");
+        const parsed = new DOMParser().parseFromString(svg.outerHTML, "image/svg+xml");
+        const count = (selector) => svg.querySelectorAll(selector).length;
+        const moves = (selector) => [...svg.querySelectorAll(selector)]
+            .reduce((n, p) => n + (p.getAttribute("d").match(/M/g) || []).length, 0);
+        const region = svg.querySelector("polygon.region:not(.overlay)");
+        return {
+            wellFormed: parsed.querySelector("parsererror") === null,
+            region: region ? region.getAttribute("points").trim().split(/\s+/).length
+                    : count("circle.region") ? 1 : count("line.region") ? 2 : 0,
+            continuous: count("polygon.continuous"),
+            optimum: count("circle.optimum"),
+            rings: count("circle.ring"),
+            level: count("line.level") === 1,
+            feasible: moves("path.feasible"),
+            infeasible: moves("path.infeasible"),
+            constraints: count("line.constraint"),
+            numbers: count("g.number"),
+            summary: document.getElementById("summary").textContent,
+            message: (plot.querySelector(".message") || {textContent: ""}).textContent,
+            verdict: document.getElementById("verdict").textContent,
+            view: {...window.zentravik.graph.view()},
+        };
+    });
+}
+
+async function typeProblem(page, texts) {
+    for (let f = 0; f < 12; ++f) {
+        await typeInto(page, boxIds[f], texts[f]);
+    }
+}
+
+test("the graph draws what the analysis describes, checks a clicked point, zooms and pans",
+     async () => {
+         const page = await openPage(browser);
+         await page.keyboard.press("Control+G");
+         await page.waitForSelector("#plot svg");
+         const none = await graphShown(page);
+         assert.equal(none.wellFormed, true);
+         assert.notEqual(none.message, "");
+         assert.equal(none.feasible + none.infeasible, 0);
+
+         const problems = {
+             "rounding the continuous optimum": ["6", "4", "24", "1", "2", "6", "5", "4", "0", "6", "0", "6"],
+             "a range too narrow": ["1", "1", "4", "1", "3", "6", "3", "2", "0", "3", "0", "3"],
+             "four optimal points": ["5", "9", "45", "1", "3", "12", "1", "2", "0", "9", "0", "4"],
+             "negative coefficients": ["2", "-3", "6", "1", "-2", "2", "3", "-2", "-2", "3", "-3", "3"],
+             "no feasible point": ["1", "1", "-5", "0", "0", "0", "1", "1", "0", "4", "0", "4"],
+             "a constraint without a line": ["0", "0", "5", "1", "1", "4", "1", "1", "0", "5", "0", "5"],
+             "stopped at a limit": ["200", "0", "0", "0", "0", "0", "0", "0", "199", "200", "0", "0"],
+             "refused": ["40000", "0", "0", "0", "0", "0", "0", "0", "0", "1", "0", "1"],
+         };
+         for (const [name, texts] of Object.entries(problems)) {
+             await typeProblem(page, texts);
+             await page.keyboard.press("F5");
+             const want = await desktop.picture(texts, 0, 0);
+             const got = await graphShown(page);
+             assert.equal(got.wellFormed, true, name);
+             assert.equal(got.summary, want.summary, `${name}: panel`);
+             assert.equal(got.message, want.message, `${name}: message`);
+             for (const key of ["region", "continuous", "optimum", "rings", "level", "feasible",
+                                "infeasible"]) {
+                 assert.equal(got[key], want[key], `${name}: ${key}`);
+             }
+             if (name === "rounding the continuous optimum" || name === "a range too narrow") {
+                 assert.equal(got.constraints, 2, `${name}: constraint lines`);
+                 assert.equal(got.numbers, 2, `${name}: their numbers`);
+             }
+         }
+
+         // A click on a point checks it, as the panel's boxes do.
+         await loadTextbook(page, "7");
+         const seven = await desktop.textbook(7);
+         await page.locator("#plot").scrollIntoViewIfNeeded();
+         const box = await page.locator("#plot").boundingBox();
+         const {view} = await graphShown(page);
+         const screen = (x1, x2) => [box.x + box.width / 2 + (x1 - view.cx) * view.sx,
+                                     box.y + box.height / 2 - (x2 - view.cy) * view.sy];
+         await page.mouse.click(...screen(5, 2));
+         const clicked = await graphShown(page);
+         const want = await desktop.picture(seven.texts, 5, 2);
+         assert.match(want.verdict, /^Точка \(5; 2\)/);
+         assert.equal(clicked.verdict, want.verdict);
+         assert.equal(await page.inputValue("#check_x1"), "5");
+         assert.equal(await page.inputValue("#check_x2"), "2");
+         await typeInto(page, "check_x1", "6");
+         await typeInto(page, "check_x2", "3");
+         await page.keyboard.press("Enter");
+         assert.equal((await graphShown(page)).verdict, (await desktop.picture(seven.texts, 6, 3)).verdict);
+
+         // Zoom by keys and wheel about the pointer, pan by dragging, Home back.
+         await page.focus("#plot");
+         await page.keyboard.press("+");
+         const zoomed = (await graphShown(page)).view;
+         assert.ok(Math.abs(zoomed.sx / view.sx - 1.25) < 1e-9);
+         await page.mouse.move(...screen(3, 3));
+         await page.mouse.wheel(0, -100);
+         const wheeled = (await graphShown(page)).view;
+         assert.ok(wheeled.sx > zoomed.sx);
+         await page.mouse.move(box.x + 200, box.y + 200);
+         await page.mouse.down();
+         await page.mouse.move(box.x + 260, box.y + 180, {steps: 4});
+         await page.mouse.up();
+         const panned = (await graphShown(page)).view;
+         assert.ok(Math.abs((wheeled.cx - panned.cx) * panned.sx - 60) < 1e-6);
+         assert.ok(Math.abs((wheeled.cy - panned.cy) * panned.sy - 20) < 1e-6); // dragged up: lower x2 in the middle
+         await page.keyboard.press("Home");
+         assert.deepEqual((await graphShown(page)).view, view);
+         assert.deepEqual(page.errors, []);
+     });

@@ -88,6 +88,11 @@ class Desktop {
         return this.ask("textbook " + n);
     }
 
+    // What the graph must show, and the verdict on the point (x1, x2).
+    picture(texts, x1, x2) {
+        return this.ask(["picture", ...texts, String(x1), String(x2)].join("\x1f"));
+    }
+
     async time(texts) {
         return (await this.ask("time\x1f" + texts.join("\x1f"))).millis;
     }
