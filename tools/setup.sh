@@ -17,9 +17,10 @@ zv_test_packages=(libgtest-dev glpk-utils xvfb openbox)
 # What tests/ui/support/random_session.py drives the window with (it is not run by CI).
 zv_session_packages=(xdotool xclip python3-xlib)
 
-# The page: emscripten (its JavaScript optimiser needs acorn from node-acorn) and zip for the
-# folder's archive. Its tests drive Debian's chromium; playwright-core comes from npm.
-zv_web_packages=(emscripten node-acorn zip)
+# The page: emscripten (its JavaScript optimiser needs acorn from node-acorn), Boost's headers
+# for the analysis, and zip for the folder's archive. Its tests drive Debian's chromium;
+# playwright-core comes from npm.
+zv_web_packages=(emscripten node-acorn zip libboost-dev)
 zv_browser_packages=(chromium)
 
 # How many jobs builds, tests and checks run at once: ZENTRAVIK_JOBS, else one per core of the
@@ -33,6 +34,24 @@ zv_windows_packages=(
     qt6-translations-l10n googletest libboost-dev wine wine64 fonts-wine nsis zip
     fonts-urw-base35 xvfb x11-utils openbox xdotool xclip imagemagick
 )
+
+# For the page's tests and benchmarks: chromium, the page (web.sh), the release build's helper,
+# and playwright-core from npm in build/web-tests (installed again only when the lock changes).
+zv_web_test_env() {
+    zv_need "${zv_browser_packages[@]}"
+    command -v npm >/dev/null || zv_need npm
+    tools/web.sh
+    zv_build release ZENTRAVIK_TESTS=ON
+    mkdir -p build/web-tests
+    if ! cmp -s tests/web/package-lock.json build/web-tests/installed-lock.json; then
+        cp tests/web/package.json tests/web/package-lock.json build/web-tests/
+        (cd build/web-tests && npm ci --no-audit --no-fund --loglevel=error)
+        cp tests/web/package-lock.json build/web-tests/installed-lock.json
+    fi
+    export NODE_PATH=$PWD/build/web-tests/node_modules
+    export ZENTRAVIK_PAGE=$PWD/build/web/index.html
+    export ZENTRAVIK_EXPECTED_TEXTS=$PWD/build/release/tests/web/web_expected_texts
+}
 
 # Installs those of the given packages that are not installed yet; quick when none is missing.
 zv_need() {

@@ -103,7 +103,7 @@ void Session::run() {
 
 const analysis::Picture& Session::picture() {
     if (!picture_) {
-        picture_ = analysis::describe(facts_);
+        picture_.emplace(analysis::describe(facts_));
     }
     return *picture_;
 }
