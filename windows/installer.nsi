@@ -2,7 +2,8 @@
 ; the build wrote), SOURCE (the folder of the packed program), ICON and OUTFILE. A student on a school computer without
 ; administrator rights installs for themselves into their own program folder; an administrator
 ; may install for every user of the computer.
-Unicode true
+; A 64-bit installer for the 64-bit program (it also runs where only 64-bit programs do, wine64).
+Target amd64-unicode
 !include "${NAMES}"
 !include MUI2.nsh
 

@@ -45,6 +45,24 @@ echo "$check"
 grep -q '^window: shown' <<<"$check" || fail "self-check window"
 grep -q '^context menu: .*Копировать' <<<"$check" || fail "self-check context menu"
 
+# The installer, silently for the current user (no administrator rights): the program in the
+# user's own program folder with its Start menu entry, then the uninstaller takes both away.
+echo "--- the installer"
+user_dir=${WINEPREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/zentravik/wine64}/drive_c/users/$(id -un)
+installed=$user_dir/AppData/Local/Programs/Zentravik
+shortcut="$user_dir/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Зентравик.lnk"
+"$wine_run" "$build/zentravik-$version-setup.exe" /S /CurrentUser
+line=$(ZENTRAVIK_WINE_PACKED=1 "$wine_run" "$installed/zentravik.exe" --version | tr -d '\r') || true
+[[ $line == "Зентравик $version" ]] || fail "the installed program printed «$line»"
+[[ -f $shortcut ]] || fail "no Start menu entry"
+"$wine_run" "$installed/uninstall.exe" /S /CurrentUser
+for _ in $(seq 100); do
+    [[ -e $installed || -e $shortcut ]] || break
+    sleep 0.1 # the uninstaller runs on from a copy of itself
+done
+[[ ! -e $installed ]] || fail "the uninstaller left $installed"
+[[ ! -e $shortcut ]] || fail "the uninstaller left the Start menu entry"
+
 # ---- the window session, under Xvfb with a window manager
 zv_need xvfb openbox xdotool xclip imagemagick
 linux_bin=${ZENTRAVIK_LINUX_BIN:-build/release/ui/zentravik}
