@@ -49,7 +49,7 @@ MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
 
 void MultiLineBox::setRunText(std::string_view utf8) {
     QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    // One pass turns line ends into separators, a paragraph's after every hundredth line and a
+    // One pass turns line ends into separators, a paragraph's after every fiftieth line and a
     // line's elsewhere, and looks for a word wider than the box. Every character Qt's own
     // setPlainText takes for a paragraph end is a line end here.
     QChar* out = text.data();
@@ -95,7 +95,7 @@ void MultiLineBox::setRunText(std::string_view utf8) {
     setPlainText(text);
     filling_ = false;
     blocks_ = document()->blockCount();
-    // Every paragraph holds a hundred lines but the last: counted without reading them again.
+    // Every paragraph holds fifty lines but the last: counted without reading them again.
     bool counted = false;
     for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
         const int held =

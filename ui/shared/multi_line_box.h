@@ -12,7 +12,7 @@ namespace zv::ui {
 // that a paste or a drop that Qt cannot read is turned away before Qt reads it, and so that a
 // long line without blanks does not freeze the window.
 //
-// A run's text is shown with its lines a hundred to a paragraph, joined by line separators:
+// A run's text is shown with its lines fifty to a paragraph, joined by line separators:
 // Qt spends about 2 µs on every paragraph it builds, so a paragraph per line kept a report of
 // 100000 lines waiting a quarter of a second. Everything a user sees and does stays as with a
 // paragraph per line: the plain text and a copy give each separator back as a line end, the
@@ -27,7 +27,7 @@ public:
     static constexpr qsizetype pasteLimit = 50000;
     // Lines a paragraph of a run's text holds: a key lays the paragraph out again, which takes
     // about 10 µs a line.
-    static constexpr int linesPerParagraph = 100;
+    static constexpr int linesPerParagraph = 50;
 
     explicit MultiLineBox(QWidget* parent = nullptr);
 
