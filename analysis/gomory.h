@@ -37,13 +37,14 @@
 
 namespace zv::analysis {
 
-// The most cuts the method adds before it stops unfinished. Measured on 400 random problems with
-// 16-bit coefficients over the whole 16-bit square: 5 need more; the slowest run that stops here
-// takes about 0.6 s. Problems of the size a course uses (coefficients up to 20) need at most 54.
-inline constexpr int gomoryCutLimit = 300;
+// The most cuts the method adds before it stops unfinished. Measured on 800 random problems with
+// 16-bit coefficients over the whole 16-bit square: 27 need more (12 more than 300, 65 more than
+// 150). At 200 the slowest run takes about 0.3 s and the window shows its protocol within a
+// second; problems of the size a course uses (coefficients up to 20) need at most 54.
+inline constexpr int gomoryCutLimit = 200;
 // The most pivots of one run, a guard against a cycle of degenerate pivots, which these rules do
 // not exclude in theory; the method makes one to three pivots a cut.
-inline constexpr int gomoryPivotLimit = 3000;
+inline constexpr int gomoryPivotLimit = 2000;
 // A table wider than this many columns is written in the protocol in the short form: the
 // columns of the non-basic variables only (a basic variable's column is a unit column).
 inline constexpr int gomoryFullTableColumns = 16;

@@ -28,14 +28,14 @@ int main() {
         int rounds;
     };
     const Case cases[] = {
-        // Found by drawing 16-bit problems over the whole square: 291 cuts, the most of any
-        // problem that finished below the limit.
+        // Found by drawing 16-bit problems over the whole square: 200 cuts, the most of any
+        // problem that finished within the limit.
         {"most cuts found, whole square",
-         {.Mx1 = 10715,
-          .Mx2 = 1905,
-          .f1 = {-30894, -27753},
-          .f2 = {26283, 16016},
-          .fl = {-31435, 30489},
+         {.Mx1 = 4329,
+          .Mx2 = 6234,
+          .f1 = {27654, 27222},
+          .f2 = {-10545, 22159},
+          .fl = {7822, -27404},
           .x1r = whole,
           .x2r = whole},
          7},

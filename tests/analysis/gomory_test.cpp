@@ -432,10 +432,10 @@ TEST(GomoryProtocol, PastTheCutLimitStopsWithTheLastTableAndSaysSo) {
     EXPECT_FALSE(run.steps.back().table.cutRow.has_value());
     const std::vector<std::string> lines = protocolLines(run);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "Метод остановлен: сделано 300 отсечений (предел программы), а решение "
+                        "Метод остановлен: сделано 200 отсечений (предел программы), а решение "
                         "всё ещё дробное. Последняя таблица — выше."),
               lines.end());
-    EXPECT_EQ(lines.back(), "Ответ: методом Гомори не найден — остановлен после 300 отсечений.");
+    EXPECT_EQ(lines.back(), "Ответ: методом Гомори не найден — остановлен после 200 отсечений.");
 }
 
 TEST(GomoryProtocol, SaysWhenTheEnumerationStoppedAtALimit) {

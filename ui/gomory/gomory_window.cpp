@@ -36,6 +36,17 @@ public:
         beginResetModel();
         run_ = std::move(run);
         table_ = run_ && table >= 0 ? &run_->steps[static_cast<std::size_t>(table)].table : nullptr;
+        // The texts once: a view asks for them at every paint, and writing a fraction out in
+        // decimal is the slow part.
+        texts_.clear();
+        if (table_ != nullptr) {
+            columns_ = table_->columnCount() + fixedColumns;
+            for (int r = 0; r <= table_->rowCount(); ++r) {
+                for (int c = 0; c < columns_; ++c) {
+                    texts_.push_back(text(r, c));
+                }
+            }
+        }
         endResetModel();
     }
 
@@ -74,7 +85,7 @@ public:
                            table_->pivot->column == column - fixedColumns;
         switch (role) {
         case Qt::DisplayRole:
-            return text(row, column);
+            return texts_[static_cast<std::size_t>(row * columns_ + column)];
         case Qt::TextAlignmentRole:
             return static_cast<int>((column == 0 ? Qt::AlignLeft : Qt::AlignRight) |
                                     Qt::AlignVCenter);
@@ -144,6 +155,8 @@ private:
 
     std::shared_ptr<const analysis::GomoryRun> run_;
     const analysis::SimplexTable* table_ = nullptr;
+    std::vector<QString> texts_; // row by row
+    int columns_ = 0;
 };
 
 namespace {
