@@ -106,6 +106,12 @@ void describeContinuous(Picture& pic) {
             continue;
         }
         const auto [x1, x2] = cut.integerWithout->points.front();
+        const Point at{x1, x2};
+        // Where the continuous ring stands on the same point, it says the same.
+        if (std::any_of(pic.rings.begin(), pic.rings.end(),
+                        [&at](const CutRing& r) { return !r.integer && r.at == at; })) {
+            continue;
+        }
         pic.rings.push_back(
             {Point{x1, x2},
              texts::integerRingLabel(x1, x2, cut.integerWithout->value, cut.edgeText), true});

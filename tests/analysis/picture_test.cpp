@@ -65,16 +65,18 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, PictureMarks,
     ::testing::Values(
         MarksCase{"range_edge_cuts_the_optimum", solved(tooSmallRange, 11, {{3, 1}}),
-                  "ring (4; 0): ЦФ = 12 без x1 <= 3 | ring (4; 0) целая: ЦФ = 12 без x1 <= 3 | "
-                  "continuous (3; 1) unlabelled | "
+                  "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (3; 1) unlabelled | "
                   "optimum (3; 1) | level ЦФ растёт"},
         MarksCase{"continuous_optimum_on_a_lattice_point_is_named_once",
                   solved(wholeCorner, 12, {{4, 0}}),
                   "continuous (4; 0) unlabelled | optimum (4; 0) | level ЦФ растёт"},
         MarksCase{"stopped_run_draws_the_continuous_optimum_and_the_ring_only",
                   {RunFacts::Outcome::stopped, tooSmallRange, "Ошибка", {}, {}},
-                  "ring (4; 0): ЦФ = 12 без x1 <= 3 | ring (4; 0) целая: ЦФ = 12 без x1 <= 3 | "
-                  "continuous (3; 1) (3; 1)"},
+                  "ring (4; 0): ЦФ = 12 без x1 <= 3 | continuous (3; 1) (3; 1)"},
+        MarksCase{"integer_ring_where_the_best_lattice_point_is_another",
+                  solved(problems::textbookRow(4), 9, {{2, 1}}),
+                  "ring (18/5; 2/5): ЦФ = 74/5 без x1 <= 2 | ring (3; 0) целая: ЦФ = 12 без x1 "
+                  "<= 2 | continuous (2; 10/9) (2; 10/9) | optimum (2; 1) | level ЦФ растёт"},
         MarksCase{"no_run_draws_nothing", {}, ""}),
     test::RowName{});
 

@@ -84,31 +84,6 @@ bool inView(const PlotView& view, QPointF at) {
     return QRectF(QPointF(-20, -20), view.size() + QSizeF(40, 40)).contains(at);
 }
 
-// A label on a white halo, so that grid and lines do not run through its letters.
-void haloText(QPainter& p, const PlotStyle& s, const PlotView& view, QPointF at,
-              const QString& text, Qt::Alignment align = {}) {
-    const QFontMetricsF metrics(p.font());
-    QRectF box(at, QSizeF(metrics.horizontalAdvance(text) + s.px(4), metrics.height()));
-    if (align & Qt::AlignRight) {
-        box.moveRight(at.x());
-    }
-    if (align & Qt::AlignHCenter) {
-        box.moveLeft(at.x() - box.width() / 2);
-    }
-    if (align & Qt::AlignBottom) {
-        box.moveBottom(at.y());
-    }
-    if (align & Qt::AlignVCenter) {
-        box.moveTop(at.y() - box.height() / 2);
-    }
-    // Inside the widget, wherever the point is.
-    const QRectF area(QPointF(0, 0), view.size());
-    box.moveLeft(std::clamp(box.left(), 0.0, std::max(area.width() - box.width(), 0.0)));
-    box.moveTop(std::clamp(box.top(), 0.0, std::max(area.height() - box.height(), 0.0)));
-    p.fillRect(box, s.halo);
-    p.drawText(box, Qt::AlignCenter, text);
-}
-
 void arrowHead(QPainter& p, QPointF tip, QPointF from, double size) {
     const QLineF back(tip, from);
     if (back.length() < 1e-9) {
@@ -190,52 +165,6 @@ void paintAxisLines(QPainter& p, const PlotStyle& s, const PlotView& view, const
         marks << QLineF(a.axisX - tick, sy, a.axisX + tick, sy);
     }
     p.drawLines(marks);
-}
-
-void paintTickLabels(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a) {
-    const QSizeF size = view.size();
-    const QFontMetricsF metrics(p.font());
-    const double h = metrics.height();
-    p.setPen(QPen(s.text, 0));
-    for (const double x : a.xs) {
-        const double sx = view.toScreen(x, 0).x();
-        if (std::abs(sx - a.axisX) < s.px(2) || sx > size.width() - s.px(30)) {
-            continue; // the crossing has the x2 label; the right end has the axis name
-        }
-        const QString label = tickLabel(x, a.stepX);
-        const double w = metrics.horizontalAdvance(label);
-        if (sx - w / 2 < 0) {
-            continue; // would be cut by the left edge
-        }
-        p.drawText(QPointF(sx - w / 2, a.axisY + s.px(4) + metrics.ascent()), label);
-    }
-    for (const double y : a.ys) {
-        const double sy = view.toScreen(0, y).y();
-        if (sy < s.px(18)) {
-            continue; // the axis name
-        }
-        const QString label = tickLabel(y, a.stepY);
-        const double w = metrics.horizontalAdvance(label);
-        if (a.axisX - s.px(5) - w < 0) {
-            continue; // would be cut by the left edge
-        }
-        p.drawText(QPointF(a.axisX - s.px(5) - w, sy + metrics.ascent() - h / 2), label);
-    }
-}
-
-void paintAxisEnds(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a,
-                   bool smooth) {
-    const QSizeF size = view.size();
-    const QFontMetricsF metrics(p.font());
-    p.setRenderHint(QPainter::Antialiasing, smooth);
-    p.setPen(QPen(s.axis, 0));
-    p.setBrush(s.axis);
-    arrowHead(p, QPointF(size.width() - 1, a.axisY), QPointF(0, a.axisY), s.axisArrow);
-    arrowHead(p, QPointF(a.axisX, 1), QPointF(a.axisX, size.height()), s.axisArrow);
-    p.setPen(QPen(s.text, 0));
-    p.drawText(QPointF(size.width() - s.px(4) - metrics.horizontalAdvance("x1"), a.axisY - s.px(7)),
-               "x1");
-    p.drawText(QPointF(a.axisX + s.px(8), metrics.ascent() + s.px(2)), "x2");
 }
 
 // The tints are opaque mixes with white, painted without antialiasing: a translucent fill over
@@ -440,44 +369,6 @@ void paintConstraintLines(QPainter& p, const PlotStyle& s, const Picture& pic,
     }
 }
 
-// A line's number in a circle at the upper end of the line as seen. `taken` is where the
-// numbers so far stand: a line that leaves the picture beside another moves its number along.
-void paintLineNumber(QPainter& p, const PlotStyle& s, const PlotView& view,
-                     const analysis::HalfPlane& line, const QString& label, const QColor& colour,
-                     std::optional<QPointF>& previous) {
-    const double r = s.numberRadius;
-    const auto inner = visibleLine(view, line, s.px(26));
-    if (!inner) {
-        return;
-    }
-    const bool fromTop = inner->p1().y() < inner->p2().y() ||
-                         (inner->p1().y() == inner->p2().y() && inner->p1().x() < inner->p2().x());
-    QPointF at = fromTop ? inner->p1() : inner->p2();
-    // Two lines that leave the picture together: the second number moves along its line.
-    if (previous && QLineF(*previous, at).length() < s.px(24)) {
-        at = inner->pointAt(fromTop ? 0.15 : 0.85);
-    }
-    previous = at;
-    p.setPen(QPen(colour, s.lineWidth));
-    p.setBrush(s.background);
-    p.drawEllipse(at, r, r);
-    p.drawText(QRectF(at - QPointF(r, r), QSizeF(2 * r, 2 * r)), Qt::AlignCenter, label);
-}
-
-void paintConstraintLabels(QPainter& p, const PlotStyle& s, const Picture& pic,
-                           const PlotView& view) {
-    std::optional<QPointF> previous;
-    for (int i = 0; i < 2; ++i) {
-        paintLineNumber(p, s, view, pic.constraints[i].halfPlane, qs(pic.constraints[i].label),
-                        s.line[i], previous);
-    }
-    for (const analysis::Overlay& overlay : pic.overlays) {
-        for (const analysis::OverlayLine& extra : overlay.lines) {
-            paintLineNumber(p, s, view, extra.line, qs(extra.label), s.overlayLine, previous);
-        }
-    }
-}
-
 enum class Mark { filled, hollow, faint };
 
 void drawMark(QPainter& p, const PlotStyle& s, Mark mark, double radius, QPointF at) {
@@ -608,11 +499,6 @@ void paintContinuousOptimum(QPainter& p, const PlotStyle& s, const Picture& pic,
             continue;
         }
         drawDiamond(p, at, s.diamond);
-        if (!mark.label.empty()) {
-            p.setPen(s.continuous);
-            haloText(p, s, view, at + QPointF(s.px(8), s.px(-6)), qs(mark.label), Qt::AlignBottom);
-            p.setPen(thin);
-        }
     }
 }
 
@@ -628,12 +514,23 @@ void paintCutRings(QPainter& p, const PlotStyle& s, const Picture& pic, const Pl
         p.setPen(Qt::NoPen);
         p.setBrush(ring.integer ? s.point : s.cut);
         p.drawEllipse(at, s.cutDot, s.cutDot);
-        p.setPen(s.cutText);
-        // Above the point, reaching towards the middle of the plot.
-        const bool rightHalf = at.x() > view.size().width() / 2;
-        haloText(p, s, view, at + QPointF(rightHalf ? s.px(8) : s.px(-8), s.px(-12)),
-                 qs(ring.label), Qt::AlignBottom | (rightHalf ? Qt::AlignRight : Qt::AlignLeft));
     }
+}
+
+// The gradient's arrow: from the first optimal point along (Mx1, Mx2) as the view stretches it,
+// which is at a right angle to the level line only when both axes have one scale.
+std::optional<QLineF> levelArrow(const Picture& pic, const PlotView& view, const PlotStyle& s) {
+    if (!pic.level || !visibleLine(view, pic.level->line)) {
+        return std::nullopt;
+    }
+    const QPointF from = screenOf(view, pic.level->from);
+    const QPointF g(static_cast<double>(pic.gradient[0]) * view.scaleX(),
+                    -static_cast<double>(pic.gradient[1]) * view.scaleY());
+    const double length = std::hypot(g.x(), g.y());
+    if (length == 0) {
+        return std::nullopt;
+    }
+    return QLineF(from, from + g / length * s.arrowLength);
 }
 
 void paintLevelLine(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
@@ -646,21 +543,13 @@ void paintLevelLine(QPainter& p, const PlotStyle& s, const Picture& pic, const P
     }
     p.setPen(QPen(s.level, s.px(1.5)));
     drawDashed(p, *line, s.px(7), s.px(5));
-
-    // The arrow leaves the first optimal point at a right angle to the line as drawn, to the
-    // side where the objective grows.
-    const QPointF from = screenOf(view, pic.level->from);
-    QPointF n(-line->dy(), line->dx());
-    if (pic.gradient[0] * n.x() / view.scaleX() - pic.gradient[1] * n.y() / view.scaleY() < 0) {
-        n = -n;
-    }
-    const QPointF tip = from + n / std::hypot(n.x(), n.y()) * s.arrowLength;
+    const QLineF arrow = *levelArrow(pic, view, s);
+    const QPointF from = arrow.p1();
+    const QPointF tip = arrow.p2();
     p.setPen(QPen(s.level, s.lineWidth));
     p.drawLine(from, tip);
     p.setBrush(s.level);
     arrowHead(p, tip, from, s.levelArrow);
-    p.setPen(s.level);
-    haloText(p, s, view, tip + QPointF(s.px(6), 0), qs(pic.level->label), Qt::AlignVCenter);
 }
 
 void paintIntegerOptimum(QPainter& p, const PlotStyle& s, const Picture& pic,
@@ -682,24 +571,6 @@ void paintIntegerOptimum(QPainter& p, const PlotStyle& s, const Picture& pic,
         p.setBrush(Qt::NoBrush);
         p.drawEllipse(at, s.optimumRing, s.optimumRing);
     }
-    // Labels while they can be read; the panel lists every point. They stand to the right,
-    // or to the left when the arrow of the level line points right.
-    if (shown.size() > 24) {
-        return;
-    }
-    const double gx = static_cast<double>(pic.gradient[0]) * view.scaleX();
-    const double gy = static_cast<double>(pic.gradient[1]) * view.scaleY();
-    const int side = gx > 0 && gx > 2 * std::abs(gy) ? -1 : 1;
-    p.setPen(s.text);
-    QFont bold = p.font();
-    bold.setBold(true);
-    const QFont plain = p.font();
-    p.setFont(bold);
-    for (std::size_t k = 0; k < shown.size(); ++k) {
-        haloText(p, s, view, shown[k] + QPointF(side * s.px(13), 0), qs(which[k]->label),
-                 Qt::AlignVCenter | (side < 0 ? Qt::AlignRight : Qt::AlignLeft));
-    }
-    p.setFont(plain);
 }
 
 void paintOverlayPoints(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
@@ -731,11 +602,6 @@ void paintOverlayPoints(QPainter& p, const PlotStyle& s, const Picture& pic, con
                 p.setBrush(colour);
                 p.drawEllipse(at, s.cutDot, s.cutDot);
                 break;
-            }
-            if (!point.label.empty()) {
-                p.setPen(colour);
-                haloText(p, s, view, at + QPointF(s.px(12), 0), qs(point.label),
-                         Qt::AlignVCenter | Qt::AlignLeft);
             }
         }
     }
@@ -773,6 +639,330 @@ void paintMessage(QPainter& p, const PlotStyle& s, const PlotView& view, const Q
     p.drawRect(box);
     p.setPen(s.text);
     p.drawText(box.adjusted(padX, padY, -padX, -padY), Qt::TextWordWrap, text);
+}
+
+// The lattice points' radius in this view; 0 when they are not drawn one by one.
+double latticeRadius(const PlotView& view, const PlotStyle& s) {
+    const double spacing = std::min(view.scaleX(), view.scaleY());
+    if (spacing < minPointSpacing * s.unit) {
+        return 0;
+    }
+    return spacing >= s.px(10) ? std::clamp(spacing * 0.14, s.px(2.4), s.px(4.5)) : s.px(1.5);
+}
+
+// Whether the axis is drawn at its place or pinned at an edge, the origin being out of view.
+bool x2AxisPinned(const PlotView& view, const Axes& a) {
+    return std::abs(view.toScreen(0, 0).x() - a.axisX) > 0.5;
+}
+
+bool x1AxisPinned(const PlotView& view, const Axes& a) {
+    return std::abs(view.toScreen(0, 0).y() - a.axisY) > 0.5;
+}
+
+// Texts go to the first of their candidate places that lies inside the plot and clear of the
+// texts and marks placed before; a text with no free place is left out.
+class Placer {
+public:
+    Placer(const PlotView& view, const QFont& font)
+        : area_(QPointF(0, 0), view.size()), font_(font) {
+        bold_ = font;
+        bold_.setBold(true);
+    }
+
+    void block(const QRectF& mark) { marks_.push_back(mark); }
+
+    QSizeF haloSize(const QString& text, bool bold, double pad) const {
+        const QFontMetricsF m(bold ? bold_ : font_);
+        return {m.horizontalAdvance(text) + pad, m.height()};
+    }
+
+    bool place(PlacedLabel label, std::initializer_list<QRectF> candidates) {
+        return place(std::move(label), std::vector<QRectF>(candidates));
+    }
+
+    bool place(PlacedLabel label, const std::vector<QRectF>& candidates) {
+        for (const QRectF& r : candidates) {
+            if (free(r)) {
+                label.rect = r;
+                placed_.push_back(std::move(label));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::vector<PlacedLabel> take() { return std::move(placed_); }
+
+private:
+    bool free(const QRectF& r) const {
+        if (!area_.contains(r)) {
+            return false;
+        }
+        const auto hits = [&r](const QRectF& o) {
+            return o.intersects(r);
+        };
+        return std::none_of(marks_.begin(), marks_.end(), hits) &&
+               std::none_of(placed_.begin(), placed_.end(),
+                            [&hits](const PlacedLabel& l) { return hits(l.rect); });
+    }
+
+    QRectF area_;
+    QFont font_;
+    QFont bold_;
+    std::vector<QRectF> marks_;
+    std::vector<PlacedLabel> placed_;
+};
+
+// The places around a point for a text of `size`, the preferred first: beside it to the right
+// or the left (`side`), then above, below and at the corners.
+std::vector<QRectF> around(QPointF at, QSizeF size, double gap, int side = 1) {
+    const double w = size.width();
+    const double h = size.height();
+    const QPointF right(at.x() + gap, at.y() - h / 2);
+    const QPointF left(at.x() - gap - w, at.y() - h / 2);
+    const QPointF first = side > 0 ? right : left;
+    const QPointF second = side > 0 ? left : right;
+    return {QRectF(first, size),
+            QRectF(second, size),
+            QRectF(QPointF(at.x() - w / 2, at.y() - gap - h), size),
+            QRectF(QPointF(at.x() - w / 2, at.y() + gap), size),
+            QRectF(QPointF(at.x() + gap * 0.7, at.y() - gap * 0.7 - h), size),
+            QRectF(QPointF(at.x() - gap * 0.7 - w, at.y() - gap * 0.7 - h), size),
+            QRectF(QPointF(at.x() + gap * 0.7, at.y() + gap * 0.7), size),
+            QRectF(QPointF(at.x() - gap * 0.7 - w, at.y() + gap * 0.7), size)};
+}
+
+QRectF square(QPointF at, double radius) {
+    return {at - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)};
+}
+
+void placeAxisTexts(Placer& placer, const PlotStyle& s, const PlotView& view, const Axes& a,
+                    const QFont& font) {
+    const QSizeF size = view.size();
+    const QFontMetricsF metrics(font);
+    const double h = metrics.height();
+    // The axis names, unless the axis is pinned at an edge: there it is not the axis.
+    if (!x1AxisPinned(view, a)) {
+        const double w = metrics.horizontalAdvance("x1");
+        placer.place(
+            {"x1", {}, s.text, false, PlacedLabel::Look::bare},
+            {QRectF(size.width() - s.px(4) - w, a.axisY - s.px(7) - metrics.ascent(), w, h)});
+    }
+    if (!x2AxisPinned(view, a)) {
+        const double w = metrics.horizontalAdvance("x2");
+        placer.place({"x2", {}, s.text, false, PlacedLabel::Look::bare},
+                     {QRectF(a.axisX + s.px(8), s.px(2), w, h),
+                      QRectF(a.axisX - s.px(8) - w, s.px(2), w, h)});
+    }
+    // Clear of the lattice points on the axes.
+    const double r = latticeRadius(view, s);
+    const double below = std::max(s.px(4), r + s.px(2));
+    const double beside = std::max(s.px(5), r + s.px(2));
+    for (const double x : a.xs) {
+        const double sx = view.toScreen(x, 0).x();
+        if (std::abs(sx - a.axisX) < s.px(2)) {
+            continue; // the crossing has the x2 label
+        }
+        const QString label = tickLabel(x, a.stepX);
+        const double w = metrics.horizontalAdvance(label);
+        placer.place({label, {}, s.text, false, PlacedLabel::Look::bare},
+                     {QRectF(sx - w / 2, a.axisY + below, w, h)});
+    }
+    for (const double y : a.ys) {
+        const double sy = view.toScreen(0, y).y();
+        const QString label = tickLabel(y, a.stepY);
+        const double w = metrics.horizontalAdvance(label);
+        placer.place({label, {}, s.text, false, PlacedLabel::Look::bare},
+                     {QRectF(a.axisX - beside - w, sy - h / 2, w, h)});
+    }
+}
+
+// Each line's number in a circle where the line enters the plot from above, else further along.
+void placeLineNumber(Placer& placer, const PlotStyle& s, const PlotView& view,
+                     const analysis::HalfPlane& line, const QString& label, const QColor& colour) {
+    const auto inner = visibleLine(view, line, s.px(26));
+    if (!inner) {
+        return;
+    }
+    const bool fromTop = inner->p1().y() < inner->p2().y() ||
+                         (inner->p1().y() == inner->p2().y() && inner->p1().x() < inner->p2().x());
+    std::vector<QRectF> candidates;
+    for (int k = 0; k <= 8; ++k) {
+        const double t = k * 0.12;
+        candidates.push_back(square(inner->pointAt(fromTop ? t : 1 - t), s.numberRadius));
+    }
+    placer.place({label, {}, colour, false, PlacedLabel::Look::number}, candidates);
+}
+
+bool anchorShown(const PlotView& view, QPointF at) {
+    return QRectF(QPointF(0, 0), view.size()).contains(at);
+}
+
+} // namespace
+
+std::vector<PlacedLabel> placeLabels(const Picture& pic, const PlotView& view, const PlotStyle& s,
+                                     const QFont& font) {
+    Placer placer(view, font);
+    const double pad = s.px(4);
+    // The marks that texts must leave in sight.
+    if (pic.hasGeometry()) {
+        for (const analysis::OptimumMark& m : pic.optimum) {
+            placer.block(square(screenOf(view, m.at), s.optimumRing + 1));
+        }
+        for (const analysis::ContinuousMark& m : pic.continuous) {
+            placer.block(square(screenOf(view, m.at), s.diamond));
+        }
+        for (const analysis::CutRing& r : pic.rings) {
+            placer.block(square(screenOf(view, r.at), s.cutRing));
+        }
+        for (const analysis::Overlay& o : pic.overlays) {
+            for (const analysis::OverlayPoint& m : o.points) {
+                placer.block(square(screenOf(view, m.at), s.optimumRing));
+            }
+        }
+    }
+    const Axes axes = axesOf(view, s, QFontMetricsF(font));
+    placeAxisTexts(placer, s, view, axes, font);
+    if (!pic.hasGeometry()) {
+        return placer.take();
+    }
+    for (int i = 0; i < 2; ++i) {
+        placeLineNumber(placer, s, view, pic.constraints[i].halfPlane, qs(pic.constraints[i].label),
+                        s.line[i]);
+    }
+    for (const analysis::Overlay& o : pic.overlays) {
+        for (const analysis::OverlayLine& line : o.lines) {
+            placeLineNumber(placer, s, view, line.line, qs(line.label), s.overlayLine);
+        }
+    }
+    // The run's points: to the right, or to the left when the gradient points right; while
+    // they can be read (the panel lists every point).
+    std::vector<QPointF> shown;
+    for (const analysis::OptimumMark& m : pic.optimum) {
+        if (anchorShown(view, screenOf(view, m.at))) {
+            shown.push_back(screenOf(view, m.at));
+        }
+    }
+    if (shown.size() <= 24) {
+        const double gx = static_cast<double>(pic.gradient[0]) * view.scaleX();
+        const double gy = static_cast<double>(pic.gradient[1]) * view.scaleY();
+        const int side = gx > 0 && gx > 2 * std::abs(gy) ? -1 : 1;
+        for (const analysis::OptimumMark& m : pic.optimum) {
+            const QPointF at = screenOf(view, m.at);
+            if (anchorShown(view, at)) {
+                const QString text = qs(m.label);
+                placer.place({text, {}, s.text, true, PlacedLabel::Look::halo},
+                             around(at, placer.haloSize(text, true, pad), s.px(13), side));
+            }
+        }
+    }
+    for (const analysis::ContinuousMark& m : pic.continuous) {
+        const QPointF at = screenOf(view, m.at);
+        if (!m.label.empty() && anchorShown(view, at)) {
+            const QString text = qs(m.label);
+            const QSizeF size = placer.haloSize(text, false, pad);
+            std::vector<QRectF> places{
+                QRectF(QPointF(at.x() + s.px(8), at.y() - s.px(6) - size.height()), size)};
+            for (const QRectF& r : around(at, size, s.px(10))) {
+                places.push_back(r);
+            }
+            placer.place({text, {}, s.continuous, false, PlacedLabel::Look::halo}, places);
+        }
+    }
+    for (const analysis::CutRing& ring : pic.rings) {
+        const QPointF at = screenOf(view, ring.at);
+        if (!anchorShown(view, at)) {
+            continue;
+        }
+        const QString text = qs(ring.label);
+        const QSizeF size = placer.haloSize(text, false, pad);
+        // Above the point, reaching towards the middle of the plot, first.
+        const bool rightHalf = at.x() > view.size().width() / 2;
+        const double top = at.y() - s.px(12) - size.height();
+        std::vector<QRectF> places{rightHalf
+                                       ? QRectF(QPointF(at.x() + s.px(8) - size.width(), top), size)
+                                       : QRectF(QPointF(at.x() - s.px(8), top), size)};
+        for (const QRectF& r : around(at, size, s.cutRing + s.px(4), rightHalf ? -1 : 1)) {
+            places.push_back(r);
+        }
+        placer.place({text, {}, s.cutText, false, PlacedLabel::Look::halo}, places);
+    }
+    if (const auto arrow = levelArrow(pic, view, s)) {
+        const QString text = qs(pic.level->label);
+        const QSizeF size = placer.haloSize(text, false, pad);
+        // Beyond the tip, on the side the arrow points to.
+        const QPointF d = arrow->p2() - arrow->p1();
+        placer.place({text, {}, s.level, false, PlacedLabel::Look::halo},
+                     around(arrow->p2(), size, s.px(6), d.x() >= 0 ? 1 : -1));
+    }
+    for (const analysis::Overlay& o : pic.overlays) {
+        for (const analysis::OverlayPoint& m : o.points) {
+            const QPointF at = screenOf(view, m.at);
+            if (!m.label.empty() && anchorShown(view, at)) {
+                const QString text = qs(m.label);
+                const QColor colour =
+                    m.mark == analysis::OverlayPoint::Mark::diamond ? s.continuous : s.point;
+                placer.place({text, {}, colour, false, PlacedLabel::Look::halo},
+                             around(at, placer.haloSize(text, false, pad), s.px(12)));
+            }
+        }
+    }
+    return placer.take();
+}
+
+namespace {
+
+void paintLabels(QPainter& p, const PlotStyle& s, const std::vector<PlacedLabel>& labels) {
+    const QFont plain = p.font();
+    QFont bold = plain;
+    bold.setBold(true);
+    for (const PlacedLabel& label : labels) {
+        p.setFont(label.bold ? bold : plain);
+        switch (label.look) {
+        case PlacedLabel::Look::bare:
+            p.setPen(QPen(label.colour, 0));
+            p.drawText(label.rect, Qt::AlignCenter, label.text);
+            break;
+        case PlacedLabel::Look::halo:
+            p.fillRect(label.rect, s.halo);
+            p.setPen(label.colour);
+            p.drawText(label.rect, Qt::AlignCenter, label.text);
+            break;
+        case PlacedLabel::Look::number:
+            p.setPen(QPen(label.colour, s.lineWidth));
+            p.setBrush(s.background);
+            p.drawEllipse(label.rect);
+            p.drawText(label.rect, Qt::AlignCenter, label.text);
+            break;
+        }
+    }
+    p.setFont(plain);
+}
+
+// A pinned axis has no arrow and no name, and a break mark where it leaves its place.
+void paintAxisEnds(QPainter& p, const PlotStyle& s, const PlotView& view, const Axes& a,
+                   bool smooth) {
+    const QSizeF size = view.size();
+    p.setRenderHint(QPainter::Antialiasing, smooth);
+    p.setPen(QPen(s.axis, 0));
+    p.setBrush(s.axis);
+    const double b = s.px(4);
+    if (x1AxisPinned(view, a)) {
+        const double x = size.width() - s.px(16);
+        p.fillRect(QRectF(x - b / 2, a.axisY - b, b, 2 * b), s.background);
+        p.drawLine(QLineF(x - b, a.axisY + b, x, a.axisY - b));
+        p.drawLine(QLineF(x, a.axisY + b, x + b, a.axisY - b));
+    } else {
+        arrowHead(p, QPointF(size.width() - 1, a.axisY), QPointF(0, a.axisY), s.axisArrow);
+    }
+    if (x2AxisPinned(view, a)) {
+        const double y = s.px(16);
+        p.fillRect(QRectF(a.axisX - b, y - b / 2, 2 * b, b), s.background);
+        p.drawLine(QLineF(a.axisX - b, y + b, a.axisX + b, y));
+        p.drawLine(QLineF(a.axisX - b, y, a.axisX + b, y - b));
+    } else {
+        arrowHead(p, QPointF(a.axisX, 1), QPointF(a.axisX, size.height()), s.axisArrow);
+    }
 }
 
 } // namespace
@@ -846,7 +1036,6 @@ void paintPicture(QPainter& painter, const Picture& picture, const PlotView& vie
     const Axes axes = axesOf(view, s, QFontMetricsF(p.font()));
     paintGrid(p, s, view, axes);
     paintAxisLines(p, s, view, axes);
-    paintTickLabels(p, s, view, axes);
     paintAxisEnds(p, s, view, axes, smooth);
     p.setRenderHint(QPainter::Antialiasing, smooth);
     if (picture.hasGeometry()) {
@@ -859,7 +1048,9 @@ void paintPicture(QPainter& painter, const Picture& picture, const PlotView& vie
         paintContinuousOptimum(p, s, picture, view);
         paintIntegerOptimum(p, s, picture, view);
         paintOverlayPoints(p, s, picture, view);
-        paintConstraintLabels(p, s, picture, view);
+    }
+    paintLabels(p, s, placeLabels(picture, view, s, p.font()));
+    if (picture.hasGeometry()) {
         if (marked) {
             paintMarked(p, s, view, *marked);
         }

@@ -5,6 +5,8 @@
 
 #include <QColor>
 #include <QFont>
+#include <QRectF>
+#include <QString>
 #include <optional>
 #include <vector>
 
@@ -70,6 +72,26 @@ struct TextColours {
     QColor background;
 };
 std::vector<TextColours> textColours(const PlotStyle& style);
+
+// A text of the picture where it is drawn, in the plot's pixels.
+struct PlacedLabel {
+    enum class Look {
+        bare,   // a tick label or an axis name
+        halo,   // on a pale halo, so that grid and lines do not run through its letters
+        number, // a line's number in a circle
+    };
+    QString text;
+    QRectF rect;
+    QColor colour;
+    bool bold = false;
+    Look look = Look::halo;
+};
+
+// Where every text of the picture stands in this view: each goes to the first of its candidate
+// places that lies inside the plot and clear of the texts and marks placed before, and is left
+// out when none is free (a point keeps its tooltip). Texts of points out of view are left out.
+std::vector<PlacedLabel> placeLabels(const analysis::Picture& picture, const PlotView& view,
+                                     const PlotStyle& style, const QFont& font);
 
 // How a picture is painted: `still` is the full picture; `moving` draws lines and shapes
 // without antialiasing, for the frames of a zoom or a pan, which are soon painted again.

@@ -4,8 +4,10 @@
 // moc stops with "Parse error at "std"" in libstdc++'s <concepts>, which the analysis headers
 // behind this one bring in through <compare>.
 #ifndef Q_MOC_RUN
+#include "analysis/integer_optimum.h"
 #include "ui/graph/graph_picture.h"
 #endif
+#include "tests/analysis/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "ui/graph/graph_export.h"
@@ -342,6 +344,91 @@ private slots:
                      qPrintable(QStringLiteral("%1: %2 on %3")
                                     .arg(c.what, c.text.name(), c.background.name())));
         }
+    }
+
+    // Over the problems of the tests' tables, in the smallest, the default and a large plot, at
+    // home, zoomed in and panned: no two texts overlap and none leaves the plot.
+    void labelsNeitherOverlapNorLeaveThePlot() {
+        std::vector<Parameters> problems{
+            rounding,
+            tooSmallRange,
+            overflow,
+            infeasible,
+            {.Mx1 = 1,
+             .Mx2 = 1,
+             .f1 = {1, 1},
+             .f2 = {1, 1},
+             .fl = {10, 10},
+             .x1r = {5, 0},
+             .x2r = {0, 5}},
+            {.Mx1 = 1, .f1 = {1, 0}, .fl = {10, 0}, .x1r = {0, 5}, .x2r = {0, 5}},
+            {.Mx1 = 1,
+             .Mx2 = 2,
+             .f1 = {1, 1},
+             .f2 = {1, -1},
+             .fl = {10, 1},
+             .x1r = {-5, 3},
+             .x2r = {-6, -1}}};
+        for (int row = 1; row <= 10; ++row) {
+            problems.push_back(analysis::problems::textbookRow(row));
+        }
+        const PlotStyle style;
+        for (const Parameters& p : problems) {
+            analysis::RunFacts run{analysis::RunFacts::Outcome::solved, p, {}, {}, {}};
+            if (const auto best = analysis::integerOptimum(p, analysis::rangeBox(p))) {
+                run.maximum = static_cast<std::int16_t>(best->value);
+                for (const auto& [x1, x2] : best->points) {
+                    run.optimum.emplace_back(x1, x2);
+                }
+            }
+            const analysis::Picture picture = analysis::describe(run);
+            for (const QSize size : {QSize(240, 200), QSize(660, 600), QSize(1400, 900)}) {
+                for (int step = 0; step < 3; ++step) {
+                    PlotView view;
+                    view.setSize(size);
+                    view.fit(QRectF(picture.home.x1, picture.home.x2, picture.home.width,
+                                    picture.home.height));
+                    if (step == 1) {
+                        view.zoomAt(QPointF(size.width() * 0.3, size.height() * 0.6), 2);
+                    } else if (step == 2) {
+                        view.panBy(QPointF(size.width() * 0.45, -size.height() * 0.4));
+                    }
+                    const auto labels = placeLabels(picture, view, style, QApplication::font());
+                    const QRectF plot(QPointF(0, 0), QSizeF(size));
+                    const QString where = QString::fromStdString(test::describe(p)) +
+                                          QStringLiteral(" at %1×%2, view %3: ")
+                                              .arg(size.width())
+                                              .arg(size.height())
+                                              .arg(step);
+                    for (std::size_t i = 0; i < labels.size(); ++i) {
+                        QVERIFY2(plot.contains(labels[i].rect),
+                                 qPrintable(where + labels[i].text + " leaves the plot"));
+                        for (std::size_t j = i + 1; j < labels.size(); ++j) {
+                            QVERIFY2(
+                                !labels[i].rect.intersects(labels[j].rect),
+                                qPrintable(where + labels[i].text + " overlaps " + labels[j].text));
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // A label of a point out of view is left out, not pinned at the edge without its point.
+    void labelsOfPointsOutOfViewAreLeftOut() {
+        const analysis::Picture picture = analysis::describe(
+            {analysis::RunFacts::Outcome::solved, tooSmallRange, {}, 11, {{3, 1}}});
+        PlotView view;
+        view.setSize(QSizeF(400, 300));
+        view.fit(QRectF(picture.home.x1, picture.home.x2, picture.home.width, picture.home.height));
+        const auto has = [&](const QString& text) {
+            const auto labels = placeLabels(picture, view, PlotStyle(), QApplication::font());
+            return std::any_of(labels.begin(), labels.end(),
+                               [&](const PlacedLabel& l) { return l.text == text; });
+        };
+        QVERIFY(has("(3; 1)"));
+        view.panBy(QPointF(-1000, 0)); // the point is now far to the left
+        QVERIFY(!has("(3; 1)"));
     }
 
     // The boxes say how they read as the main window's boxes do: amber with the reading as the
