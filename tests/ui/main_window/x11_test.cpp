@@ -1,5 +1,6 @@
 // What only a real X server with a window manager shows: a middle-click pastes the primary
-// selection, which may have no owner; and a window manager decides which window gets the keys.
+// selection, which may have no owner; a window manager decides which window gets the keys; and a
+// task bar finds the window's menu entry by the window's class.
 // Run under a private X server with openbox.
 #include "ui/app/app_setup.h"
 #include "ui/main_window/frm_about.h"
@@ -8,8 +9,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QPushButton>
 #include <QtTest>
 
@@ -97,6 +100,32 @@ private slots:
                 QTRY_VERIFY(about.isNull());
             }
         }
+        delete window;
+    }
+
+    // The class the X server holds for the window, as xprop reads it, is the desktop entry's
+    // StartupWMClass, by which a task bar matches the two.
+    void windowClassIsTheDesktopEntrys() {
+        QFile desktop(QStringLiteral(ZENTRAVIK_DESKTOP_FILE));
+        QVERIFY(desktop.open(QIODevice::ReadOnly | QIODevice::Text));
+        QString entryClass;
+        for (const QString& line : QString::fromUtf8(desktop.readAll()).split('\n')) {
+            if (line.startsWith(QLatin1String("StartupWMClass="))) {
+                entryClass = line.section('=', 1);
+            }
+        }
+        QVERIFY(!entryClass.isEmpty());
+        QPointer<MF> window = new MF();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window, settle));
+        QProcess xprop;
+        xprop.start(
+            QStringLiteral("xprop"),
+            {QStringLiteral("-id"), QString::number(window->winId()), QStringLiteral("WM_CLASS")});
+        QVERIFY(xprop.waitForFinished(settle));
+        const QString shown = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+        // The first name is the instance (this test's file name), the second the class.
+        QVERIFY2(shown.endsWith(QStringLiteral(", \"%1\"").arg(entryClass)), qPrintable(shown));
         delete window;
     }
 };
