@@ -216,6 +216,18 @@ test("the saved report is the desktop's file: every line, the answer, UTF-8, CR 
     const lines = file.bytes.toString("utf8").split("\r\n");
     assert.equal(lines.length, 6 + 1 + 1000000 + 1 + 1 + 1);
     assert.ok(!file.bytes.toString("utf8").replace(/\r\n/g, "").includes("\n"));
+    // Ctrl+A, Ctrl+C in the report box copies the whole report, CR LF and all, as the desktop's
+    // box does, though only the lines in view are on the page.
+    await page.focus("#txt_out");
+    await page.keyboard.press("Control+A");
+    const copied = await page.evaluate(() => {
+        const data = new DataTransfer();
+        document.getElementById("txt_out").dispatchEvent(
+            new ClipboardEvent("copy", {clipboardData: data, bubbles: true, cancelable: true}));
+        return data.getData("text/plain");
+    });
+    assert.equal(copied.length, want.report.length);
+    assert.ok(copied === want.report, "copied report");
     // Ctrl+S saves the same.
     const [download] = await Promise.all([page.waitForEvent("download"),
                                           page.keyboard.press("Control+S")]);
