@@ -8,6 +8,7 @@
 
 #include "analysis/geometry.h"
 #include "analysis/problem_analysis.h"
+#include "analysis/run_facts.h"
 #include "core/parameters.h"
 
 #include <cstdint>
@@ -17,27 +18,6 @@
 #include <vector>
 
 namespace zv::analysis {
-
-using LatticePoint = std::pair<std::int16_t, std::int16_t>;
-
-// What the last run of the enumeration gave, as far as the picture needs it.
-struct RunFacts {
-    enum class Outcome {
-        none,    // no run yet
-        cleared, // the fields were cleared since the last run
-        solved,  // the run went through every point
-        stopped, // the run stopped at a limit; `error` says where
-        refused, // a field held a number out of range, so nothing ran; `error` says which
-    };
-
-    Outcome outcome = Outcome::none;
-    Parameters parameters;
-    std::string error;
-    // The answer's maximum, when the run found a feasible point.
-    std::optional<std::int16_t> maximum;
-    // The points that reach it, in the order the answer names them.
-    std::vector<LatticePoint> optimum;
-};
 
 // A rectangle of the plane: its corner with the smallest x1 and x2, and its size.
 struct Area {

@@ -11,6 +11,8 @@ namespace zv {
 // Two 16-bit numbers: a constraint's coefficients, both limits, a range's ends, or a point
 // (x1, x2) of the problem's lattice.
 using Int16Pair = std::pair<std::int16_t, std::int16_t>;
+// A point (x1, x2) of the problem's lattice.
+using LatticePoint = Int16Pair;
 
 // The twelve parameters of a problem alone: a small value to keep, copy and compare (what a run
 // started with, say).

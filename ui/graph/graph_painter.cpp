@@ -27,7 +27,7 @@ QPointF screenOf(const PlotView& view, const Point& p) {
     return view.toScreen(p.x1.toDouble(), p.x2.toDouble());
 }
 
-QPointF screenOf(const PlotView& view, analysis::LatticePoint p) {
+QPointF screenOf(const PlotView& view, LatticePoint p) {
     return view.toScreen(p.first, p.second);
 }
 
@@ -607,8 +607,7 @@ void paintOverlayPoints(QPainter& p, const PlotStyle& s, const Picture& pic, con
     }
 }
 
-void paintMarked(QPainter& p, const PlotStyle& s, const PlotView& view,
-                 analysis::LatticePoint marked) {
+void paintMarked(QPainter& p, const PlotStyle& s, const PlotView& view, LatticePoint marked) {
     const QPointF at = screenOf(view, marked);
     const double h = s.markHalf;
     const double reach = h * 1.5;
@@ -1016,8 +1015,8 @@ PlotStyle PlotStyle::forDensity(double dotsPerInch) {
 }
 
 void paintPicture(QPainter& painter, const Picture& picture, const PlotView& view,
-                  const PlotStyle& style, const QFont& font,
-                  std::optional<analysis::LatticePoint> marked, PaintQuality quality) {
+                  const PlotStyle& style, const QFont& font, std::optional<LatticePoint> marked,
+                  PaintQuality quality) {
     QPainter& p = painter;
     const PlotStyle& s = style;
     const bool smooth = quality == PaintQuality::still;

@@ -100,8 +100,7 @@ enum class PaintQuality { still, moving };
 // Paints the picture as the view shows it into any paint device: the window, a PNG, an SVG, a
 // PDF page. `marked` is the point the user checks.
 void paintPicture(QPainter& painter, const analysis::Picture& picture, const PlotView& view,
-                  const PlotStyle& style, const QFont& font,
-                  std::optional<analysis::LatticePoint> marked,
+                  const PlotStyle& style, const QFont& font, std::optional<LatticePoint> marked,
                   PaintQuality quality = PaintQuality::still);
 
 // The lattice points closer than this many pixels are not drawn one by one.

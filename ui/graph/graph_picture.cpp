@@ -6,35 +6,7 @@
 
 namespace zv::ui {
 
-analysis::RunFacts factsOf(const GraphRun& run) {
-    using Outcome = analysis::RunFacts::Outcome;
-    analysis::RunFacts facts;
-    switch (run.outcome) {
-    case GraphRun::Outcome::none:
-        facts.outcome = Outcome::none;
-        break;
-    case GraphRun::Outcome::cleared:
-        facts.outcome = Outcome::cleared;
-        break;
-    case GraphRun::Outcome::solved:
-        facts.outcome = Outcome::solved;
-        break;
-    case GraphRun::Outcome::stopped:
-        facts.outcome = Outcome::stopped;
-        break;
-    case GraphRun::Outcome::refused:
-        facts.outcome = Outcome::refused;
-        break;
-    }
-    facts.parameters = run.parameters;
-    facts.error = run.error;
-    facts.maximum = run.maximum;
-    facts.optimum = run.optimum;
-    return facts;
-}
-
-GraphPicture::GraphPicture(const GraphRun& run)
-    : run_(run), picture_(analysis::describe(factsOf(run))) {}
+GraphPicture::GraphPicture(const GraphRun& run) : run_(run), picture_(analysis::describe(run)) {}
 
 void GraphPicture::setOverlays(std::vector<analysis::Overlay> overlays) {
     picture_.overlays = std::move(overlays);

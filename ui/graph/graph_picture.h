@@ -44,9 +44,6 @@ private:
     analysis::Picture picture_;
 };
 
-// The facts of a run that the description is made from.
-analysis::RunFacts factsOf(const GraphRun& run);
-
 // Paints the picture as the view shows it with the window's style: the same code for the
 // window, PNG and SVG. `marked` is the point the user checks.
 void paintGraph(QPainter& painter, const GraphPicture& picture, const PlotView& view,

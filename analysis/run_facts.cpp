@@ -1,9 +1,9 @@
-#include "ui/graph/graph_run.h"
+#include "analysis/run_facts.h"
 
-namespace zv::ui {
+namespace zv::analysis {
 
-GraphRun GraphRun::solved(const ProblemState& state) {
-    GraphRun run;
+RunFacts RunFacts::solved(const ProblemState& state) {
+    RunFacts run;
     run.outcome = Outcome::solved;
     run.parameters = state;
     if (state.nf > 0) {
@@ -17,25 +17,25 @@ GraphRun GraphRun::solved(const ProblemState& state) {
     return run;
 }
 
-GraphRun GraphRun::stopped(const ProblemState& state, std::string error) {
-    GraphRun run;
+RunFacts RunFacts::stopped(const ProblemState& state, std::string error) {
+    RunFacts run;
     run.outcome = Outcome::stopped;
     run.parameters = state;
     run.error = std::move(error);
     return run;
 }
 
-GraphRun GraphRun::refused(std::string error) {
-    GraphRun run;
+RunFacts RunFacts::refused(std::string error) {
+    RunFacts run;
     run.outcome = Outcome::refused;
     run.error = std::move(error);
     return run;
 }
 
-GraphRun GraphRun::cleared() {
-    GraphRun run;
+RunFacts RunFacts::cleared() {
+    RunFacts run;
     run.outcome = Outcome::cleared;
     return run;
 }
 
-} // namespace zv::ui
+} // namespace zv::analysis
