@@ -196,7 +196,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                            scene.paint(painter, b, 0, 0);
                        }});
     // The graph as it stands after the last step: its subproblem and the record.
-    analysis::Picture picture = analysis::describe(factsOf(run_));
+    analysis::Picture picture = analysis::describe(run_);
     picture.overlays = analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()));
     figures.push_back({QStringLiteral("График после последнего шага"), QSizeF(1000, 750),
                        [picture](QPainter& painter, const QRectF& at) {
