@@ -13,6 +13,8 @@
 
 namespace zv::analysis {
 
+using zv::LatticePoint; // spelled analysis::LatticePoint in the picture's readers
+
 struct RunFacts {
     enum class Outcome {
         none,    // no run yet
