@@ -527,6 +527,7 @@ private:
         addVariable(letter_ + std::to_string(slack + 1), 0, a1, a2, a0);
 
         std::vector<std::pair<Fraction, std::string>> rowTerms;
+        rowTerms.reserve(terms.size() + 1);
         for (const auto& [c, nm] : terms) {
             rowTerms.emplace_back(-c, nm);
         }
@@ -703,7 +704,7 @@ std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t,
             std::string cell = fractionText(t.cell(static_cast<int>(i), static_cast<int>(j)));
             if (t.pivot && static_cast<std::size_t>(t.pivot->row) == i &&
                 static_cast<std::size_t>(t.pivot->column) == j) {
-                cell = "[" + cell + "]";
+                cell.insert(0, 1, '[').push_back(']');
             }
             row.push_back(cell);
         }

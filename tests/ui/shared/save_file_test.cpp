@@ -39,7 +39,8 @@ QByteArray pattern(qsizetype size, char seed) {
 enum class Failure { NoFolder, FolderGiven, RefusedFolder, ReadOnlyFile, FileSizeLimit };
 
 // Sets a failure up for as long as it lives. Root may write anywhere, so a refused folder and a
-// read-only file are tried as an ordinary user; a file-size limit of the process makes a write fail midway.
+// read-only file are tried as an ordinary user; a file-size limit of the process makes a write fail
+// midway.
 class FailureScope {
 public:
     FailureScope(Failure failure, const QString& folder) : failure_(failure), folder_(folder) {
