@@ -247,9 +247,12 @@ void StepWindow::markParagraph() {
             mark.format.setBackground(QColor(255, 236, 170));
             mark.format.setProperty(QTextFormat::FullWidthSelection, true);
             marks.push_back(mark);
-            // Shows the paragraph without moving the user's selection.
-            QTextCursor keep = protocol_->textCursor();
-            protocol_->setTextCursor(QTextCursor(end));
+            // Shows the whole paragraph (its start, when it is taller than the box) without
+            // moving the user's selection.
+            const QTextCursor keep = protocol_->textCursor();
+            QTextCursor last(end);
+            last.movePosition(QTextCursor::EndOfBlock);
+            protocol_->setTextCursor(last);
             protocol_->ensureCursorVisible();
             protocol_->setTextCursor(QTextCursor(block));
             protocol_->ensureCursorVisible();
