@@ -220,9 +220,30 @@ std::optional<analysis::LatticePoint> pointOf(const val& point) {
                                   static_cast<std::int16_t>(point[1].as<int>())};
 }
 
-// The picture in the given view, with the checked point marked (or null).
-std::string graphSvg(double width, double height, const val& view, const val& marked) {
-    return pictureSvg(session().picture(), frameOf(width, height, view), pointOf(marked));
+// The picture in the given view, with the checked point marked (or null), and the overlays of
+// a method's step ("bnb", step from 1; "" or step 0 for the plain picture).
+std::string graphSvg(double width, double height, const val& view, const val& marked,
+                     const std::string& method, int step) {
+    const PlotFrame frame = frameOf(width, height, view);
+    if (method.empty() || step <= 0) {
+        return pictureSvg(session().picture(), frame, pointOf(marked));
+    }
+    return pictureSvg(session().pictureOfStep(method, step), frame, pointOf(marked));
+}
+
+// A method's worked solution ("bnb"): its paragraphs, the first on the problem and the rules,
+// paragraph s telling step s, the last the answer; null while there is no problem.
+val stepsOf(const std::string& method) {
+    const analysis::Protocol* protocol =
+        method == "bnb" ? session().branchAndBoundProtocol() : nullptr;
+    if (protocol == nullptr) {
+        return val::null();
+    }
+    val paragraphs = val::array();
+    for (const std::string& p : protocol->paragraphs) {
+        paragraphs.call<void>("push", p);
+    }
+    return paragraphs;
 }
 
 val graphTexts() {
@@ -280,6 +301,7 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("graphHome", &graphHome);
     emscripten::function("graphSvg", &graphSvg);
     emscripten::function("graphTexts", &graphTexts);
+    emscripten::function("stepsOf", &stepsOf);
     emscripten::function("checkPoint", &checkPoint);
     emscripten::function("pointTip", &pointTip);
     emscripten::function("readBox", &readBox);

@@ -385,6 +385,10 @@
         let home = null;
         let marked = null;
         let queued = false;
+        // A method shown step by step: its name for the program ("bnb"), the step (0: all).
+        let method = "";
+        let step = 0;
+        let paragraphs = [];
 
         const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
         const toWorld = (px, py) => {
@@ -399,7 +403,7 @@
             }
             const {w, h} = size();
             const texts = zv.graphTexts();
-            plot.innerHTML = zv.graphSvg(w, h, view, marked);
+            plot.innerHTML = zv.graphSvg(w, h, view, marked, method, step);
             if (texts.message) {
                 const note = document.createElement("p");
                 note.className = texts.hasGeometry ? "message corner" : "message";
@@ -460,7 +464,61 @@
             $("summary").textContent = texts.summary;
             $("verdict").textContent = "";
             marked = null;
+            showSteps();
         }
+
+        // ---- the method step by step: its protocol beside the graph ----
+        const protocol = $("protocol");
+        const stepCount = () => Math.max(paragraphs.length - 2, 0);
+        function showSteps() {
+            const on = method !== "";
+            $("steps").hidden = !on;
+            $("bnb").setAttribute("aria-pressed", on ? "true" : "false");
+            if (!on) {
+                return;
+            }
+            paragraphs = zv.stepsOf(method) || [];
+            step = Math.min(step, stepCount());
+            protocol.replaceChildren(...paragraphs.map((text, i) => {
+                const li = document.createElement("li");
+                li.textContent = text;
+                li.addEventListener("click", () => selectStep(i >= 1 && i <= stepCount() ? i : 0));
+                return li;
+            }));
+            markStep();
+        }
+        function markStep() {
+            [...protocol.children].forEach((li, i) => li.classList.toggle("current", step > 0 && i === step));
+            $("step_label").textContent = paragraphs.length === 0 ? ""
+                : step === 0 ? `Всё решение: шагов ${stepCount()}`
+                : `Шаг ${step} из ${stepCount()}`;
+            const current = protocol.children[step];
+            if (step > 0 && current) {
+                current.scrollIntoView({block: "nearest"});
+            }
+        }
+        // "all" stands before the first step and after the last, as in the desktop's window.
+        function selectStep(s) {
+            const n = stepCount();
+            step = n === 0 ? 0 : ((s % (n + 1)) + n + 1) % (n + 1);
+            markStep();
+            queue();
+        }
+        $("bnb").addEventListener("click", () => {
+            method = method === "" ? "bnb" : "";
+            step = 0;
+            showSteps();
+            queue();
+        });
+        $("step_prev").addEventListener("click", () => selectStep(step - 1));
+        $("step_next").addEventListener("click", () => selectStep(step + 1));
+        $("step_all").addEventListener("click", () => selectStep(0));
+        section.addEventListener("keydown", (e) => {
+            if (method && e.altKey && (e.key === "ArrowLeft" || e.key === "ArrowRight")) {
+                e.preventDefault();
+                selectStep(step + (e.key === "ArrowRight" ? 1 : -1));
+            }
+        });
 
         // Mouse, pen and fingers: a drag pans, two fingers zoom, a tap checks the point.
         const pointers = new Map();
@@ -597,6 +655,7 @@
             },
             render,
             view: () => view,
+            step: () => step,
         };
     }
 })();

@@ -1,5 +1,6 @@
 #include "web/session.h"
 
+#include "analysis/branch_bound_overlay.h"
 #include "presets/presets.h"
 #include "ui/main_window/control_tables.h"
 
@@ -62,7 +63,7 @@ void Session::clearAll() {
     lastEnd_.reset();
     facts_ = {};
     facts_.outcome = analysis::RunFacts::Outcome::cleared;
-    picture_.reset();
+    forgetMethods();
 }
 
 void Session::run() {
@@ -75,7 +76,7 @@ void Session::run() {
     // What the graph needs of the run: the problem, how it ended, the maximum and its points.
     using Outcome = analysis::RunFacts::Outcome;
     facts_ = {};
-    picture_.reset();
+    forgetMethods();
     switch (end) {
     case RunEnd::Refused:
         facts_.outcome = Outcome::refused;
@@ -99,6 +100,56 @@ void Session::run() {
             facts_.optimum.push_back(state_.xys[static_cast<std::size_t>(k)]);
         }
     }
+}
+
+void Session::forgetMethods() {
+    picture_.reset();
+    branchAndBound_.reset();
+    protocol_.reset();
+}
+
+const analysis::BranchAndBound* Session::branchAndBound() {
+    using Outcome = analysis::RunFacts::Outcome;
+    if (facts_.outcome != Outcome::solved && facts_.outcome != Outcome::stopped) {
+        return nullptr;
+    }
+    if (!branchAndBound_) {
+        branchAndBound_.emplace(analysis::branchAndBound(facts_.parameters));
+    }
+    return &*branchAndBound_;
+}
+
+const analysis::Protocol* Session::branchAndBoundProtocol() {
+    const analysis::BranchAndBound* b = branchAndBound();
+    if (b == nullptr) {
+        return nullptr;
+    }
+    if (!protocol_) {
+        // The answer's last line compares with the enumeration, as the desktop's window does.
+        analysis::EnumerationSummary run;
+        if (facts_.outcome == analysis::RunFacts::Outcome::solved) {
+            run.outcome = analysis::EnumerationSummary::Outcome::solved;
+            run.maximum = facts_.maximum;
+            for (const auto& [x1, x2] : facts_.optimum) {
+                run.optimum.emplace_back(x1, x2);
+            }
+        } else {
+            run.outcome = analysis::EnumerationSummary::Outcome::stopped;
+            run.error = facts_.error;
+        }
+        protocol_.emplace(analysis::protocolOf(*b, run));
+    }
+    return &*protocol_;
+}
+
+analysis::Picture Session::pictureOfStep(std::string_view method, int step) {
+    analysis::Picture pic = picture();
+    if (method == "bnb" && step > 0) {
+        if (const analysis::BranchAndBound* b = branchAndBound()) {
+            pic.overlays = analysis::overlayOfStep(*b, step);
+        }
+    }
+    return pic;
 }
 
 const analysis::Picture& Session::picture() {

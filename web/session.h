@@ -3,6 +3,7 @@
 // it builds and is tested natively too; bridge.cpp hands it to JavaScript.
 #pragma once
 
+#include "analysis/branch_bound.h"
 #include "analysis/picture.h"
 #include "core/problem_state.h"
 #include "core/report_file.h"
@@ -62,6 +63,14 @@ public:
     // The graph of the last command: its run, or the hint that there is none yet.
     const analysis::Picture& picture();
 
+    // The methods that solve the same problem step by step, worked out when first asked for:
+    // nothing while there is no problem (before a run, after Clear or a refused run).
+    const analysis::BranchAndBound* branchAndBound();
+    const analysis::Protocol* branchAndBoundProtocol();
+    // The graph of one step of a method ("bnb"): the picture with that step's overlays; step 0
+    // is the whole solution, the plain picture.
+    analysis::Picture pictureOfStep(std::string_view method, int step);
+
     const ProblemState& state() const { return state_; }
     std::optional<RunEnd> lastEnd() const { return lastEnd_; }
 
@@ -78,6 +87,10 @@ private:
     std::optional<RunEnd> lastEnd_;
     analysis::RunFacts facts_;
     std::optional<analysis::Picture> picture_;
+    std::optional<analysis::BranchAndBound> branchAndBound_;
+    std::optional<analysis::Protocol> protocol_;
+
+    void forgetMethods();
     std::string warning_;
     Prompt asked_;
     std::string promptAnswer_;

@@ -5,10 +5,14 @@
 //           or "textbook N", the handbook's problem N as the menu loads it;
 //           or "time" followed by the texts: one run of them timed, for the benchmark;
 //           or "picture" followed by the texts and a point: what the graph of the run must
-//           show, and the verdict on the point
+//           show, and the verdict on the point;
+//           or "bnb" followed by the texts and a step: branch and bound's protocol, and what the
+//           graph of that step draws over the picture
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
 //           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
 //           whole range and the panel's text
+#include "analysis/branch_bound.h"
+#include "analysis/branch_bound_overlay.h"
 #include "analysis/picture.h"
 #include "core/field.h"
 #include "core/problem_state.h"
@@ -120,6 +124,46 @@ std::string pictureFacts(const zv::ProblemState& state, zv::RunEnd end, const st
     return out;
 }
 
+// Branch and bound on a solved run's problem, as the desktop's step window shows it.
+std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, int step) {
+    const zv::analysis::BranchAndBound b = zv::analysis::branchAndBound(state);
+    zv::analysis::EnumerationSummary run;
+    if (end == zv::RunEnd::Solved) {
+        run.outcome = zv::analysis::EnumerationSummary::Outcome::solved;
+        if (state.nf > 0) {
+            run.maximum = state.cf;
+        }
+        for (int k = 1; k <= state.nf; ++k) {
+            if (state.cfs[static_cast<std::size_t>(k)] == state.cf) {
+                const auto [x1, x2] = state.xys[static_cast<std::size_t>(k)];
+                run.optimum.emplace_back(x1, x2);
+            }
+        }
+    }
+    std::string out = "{\"paragraphs\":[";
+    const zv::analysis::Protocol protocol = zv::analysis::protocolOf(b, run);
+    for (std::size_t i = 0; i < protocol.paragraphs.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        putJson(out, protocol.paragraphs[i]);
+    }
+    int regions = 0;
+    int hatched = 0;
+    int points = 0;
+    for (const zv::analysis::Overlay& o : zv::analysis::overlayOfStep(b, step)) {
+        for (const zv::analysis::OverlayArea& area : o.areas) {
+            if (area.fill == zv::analysis::OverlayArea::Fill::hatched) {
+                hatched += area.polygon.vertices.size() >= 3 ? 1 : 0;
+            } else {
+                regions += area.polygon.shape() != zv::analysis::Shape::Empty ? 1 : 0;
+            }
+        }
+        points += static_cast<int>(o.points.size());
+    }
+    out += "],\"regions\":" + std::to_string(regions) + ",\"hatched\":" + std::to_string(hatched) +
+           ",\"points\":" + std::to_string(points) + "}";
+    return out;
+}
+
 } // namespace
 
 int main() {
@@ -128,7 +172,8 @@ int main() {
     while (std::getline(std::cin, line)) {
         const bool timed = line.starts_with("time\x1f");
         const bool picture = line.starts_with("picture\x1f");
-        if (timed || picture) {
+        const bool bnb = line.starts_with("bnb\x1f");
+        if (timed || picture || bnb) {
             line.erase(0, line.find('\x1f') + 1);
         }
         std::vector<std::string> texts(1);
@@ -146,6 +191,11 @@ int main() {
         }
         // "picture" names a point to check after the texts.
         zv::analysis::LatticePoint checked{0, 0};
+        int step = 0;
+        if (bnb && texts.size() == zv::fieldCount + 1) {
+            step = std::stoi(texts[12]);
+            texts.resize(zv::fieldCount);
+        }
         if (picture && texts.size() == zv::fieldCount + 2) {
             checked = {static_cast<std::int16_t>(std::stoi(texts[12])),
                        static_cast<std::int16_t>(std::stoi(texts[13]))};
@@ -167,6 +217,10 @@ int main() {
             const std::chrono::duration<double, std::milli> took =
                 std::chrono::steady_clock::now() - start;
             std::cout << "{\"millis\":" << took.count() << "}" << std::endl;
+            continue;
+        }
+        if (bnb) {
+            std::cout << branchAndBoundFacts(state, end, step) << std::endl;
             continue;
         }
         if (picture) {

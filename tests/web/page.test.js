@@ -410,3 +410,51 @@ test("the graph draws what the analysis describes, checks a clicked point, zooms
          assert.deepEqual((await graphShown(page)).view, view);
          assert.deepEqual(page.errors, []);
      });
+
+test("branch and bound step by step beside the graph, as the desktop's step window tells it",
+     async () => {
+         const page = await openPage(browser);
+         await loadTextbook(page, "7");
+         const seven = await desktop.textbook(7);
+         await page.keyboard.press("Control+G");
+         await page.click("#bnb");
+         const whole = await desktop.branchAndBound(seven.texts, 0);
+         const shownParagraphs = () => page.$$eval("#protocol li", (li) => li.map((e) => e.textContent));
+         assert.deepEqual(await shownParagraphs(), whole.paragraphs);
+         assert.ok(whole.paragraphs.length > 3);
+         assert.equal(await page.textContent("#step_label"),
+                      `Всё решение: шагов ${whole.paragraphs.length - 2}`);
+         const overlays = () => page.evaluate(() => {
+             window.zentravik.graph.render();
+             const svg = document.querySelector("#plot svg");
+             const n = (s) => svg.querySelectorAll(s).length;
+             return {
+                 regions: n(".region.overlay"),
+                 hatched: n("rect.hatched"),
+                 points: n("polygon.continuous.overlay") + n("circle.optimum.overlay") +
+                         n("circle.dot.overlay"),
+                 plainRegion: n("polygon.region:not(.overlay)"),
+             };
+         });
+         assert.deepEqual(await overlays(), {regions: 0, hatched: 0, points: 0, plainRegion: 1});
+         // Every step draws its subproblem; next after the last is the whole solution again.
+         const steps = whole.paragraphs.length - 2;
+         for (let s = 1; s <= steps; ++s) {
+             await page.click("#step_next");
+             const want = await desktop.branchAndBound(seven.texts, s);
+             const got = await overlays();
+             assert.equal(got.regions, want.regions, `step ${s}: regions`);
+             assert.equal(got.hatched, want.hatched, `step ${s}: hatched strips`);
+             assert.equal(got.points, want.points, `step ${s}: points`);
+             assert.equal(await page.evaluate(() => window.zentravik.graph.step()), s);
+             assert.equal(await page.$eval("#protocol li.current", (li) => li.textContent),
+                          whole.paragraphs[s]);
+         }
+         await page.click("#step_next");
+         assert.equal(await page.evaluate(() => window.zentravik.graph.step()), 0);
+         // A new problem: its own protocol.
+         await loadTextbook(page, "3");
+         const three = await desktop.branchAndBound((await desktop.textbook(3)).texts, 0);
+         assert.deepEqual(await shownParagraphs(), three.paragraphs);
+         assert.deepEqual(page.errors, []);
+     });

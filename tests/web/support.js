@@ -93,6 +93,11 @@ class Desktop {
         return this.ask(["picture", ...texts, String(x1), String(x2)].join("\x1f"));
     }
 
+    // Branch and bound's protocol, and what step `step` draws over the picture.
+    branchAndBound(texts, step) {
+        return this.ask(["bnb", ...texts, String(step)].join("\x1f"));
+    }
+
     async time(texts) {
         return (await this.ask("time\x1f" + texts.join("\x1f"))).millis;
     }
