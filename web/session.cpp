@@ -61,8 +61,7 @@ void Session::clearAll() {
     state_.clearFeasible();
     lastRun_.reset();
     lastEnd_.reset();
-    facts_ = {};
-    facts_.outcome = analysis::RunFacts::Outcome::cleared;
+    facts_ = analysis::RunFacts::cleared();
     forgetMethods();
 }
 
@@ -74,31 +73,17 @@ void Session::run() {
         lastRun_ = FinishedRun::of(state_, answer_.view(), end == RunEnd::Stopped);
     }
     // What the graph needs of the run: the problem, how it ended, the maximum and its points.
-    using Outcome = analysis::RunFacts::Outcome;
-    facts_ = {};
     forgetMethods();
     switch (end) {
     case RunEnd::Refused:
-        facts_.outcome = Outcome::refused;
-        facts_.error = answer_.view();
+        facts_ = analysis::RunFacts::refused(answer_.view());
         return;
     case RunEnd::Stopped:
-        facts_.outcome = Outcome::stopped;
-        facts_.parameters = state_;
-        facts_.error = answer_.view();
+        facts_ = analysis::RunFacts::stopped(state_, answer_.view());
         return;
     case RunEnd::Solved:
-        break;
-    }
-    facts_.outcome = Outcome::solved;
-    facts_.parameters = state_;
-    if (state_.nf > 0) {
-        facts_.maximum = state_.cf;
-    }
-    for (int k = 1; k <= state_.nf; ++k) {
-        if (state_.cfs[static_cast<std::size_t>(k)] == state_.cf) {
-            facts_.optimum.push_back(state_.xys[static_cast<std::size_t>(k)]);
-        }
+        facts_ = analysis::RunFacts::solved(state_);
+        return;
     }
 }
 
