@@ -120,11 +120,10 @@ struct EnumerationSummary {
 };
 
 // The worked solution: a paragraph on the problem and the rules, one per solved subproblem in the
-// order solved (paragraph 1 + k is step k + 1), and the answer, which begins "Ответ:".
+// order solved (paragraph k tells step k), one on the cap when it was reached, and the answer,
+// which begins "Ответ:".
 struct Protocol {
     std::vector<std::string> paragraphs;
-    // The paragraph of step s (from 1).
-    std::size_t paragraphOfStep(int step) const { return static_cast<std::size_t>(step); }
 };
 Protocol protocolOf(const BranchAndBound& b, const EnumerationSummary& run = {});
 
