@@ -334,7 +334,10 @@ private slots:
         QVERIFY(pdf.open(QIODevice::ReadOnly));
         const QByteArray data = pdf.readAll();
         QVERIFY(data.startsWith("%PDF-"));
-        QVERIFY(data.size() > 5000);
+        // The problem with the tree, the graph after the last step, the protocol.
+        const auto pages =
+            data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page ");
+        QCOMPARE(pages, 3);
     }
 };
 
