@@ -1,5 +1,7 @@
 #include "ui/graph/graph_painter.h"
 
+#include "core/texts.h"
+#include "ui/graph/graph_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QFontMetricsF>
@@ -822,6 +824,25 @@ std::vector<PlacedLabel> placeLabels(const Picture& pic, const PlotView& view, c
     }
     const Axes axes = axesOf(view, s, QFontMetricsF(font));
     placeAxisTexts(placer, s, view, axes, font);
+    // Stretched axes are said on the plot: an arrow and a right angle look other than they are.
+    const double stretch = view.scaleY() / view.scaleX();
+    if (std::abs(stretch - 1) > 0.005) {
+        const bool x2Longer = stretch > 1;
+        const QString times =
+            QString::number(x2Longer ? stretch : 1 / stretch, 'f', 1).replace('.', ',');
+        const QString text = qs(
+            texts::fill(graph_texts::scalesDiffer, {x2Longer ? "x2" : "x1", times.toStdString()}));
+        const QSizeF size = placer.haloSize(text, false, pad);
+        const QSizeF plot = view.size();
+        const double m = s.px(2);
+        placer.place(
+            {text, {}, s.text, false, PlacedLabel::Look::halo},
+            {QRectF(QPointF(plot.width() - size.width() - m, m), size),
+             QRectF(QPointF(plot.width() - size.width() - m, plot.height() - size.height() - m),
+                    size),
+             QRectF(QPointF(m, plot.height() - size.height() - m), size),
+             QRectF(QPointF(m, m), size)});
+    }
     if (!pic.hasGeometry()) {
         return placer.take();
     }

@@ -75,6 +75,11 @@ void GraphPlot::goHome() {
     update();
 }
 
+void GraphPlot::setEqualScales(bool on) {
+    view_.setEqualScales(on);
+    goHome();
+}
+
 void GraphPlot::zoomBy(double factor) {
     view_.zoomAt(QPointF(width() / 2.0, height() / 2.0), factor);
     moved();

@@ -36,6 +36,8 @@ public:
     // full picture follows once the view has stood still for a moment.
     bool moving() const { return moving_; }
     void goHome();
+    // Both axes at one scale; the view returns home.
+    void setEqualScales(bool on);
     void zoomBy(double factor);
 
     // The lattice point under the pixel, when one is drawn close enough to it.

@@ -14,6 +14,12 @@ inline constexpr std::string_view runFirst = "Сначала выполните 
 inline constexpr std::string_view typeWholeNumbers = "Введите x1 и x2 — целые числа ";
 inline constexpr std::string_view zoomInTip = "Крупнее (колесо мыши, +)";
 inline constexpr std::string_view zoomOutTip = "Мельче (колесо мыши, -)";
+inline constexpr std::string_view equalScales = "Равные масштабы осей";
+inline constexpr std::string_view equalScalesTip =
+    "Единица x1 и единица x2 одной длины, как на клетчатой бумаге";
+// On the plot when the axes' scales differ: the axis of the longer unit, and how many times.
+inline constexpr std::string_view scalesDiffer =
+    "Масштабы осей разные: единица {} в {} раза длиннее";
 inline constexpr std::string_view homeButton = "Весь диапазон";
 inline constexpr std::string_view homeTip = "Показать весь диапазон (Home)";
 inline constexpr std::string_view saveButton = "Сохранить как…";

@@ -12,6 +12,7 @@
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_file.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
@@ -34,6 +35,9 @@
 
 namespace zv::ui {
 namespace {
+
+// Equal scales are offered at first up to this stretch of the range against the plot.
+constexpr double maxEqualStretch = 3;
 
 QSettings settings() {
     return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
@@ -69,6 +73,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     QPushButton* checkButton = nullptr;
     column->addWidget(buildCheckGroup(checkButton));
     column->addLayout(buildButtons());
+    column->addWidget(equalScales_);
     column->addWidget(buildHelp());
     buildSplitter(panel);
     connect(plot_, &GraphPlot::pointClicked, this, &GraphWindow::checkPoint);
@@ -156,6 +161,10 @@ QLayout* GraphWindow::buildButtons() {
         buttons->addWidget(b);
     }
     buttons->addStretch();
+    equalScales_ = new QCheckBox(qs(graph_texts::equalScales));
+    equalScales_->setObjectName(QStringLiteral("equalScales"));
+    equalScales_->setToolTip(qs(graph_texts::equalScalesTip));
+    connect(equalScales_, &QCheckBox::toggled, plot_, &GraphPlot::setEqualScales);
     connect(zoomIn, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(GraphPlot::zoomStep); });
     connect(zoomOut, &QPushButton::clicked, plot_,
             [this] { plot_->zoomBy(1 / GraphPlot::zoomStep); });
@@ -270,6 +279,9 @@ void GraphWindow::showRun(const GraphRun& run) {
     auto next = std::make_unique<GraphPicture>(run);
     plot_->setPicture(next.get());
     picture_ = std::move(next);
+    // Squared paper unless it would leave most of the plot empty.
+    equalScales_->setChecked(plot_->view().stretchFor(picture_->home()) <= maxEqualStretch);
+    plot_->setEqualScales(equalScales_->isChecked());
     summary_->setPlainText(picture_->summary());
     verdict_->setText(picture_->hasGeometry() ? qs(graph_texts::checkPrompt) : QString());
 }

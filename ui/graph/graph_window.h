@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class QCheckBox;
 class QLabel;
 class QLayout;
 class QLineEdit;
@@ -78,6 +79,7 @@ private:
     QLineEdit* x1Box_ = nullptr;
     QLineEdit* x2Box_ = nullptr;
     QLabel* verdict_ = nullptr;
+    QCheckBox* equalScales_ = nullptr;
     // Where "Сохранить как…" last wrote, where it opens next.
     QString lastSavePath_;
 };

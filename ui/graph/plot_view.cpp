@@ -30,7 +30,7 @@ void PlotView::fit(const QRectF& world) {
     // Equal scales, as on squared paper, unless that leaves a third of the plot empty; then
     // one axis is stretched, to one and a half times the other's scale at most.
     const double equal = std::min(sx_, sy_);
-    if (std::max(sx_, sy_) <= 1.5 * equal) {
+    if (equalScales_ || std::max(sx_, sy_) <= 1.5 * equal) {
         sx_ = equal;
         sy_ = equal;
     } else {
@@ -43,6 +43,14 @@ void PlotView::fit(const QRectF& world) {
     cx_ = world.left() + (size_.width() / 2 - margin) / sx_;
     cy_ = world.top() + (size_.height() / 2 - margin) / sy_;
     clamp();
+}
+
+double PlotView::stretchFor(const QRectF& world) const {
+    const double availW = std::max(size_.width() - 2 * margin, 10.0);
+    const double availH = std::max(size_.height() - 2 * margin, 10.0);
+    const double x = availW / std::max(world.width(), 1e-9);
+    const double y = availH / std::max(world.height(), 1e-9);
+    return std::max(x, y) / std::min(x, y);
 }
 
 void PlotView::zoomAt(QPointF anchor, double factor) {

@@ -17,6 +17,14 @@ public:
     void setSize(QSizeF size);
     QSizeF size() const { return size_; }
 
+    // Both axes at one scale, as on squared paper, however much of the plot that leaves empty;
+    // otherwise fit() may stretch one axis up to one and a half times the other.
+    void setEqualScales(bool on) { equalScales_ = on; }
+    bool equalScales() const { return equalScales_; }
+    // How many times one axis would have to be stretched against the other for `world` to fill
+    // the plot: 1 when their aspects match.
+    double stretchFor(const QRectF& world) const;
+
     // Fits `world` (x1 from left() to right(), x2 from top() to bottom(), so QRectF's top is the
     // lower edge) into the widget.
     void fit(const QRectF& world);
@@ -46,6 +54,7 @@ private:
     double sx_ = 1;
     double sy_ = 1;
     double homeScale_ = 1;
+    bool equalScales_ = false;
 };
 
 // A round step (1, 2 or 5 times a power of ten) for which ticks stand at least `minPixels`

@@ -18,6 +18,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QHelpEvent>
 #include <QImage>
@@ -429,6 +430,32 @@ private slots:
         QVERIFY(has("(3; 1)"));
         view.panBy(QPointF(-1000, 0)); // the point is now far to the left
         QVERIFY(!has("(3; 1)"));
+    }
+
+    // Squared paper where the range's aspect allows it; a long thin range is stretched, and the
+    // plot says so.
+    void equalScalesWhereTheAspectAllows() {
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        auto* equal = g->findChild<QCheckBox*>("equalScales");
+        QVERIFY(equal);
+        QVERIFY(equal->isChecked());
+        QCOMPARE(g->plot()->view().scaleX(), g->plot()->view().scaleY());
+
+        const Parameters thin{
+            .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 60}, .x2r = {0, 4}};
+        test::setProblem(window_, thin);
+        window_->run();
+        QVERIFY(!equal->isChecked());
+        const PlotView& view = g->plot()->view();
+        QVERIFY(view.scaleY() > view.scaleX() * 1.2);
+        const auto labels =
+            placeLabels(g->picture().description(), view, PlotStyle(), g->plot()->font());
+        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const PlacedLabel& l) {
+            return l.text.startsWith("Масштабы осей разные: единица x2 в 1,5 раза");
+        }));
+        equal->setChecked(true);
+        QCOMPARE(g->plot()->view().scaleX(), g->plot()->view().scaleY());
     }
 
     // The boxes say how they read as the main window's boxes do: amber with the reading as the
