@@ -140,14 +140,17 @@ Picture describe(RunFacts run) {
     case Outcome::none:
         pic.message = texts::noRunMessage();
         pic.summary = texts::noRunSummary();
+        pic.verdicts = pic.summary;
         return pic;
     case Outcome::cleared:
         pic.message = texts::clearedMessage();
         pic.summary = texts::clearedSummary();
+        pic.verdicts = pic.summary;
         return pic;
     case Outcome::refused:
         pic.message = pic.run.error;
         pic.summary = pic.run.error;
+        pic.verdicts = pic.summary;
         return pic;
     case Outcome::stopped: // the panel says where it stopped; the plot stays clear
     case Outcome::solved:
@@ -161,6 +164,8 @@ Picture describe(RunFacts run) {
     pic.gradient[0] = q.Mx1;
     pic.gradient[1] = q.Mx2;
     pic.summary = texts::summary(pic.run, *pic.analysis);
+    pic.verdicts = texts::verdicts(pic.run, *pic.analysis);
+    pic.legend = texts::legend();
     describeContinuous(pic);
     if (pic.showsOptimum()) {
         describeIntegerOptimum(pic);

@@ -125,8 +125,11 @@ struct Picture {
     Area home{-1, -1, 12, 12};
     // Written on the plot itself: the hint before the first run, or the run's error.
     std::string message;
-    // The panel's text: both optima, the range check and the legend.
+    // The panel's text: both optima, the range check and the legend; the verdicts are the part
+    // before the legend, and the legend is its lines without their heading.
     std::string summary;
+    std::string verdicts;
+    std::string legend;
 
     // Lattice points of the range are feasible or not by both constraints, exactly.
     PointStatus status(std::int64_t x1, std::int64_t x2) const;

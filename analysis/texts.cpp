@@ -124,20 +124,6 @@ std::string rangeSummary(const Analysis& a) {
     return lines;
 }
 
-std::string legend() {
-    return "Обозначения:\n"
-           "● допустимая целая точка, ○ недопустимая;\n"
-           "крупная точка в кольце — оптимум перебора;\n"
-           "◇ — оптимум без целочисленности; толстый лиловый отрезок — целое ребро таких "
-           "оптимумов;\n"
-           "1 и 2 — линии ограничений, за ними закрашена недопустимая сторона;\n"
-           "зелёное — область без целочисленности;\n"
-           "штриховая рамка — диапазон перебора;\n"
-           "штриховая линия со стрелкой — линия уровня ЦФ через оптимум, стрелка — куда ЦФ "
-           "растёт;\n"
-           "пунктирное кольцо — лучшая точка за границей диапазона.";
-}
-
 } // namespace
 
 std::string noRunMessage() {
@@ -159,10 +145,31 @@ std::string clearedSummary() {
     return "Поля очищены: задачи нет.";
 }
 
-std::string summary(const RunFacts& run, const Analysis& analysis) {
+std::string verdicts(const RunFacts& run, const Analysis& analysis) {
     return "Перебор (целые точки):\n" + runSummary(run) +
            "\n\nБез целочисленности (непрерывная задача):\n" + continuousSummary(analysis) +
-           "\n\nДиапазон:\n" + rangeSummary(analysis) + "\n\n" + legend();
+           "\n\nДиапазон:\n" + rangeSummary(analysis);
+}
+
+std::string legendHeading() {
+    return "Обозначения:";
+}
+
+std::string legend() {
+    return "● допустимая целая точка, ○ недопустимая;\n"
+           "крупная точка в кольце — оптимум перебора;\n"
+           "◇ — оптимум без целочисленности; толстый лиловый отрезок — целое ребро таких "
+           "оптимумов;\n"
+           "1 и 2 — линии ограничений, за ними закрашена недопустимая сторона;\n"
+           "зелёное — область без целочисленности;\n"
+           "штриховая рамка — диапазон перебора;\n"
+           "штриховая линия — линия уровня ЦФ через оптимум; стрелка из оптимума — вектор "
+           "(Mx1; Mx2), куда ЦФ растёт быстрее всего;\n"
+           "пунктирное кольцо — лучшая точка за границей диапазона, сплошное — лучшая целая.";
+}
+
+std::string summary(const RunFacts& run, const Analysis& analysis) {
+    return verdicts(run, analysis) + "\n\n" + legendHeading() + "\n" + legend();
 }
 
 std::string cutSentence(const std::string& edge, CutKind kind, bool atLimit) {

@@ -26,7 +26,11 @@ std::string noRunSummary();
 std::string clearedMessage();
 std::string clearedSummary();
 
-// The panel: the run's answer, the continuous optimum, the range check and the legend.
+// The panel: the run's answer, the continuous optimum and the range check (the verdicts), then
+// the legend under its heading.
+std::string verdicts(const RunFacts& run, const Analysis& analysis);
+std::string legendHeading();
+std::string legend();
 std::string summary(const RunFacts& run, const Analysis& analysis);
 
 // "(4; 0): ЦФ = 12 без x1 <= 3", beside the ring of the best point without a range edge.

@@ -1,5 +1,6 @@
 #include "ui/graph/graph_picture.h"
 
+#include "analysis/texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QPainter>
@@ -23,6 +24,17 @@ QString GraphPicture::message() const {
 
 QString GraphPicture::summary() const {
     return qs(picture_.summary);
+}
+
+QString GraphPicture::verdicts() const {
+    return qs(picture_.verdicts);
+}
+
+QString GraphPicture::legend() const {
+    if (picture_.legend.empty()) {
+        return {};
+    }
+    return qs(analysis::texts::legendHeading() + "\n" + picture_.legend);
 }
 
 std::optional<analysis::PointCheck> GraphPicture::check(std::int16_t x1, std::int16_t x2) const {

@@ -35,6 +35,9 @@ public:
     QRectF home() const;
     QString message() const;
     QString summary() const;
+    QString verdicts() const;
+    // The legend under its heading; empty when there is no picture to explain.
+    QString legend() const;
 
     std::optional<analysis::PointCheck> check(std::int16_t x1, std::int16_t x2) const;
     QString tooltip(std::int16_t x1, std::int16_t x2) const;

@@ -69,6 +69,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     panel->setObjectName(QStringLiteral("panel"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(6, 6, 6, 6);
+    column->addWidget(buildVerdicts());
     column->addWidget(buildSummary(), 1);
     QPushButton* checkButton = nullptr;
     column->addWidget(buildCheckGroup(checkButton));
@@ -87,14 +88,24 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     showRun({});
 }
 
+QWidget* GraphWindow::buildVerdicts() {
+    verdicts_ = new QLabel();
+    verdicts_->setObjectName(QStringLiteral("verdicts"));
+    verdicts_->setWordWrap(true);
+    verdicts_->setTextFormat(Qt::PlainText);
+    verdicts_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    verdicts_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return verdicts_;
+}
+
 QWidget* GraphWindow::buildSummary() {
     summary_ = new MultiLineBox();
     summary_->setObjectName(QStringLiteral("summary"));
     summary_->setReadOnly(true);
     summary_->setTabChangesFocus(true);
     summary_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // A few lines of the summary stay readable in the smallest window.
-    summary_->setMinimumHeight(4 * summary_->fontMetrics().lineSpacing());
+    // The legend may scroll; two of its lines stay in sight.
+    summary_->setMinimumHeight(3 * summary_->fontMetrics().lineSpacing());
     return summary_;
 }
 
@@ -282,7 +293,12 @@ void GraphWindow::showRun(const GraphRun& run) {
     // Squared paper unless it would leave most of the plot empty.
     equalScales_->setChecked(plot_->view().stretchFor(picture_->home()) <= maxEqualStretch);
     plot_->setEqualScales(equalScales_->isChecked());
-    summary_->setPlainText(picture_->summary());
+    verdicts_->setText(picture_->verdicts());
+    // The verdicts are never cut: the window is at least as tall as they need at the panel's
+    // narrowest (the layout's minimum does not follow how tall wrapping makes a label).
+    verdicts_->setMinimumHeight(verdicts_->heightForWidth(verdict_->minimumWidth()));
+    summary_->setPlainText(picture_->legend());
+    summary_->setVisible(!picture_->legend().isEmpty());
     verdict_->setText(picture_->hasGeometry() ? qs(graph_texts::checkPrompt) : QString());
 }
 
@@ -337,7 +353,8 @@ GraphExport GraphWindow::exported() const {
         picture_->run().outcome != GraphRun::Outcome::cleared) {
         graph.problem = picture_->run().parameters;
     }
-    graph.verdicts = picture_->summary();
+    graph.verdicts = picture_->verdicts();
+    graph.legend = qs(picture_->description().legend);
     return graph;
 }
 
@@ -371,7 +388,9 @@ void GraphWindow::saveAs() {
 }
 
 QString GraphWindow::summaryText() const {
-    return summary_->toPlainText();
+    const QString legend = summary_->toPlainText();
+    return legend.isEmpty() ? verdicts_->text()
+                            : verdicts_->text() + QStringLiteral("\n\n") + legend;
 }
 
 QString GraphWindow::verdictText() const {

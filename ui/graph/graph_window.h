@@ -57,6 +57,7 @@ protected:
 
 private:
     // The parts of the window, built in this order by the constructor.
+    QWidget* buildVerdicts();
     QWidget* buildSummary();
     QWidget* buildCheckGroup(QPushButton*& checkButton);
     QLayout* buildButtons();
@@ -75,7 +76,8 @@ private:
     std::unique_ptr<GraphPicture> picture_;
     GraphPlot* plot_ = nullptr;
     QSplitter* splitter_ = nullptr;
-    MultiLineBox* summary_ = nullptr;
+    QLabel* verdicts_ = nullptr;
+    MultiLineBox* summary_ = nullptr; // the legend, under its heading
     QLineEdit* x1Box_ = nullptr;
     QLineEdit* x2Box_ = nullptr;
     QLabel* verdict_ = nullptr;

@@ -458,6 +458,31 @@ private slots:
         QCOMPARE(g->plot()->view().scaleX(), g->plot()->view().scaleY());
     }
 
+    // The verdicts (both optima and the range check) are read whole at every size the window
+    // allows; only the legend scrolls.
+    void verdictsStayInSightAtEverySize_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("the smallest window") << QSize(1, 1);
+        QTest::newRow("the default size") << QSize(1000, 640);
+    }
+
+    void verdictsStayInSightAtEverySize() {
+        QFETCH(QSize, size);
+        GraphWindow* g = graphOf(analysis::problems::textbookRow(4));
+        QVERIFY(g);
+        g->resize(size);
+        QCoreApplication::sendPostedEvents();
+        auto* verdicts = g->findChild<QLabel*>("verdicts");
+        QVERIFY(verdicts);
+        QVERIFY(verdicts->text().contains("Целочисленный ответ без неё"));
+        QVERIFY2(verdicts->height() >= verdicts->heightForWidth(verdicts->width()),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(verdicts->height())
+                                .arg(verdicts->heightForWidth(verdicts->width()))));
+        const QRect shown(verdicts->mapTo(g, QPoint()), verdicts->size());
+        QVERIFY(g->rect().contains(shown));
+    }
+
     // The boxes say how they read as the main window's boxes do: amber with the reading as the
     // tip, pink with the range when out of it.
     void checkBoxesShowTheirReading() {
