@@ -8,6 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QStorageInfo>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <optional>
 
@@ -86,6 +87,15 @@ std::optional<Cause> fromWindows(unsigned long error) {
     }
 }
 
+// Whether a new file can be made in the folder, tried: on Windows what QFileInfo reports leaves
+// out the folder's permissions (its access list), and the error code of the failed open is gone
+// by the time Qt returns.
+bool takesNewFiles(const QFileInfo& folder) {
+    QTemporaryFile probe(
+        QDir(folder.absoluteFilePath()).filePath(QStringLiteral("zentravik-XXXXXX")));
+    return probe.open();
+}
+
 // Where the codes say nothing, the folder and the disk as they are now.
 std::optional<Cause> fromState(const SaveFault& fault, const QFileInfo& target) {
     const QFileInfo folder(target.absolutePath());
@@ -100,6 +110,9 @@ std::optional<Cause> fromState(const SaveFault& fault, const QFileInfo& target) 
     const QStorageInfo disk(folder.absoluteFilePath());
     if (disk.isValid() && disk.isReadOnly()) {
         return Cause::ReadOnly;
+    }
+    if (fault.qtError == QFileDevice::OpenError && !takesNewFiles(folder)) {
+        return Cause::NoRight;
     }
     if ((fault.qtError == QFileDevice::WriteError || fault.qtError == QFileDevice::ResizeError) &&
         disk.isValid() && disk.bytesAvailable() < fault.bytesTried + 65536) {
