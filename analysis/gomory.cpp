@@ -725,10 +725,10 @@ std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t,
     for (std::size_t i = 0; i < cells.size(); ++i) {
         std::string line = padRight(cells[i][0], w[0]);
         for (std::size_t j = 1; j < cells[i].size(); ++j) {
-            line += "  " + padLeft(cells[i][j], w[j]);
+            line += " " + padLeft(cells[i][j], w[j]);
         }
         if (t.cutRow && i == static_cast<std::size_t>(*t.cutRow) + 1) {
-            line += "  *";
+            line += " *";
         }
         lines.push_back(line);
     }

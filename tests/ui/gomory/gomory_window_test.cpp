@@ -177,13 +177,12 @@ private slots:
         const QString marked = marks.front().cursor.selectedText();
         QVERIFY2(marked.startsWith(QStringLiteral("Симплекс-метод: наименьшая оценка Δ = -31/3")),
                  qPrintable(marked));
-        QVERIFY(
-            marked.contains(QStringLiteral("x2     10    7/2   0   1   7/22   1/22   0   0  *")));
+        QVERIFY(marked.contains(QStringLiteral("x2    10   7/2  0  1  7/22  1/22  0  0 *")));
         QVERIFY(marked.endsWith(QStringLiteral("x6 = 13/2 ({b} = 1/2).")));
         QVERIFY(g->tableTitle()->text().contains(QStringLiteral("таблица оптимальна, Z = 133/2")));
 
         QTextBlock row = g->protocolBox()->document()->firstBlock();
-        while (row.isValid() && !row.text().startsWith(QStringLiteral("x8      0  -4/7"))) {
+        while (row.isValid() && !row.text().startsWith(QStringLiteral("x8     0 -4/7"))) {
             row = row.next();
         }
         QVERIFY(row.isValid());
@@ -232,7 +231,7 @@ private slots:
         QTest::mouseClick(g->button("copy"), Qt::LeftButton);
         const QString copied = QApplication::clipboard()->text();
         QVERIFY(copied.startsWith(QStringLiteral("Задача: max Z = 7x1 + 10x2")));
-        QVERIFY(copied.contains(QStringLiteral("x3      0   6  -1  [3]   1   0   0   0")));
+        QVERIFY(copied.contains(QStringLiteral("x3     0  6 -1 [3]  1  0  0  0")));
         QVERIFY(copied.contains(QStringLiteral("В переменных задачи: x1 + x2 <= 7.")));
         QVERIFY(copied.endsWith(QStringLiteral("отсечений: 2.")));
 
