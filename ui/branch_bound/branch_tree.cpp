@@ -201,7 +201,8 @@ void BranchTree::showStep(int step, int node) {
 }
 
 void BranchTree::setZoom(double zoom) {
-    zoom = std::clamp(zoom, 0.05, 4.0);
+    // Out far enough to see the whole tree, however deep.
+    zoom = std::clamp(zoom, std::min(0.05, fitZoom()), 4.0);
     const QPointF centre = toScene(QPointF(viewport()->rect().center()));
     zoom_ = zoom;
     updateBars();
@@ -209,14 +210,20 @@ void BranchTree::setZoom(double zoom) {
     viewport()->update();
 }
 
+double BranchTree::fitZoom() const {
+    if (scene_.empty()) {
+        return 1;
+    }
+    const QRectF b = scene_.bounds();
+    return std::min(viewport()->width() / b.width(), viewport()->height() / b.height());
+}
+
 void BranchTree::fit() {
     if (scene_.empty()) {
         return;
     }
-    const QRectF b = scene_.bounds();
-    const double z = std::min(viewport()->width() / b.width(), viewport()->height() / b.height());
-    setZoom(std::min(1.0, z));
-    centreOn(b.center());
+    setZoom(std::min(1.0, fitZoom()));
+    centreOn(scene_.bounds().center());
 }
 
 QPoint BranchTree::nodePoint(int number) const {

@@ -33,7 +33,7 @@ public:
     // (0: the whole tree): subproblems solved later are pale, those not yet created hidden.
     void paint(QPainter& painter, const QRectF& visible, int step, int selected) const;
 
-    static constexpr double nodeWidth = 104;
+    static constexpr double nodeWidth = 128;
     static constexpr double nodeHeight = 42;
 
 private:
@@ -73,6 +73,8 @@ protected:
 
 private:
     void updateBars();
+    // The zoom at which the whole tree fills the view.
+    double fitZoom() const;
     QPointF toScene(QPointF viewport) const;
     void centreOn(QPointF scene);
 

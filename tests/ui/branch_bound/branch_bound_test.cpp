@@ -274,6 +274,28 @@ private slots:
         QCOMPARE(b->stepCount(), 9);
     }
 
+    void zeroFitsADeepTree() {
+        // 1/3 <= x1 - x2 <= 2/3 holds at no whole point: a path of 500 levels.
+        BranchBoundWindow* b = stepsOf({.Mx1 = 1,
+                                        .Mx2 = 1,
+                                        .f1 = {3, -3},
+                                        .f2 = {-3, 3},
+                                        .fl = {2, -1},
+                                        .x1r = {0, 250},
+                                        .x2r = {0, 250}});
+        QVERIFY(b);
+        BranchTree* tree = b->tree();
+        const int last = static_cast<int>(b->result()->nodes.size());
+        QVERIFY(last > 1000);
+        tree->setFocus();
+        QTest::keyClick(tree, Qt::Key_0);
+        const QRect seen = tree->viewport()->rect();
+        QVERIFY(seen.contains(tree->nodePoint(1)));
+        QVERIFY(seen.contains(tree->nodePoint(last)));
+        QTest::keyClick(tree, Qt::Key_Plus);
+        QVERIFY(tree->zoom() > 0);
+    }
+
     void rulesChangeTheTree() {
         BranchBoundWindow* b = stepsOf(rounding);
         QVERIFY(b);
