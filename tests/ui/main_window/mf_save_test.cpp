@@ -1,6 +1,7 @@
 // Saving the report from the main window: when it is offered, the bytes written, the dialog,
 // and failures that leave the old file as it was.
 #include "tests/ui/main_window/main_window_test.h"
+#include "tests/ui/support/save_failure.h"
 #include "ui/shared/save_report.h"
 
 #include <QAction>
@@ -11,9 +12,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <csignal>
-#include <sys/resource.h>
-#include <unistd.h>
 
 using namespace zv;
 using namespace zv::ui;
@@ -38,47 +36,6 @@ QByteArray expectedFile(MF* w) {
     return QByteArray::fromStdString(targetText(w, "txt_out") + "\r\n\r\n" +
                                      targetText(w, "txt_answ") + "\r\n");
 }
-
-// The ways a save can fail; each must leave the old file as it was.
-enum class SaveFailure { RefusedFolder, WriteFailsMidway };
-
-// Sets the failure up for as long as it lives. Root may write anywhere, so a refused folder is
-// tried as an ordinary user; a write that fails midway is a file-size limit of the process.
-class FailureScope {
-public:
-    FailureScope(SaveFailure failure, const QString& folder) : failure_(failure) {
-        if (failure_ == SaveFailure::RefusedFolder) {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                              QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-            if (geteuid() == 0) {
-                dropped_ = seteuid(65534) == 0;
-            }
-        } else {
-            getrlimit(RLIMIT_FSIZE, &saved_);
-            rlimit small = saved_;
-            small.rlim_cur = 1 << 20;
-            setrlimit(RLIMIT_FSIZE, &small);
-            oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        }
-    }
-    ~FailureScope() {
-        if (dropped_) {
-            (void)seteuid(0);
-        }
-        if (failure_ == SaveFailure::WriteFailsMidway) {
-            setrlimit(RLIMIT_FSIZE, &saved_);
-            std::signal(SIGXFSZ, oldHandler_);
-        }
-    }
-    FailureScope(const FailureScope&) = delete;
-    FailureScope& operator=(const FailureScope&) = delete;
-
-private:
-    SaveFailure failure_;
-    bool dropped_ = false;
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -185,9 +142,9 @@ private slots:
         QTest::addColumn<int>("failure");
         QTest::addColumn<QString>("reason");
         QTest::newRow("refused folder")
-            << int(SaveFailure::RefusedFolder) << QStringLiteral("нет права на запись в папку");
+            << int(Failure::RefusedFolder) << QStringLiteral("нет права на запись в папку");
         QTest::newRow("write fails midway")
-            << int(SaveFailure::WriteFailsMidway) << QStringLiteral("файл больше, чем разрешено");
+            << int(Failure::FileSizeLimit) << QStringLiteral("файл больше, чем разрешено");
     }
 
     void failedSaveKeepsTheOldFile() {
@@ -214,7 +171,7 @@ private slots:
         });
         bool saved = true;
         {
-            const FailureScope scope(static_cast<SaveFailure>(failure), folder);
+            const FailureScope scope(static_cast<Failure>(failure), folder);
             saved = w->saveReportTo(path);
         }
         QVERIFY(!saved);
