@@ -211,7 +211,7 @@ void GraphWindow::restoreLayout() {
     resize(1000, 640);
     splitter_->setSizes({660, 340});
     const QSettings stored = settings();
-    restoreGeometry(stored.value(geometryKey).toByteArray());
+    remembered_ = restoreGeometry(stored.value(geometryKey).toByteArray());
     splitter_->restoreState(stored.value(splitterKey).toByteArray());
     fitOnScreen();
 }
@@ -270,6 +270,32 @@ void GraphWindow::fitOnScreen() {
             move(left, top);
         }
     }
+}
+
+void GraphWindow::placeBeside(const QWidget* other) {
+    if (remembered_ || other == nullptr || other->screen() == nullptr) {
+        return; // a place the user chose is kept
+    }
+    const QRect available = other->screen()->availableGeometry();
+    const QRect beside = other->frameGeometry();
+    // The frame is unknown before the window manager draws it: a title bar of about two lines.
+    const int border = 4;
+    const QSize frame(2 * border, 2 * fontMetrics().height() + 2 * border);
+    const int right = available.right() - beside.right();
+    const int left = beside.left() - available.left();
+    const int room = std::max(right, left) - frame.width();
+    if (room < minimumSizeHint().width()) {
+        return; // no room beside it: the window manager places the window
+    }
+    if (room < width()) {
+        resize(room, height());
+    }
+    const int outerWidth = width() + frame.width();
+    const int x = right >= left ? beside.right() + 1 : beside.left() - outerWidth;
+    const int y =
+        std::clamp(beside.top(), available.top(),
+                   std::max(available.top(), available.bottom() + 1 - height() - frame.height()));
+    move(x, y);
 }
 
 void GraphWindow::showEvent(QShowEvent* event) {

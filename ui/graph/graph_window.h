@@ -37,6 +37,9 @@ public:
     ~GraphWindow() override;
 
     void showRun(const GraphRun& run);
+    // Before the first show: beside `other` (the main window) where the screen has room, so
+    // that a student types and looks at once; a remembered place is kept.
+    void placeBeside(const QWidget* other);
     // What another method draws over the picture until the next run or the next call; an empty
     // list is the full picture again.
     void setOverlays(std::vector<analysis::Overlay> overlays);
@@ -82,6 +85,7 @@ private:
     QLineEdit* x2Box_ = nullptr;
     QLabel* verdict_ = nullptr;
     QCheckBox* equalScales_ = nullptr;
+    bool remembered_ = false;
     // Where "Сохранить как…" last wrote, where it opens next.
     QString lastSavePath_;
 };

@@ -300,6 +300,7 @@ void MF::openGraph() {
     if (!graph_) {
         graph_ = new GraphWindow();
         graph_->showRun(graphRun_);
+        graph_->placeBeside(this);
     }
     graph_->show();
     graph_->raise();

@@ -31,6 +31,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QStorageInfo>
 #if ZENTRAVIK_HAS_SVG
@@ -481,6 +482,26 @@ private slots:
                                 .arg(verdicts->heightForWidth(verdicts->width()))));
         const QRect shown(verdicts->mapTo(g, QPoint()), verdicts->size());
         QVERIFY(g->rect().contains(shown));
+    }
+
+    // With no remembered place, the graph opens beside the main window where the screen has room.
+    void opensBesideTheMainWindow() {
+        QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik")).remove("graph");
+        MF* w = openWindow();
+        QVERIFY(w);
+        const QRect available = w->screen()->availableGeometry();
+        w->move(available.topLeft());
+        GraphWindow* g = openGraph();
+        QVERIFY(g);
+        const QRect main = w->frameGeometry();
+        if (available.right() - main.right() < g->minimumSizeHint().width() + 8) {
+            QSKIP("the screen has no room beside the main window");
+        }
+        QVERIFY2(g->frameGeometry().left() > main.right(),
+                 qPrintable(QStringLiteral("graph at %1, main window to %2")
+                                .arg(g->frameGeometry().left())
+                                .arg(main.right())));
+        QVERIFY(available.contains(g->geometry()));
     }
 
     // The boxes say how they read as the main window's boxes do: amber with the reading as the
