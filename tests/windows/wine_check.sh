@@ -67,7 +67,13 @@ done
 zv_need xvfb openbox xdotool xclip imagemagick
 linux_bin=${ZENTRAVIK_LINUX_BIN:-build/release/ui/zentravik}
 if [[ ! -x $linux_bin ]]; then
-    zv_build release
+    # As tools/run.sh: a build that tools/test.sh made is used as it is, a new one is the program's.
+    zv_need "${zv_run_packages[@]}"
+    if [[ -f build/release/build.ninja ]]; then
+        zv_build release
+    else
+        zv_build release ZENTRAVIK_TESTS=OFF ZENTRAVIK_BENCH=OFF
+    fi
 fi
 display=:${ZENTRAVIK_DISPLAY:-41}
 Xvfb "$display" -screen 0 1280x900x24 -nolisten tcp >/dev/null 2>&1 &
