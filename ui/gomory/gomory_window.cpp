@@ -85,7 +85,8 @@ public:
                            table_->pivot->column == column - fixedColumns;
         switch (role) {
         case Qt::DisplayRole:
-            return texts_[static_cast<std::size_t>(row * columns_ + column)];
+            return texts_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+                          static_cast<std::size_t>(column)];
         case Qt::TextAlignmentRole:
             return static_cast<int>((column == 0 ? Qt::AlignLeft : Qt::AlignRight) |
                                     Qt::AlignVCenter);
