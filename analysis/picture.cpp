@@ -165,6 +165,7 @@ Picture describe(RunFacts run) {
     pic.gradient[1] = q.Mx2;
     pic.summary = texts::summary(pic.run, *pic.analysis);
     pic.verdicts = texts::verdicts(pic.run, *pic.analysis);
+    pic.corners = texts::corners(*pic.analysis);
     pic.legend = texts::legend();
     describeContinuous(pic);
     if (pic.showsOptimum()) {

@@ -129,6 +129,7 @@ struct Picture {
     // before the legend, and the legend is its lines without their heading.
     std::string summary;
     std::string verdicts;
+    std::string corners;
     std::string legend;
 
     // Lattice points of the range are feasible or not by both constraints, exactly.

@@ -82,6 +82,42 @@ std::string pointWithDecimals(const Point& p) {
     return p.text() + " ≈ (" + coordinate(p.x1) + "; " + coordinate(p.x2) + ")";
 }
 
+// The graphical method as a course writes it down: each line's intercepts with the axes, then
+// the region's corners with the objective at each, the optimal ones marked.
+std::string cornersTable(const Analysis& a) {
+    const Parameters& q = a.parameters;
+    std::string out = "Графический метод:";
+    const std::pair<std::int64_t, std::int64_t> lines[] = {{q.f1.first, q.f1.second},
+                                                           {q.f2.first, q.f2.second}};
+    const std::int64_t limits[] = {q.fl.first, q.fl.second};
+    for (std::size_t k = 0; k < 2; ++k) {
+        const auto [a1, a2] = lines[k];
+        if (a1 == 0 && a2 == 0) {
+            continue;
+        }
+        out += "\nлиния " + formatPlain(static_cast<std::int64_t>(k) + 1) + ":";
+        if (a1 != 0) {
+            out += " ось x1 в " + pointWithDecimals(Point{Rational(limits[k], a1), 0});
+        }
+        if (a2 != 0) {
+            out += std::string(a1 != 0 ? "," : "") + " ось x2 в " +
+                   pointWithDecimals(Point{0, Rational(limits[k], a2)});
+        }
+        out += ";";
+    }
+    if (a.region.vertices.empty()) {
+        return out;
+    }
+    out += "\nвершины области и ЦФ в них:";
+    for (const Point& v : a.region.vertices) {
+        const Rational value = valueAt(q.Mx1, q.Mx2, v);
+        const bool best = a.optimum && value == a.optimum->value;
+        out += "\n" + pointWithDecimals(v) + ": ЦФ = " + valueText(value) +
+               (best ? " — максимум" : "");
+    }
+    return out;
+}
+
 std::string continuousSummary(const Analysis& a) {
     if (!a.optimum) {
         return "Область пуста: ограничения и диапазон не имеют общих точек.";
@@ -168,8 +204,13 @@ std::string legend() {
            "пунктирное кольцо — лучшая точка за границей диапазона, сплошное — лучшая целая.";
 }
 
+std::string corners(const Analysis& analysis) {
+    return cornersTable(analysis);
+}
+
 std::string summary(const RunFacts& run, const Analysis& analysis) {
-    return verdicts(run, analysis) + "\n\n" + legendHeading() + "\n" + legend();
+    return verdicts(run, analysis) + "\n\n" + corners(analysis) + "\n\n" + legendHeading() + "\n" +
+           legend();
 }
 
 std::string cutSentence(const std::string& edge, CutKind kind, bool atLimit) {

@@ -29,6 +29,9 @@ std::string clearedSummary();
 // The panel: the run's answer, the continuous optimum and the range check (the verdicts), then
 // the legend under its heading.
 std::string verdicts(const RunFacts& run, const Analysis& analysis);
+// The graphical method written down: each line's intercepts, the corners with the objective at
+// each, the optimal ones marked.
+std::string corners(const Analysis& analysis);
 std::string legendHeading();
 std::string legend();
 std::string summary(const RunFacts& run, const Analysis& analysis);

@@ -131,6 +131,28 @@ TEST(PictureSummary, SaysWhatTheIntegerProblemGainsWithoutTheEdge) {
         << pic.summary;
 }
 
+// The rounding mistake: 6x1 + 4x2 <= 24 meets the axes at (4; 0) and (0; 6); the corner (4; 0)
+// gives 20, (3; 3/2) the maximum 21.
+TEST(PictureCorners, AreWrittenAsTheGraphicalMethodWritesThem) {
+    const Parameters rounding{.Mx1 = 5,
+                              .Mx2 = 4,
+                              .f1 = {6, 4},
+                              .f2 = {1, 2},
+                              .fl = {24, 6},
+                              .x1r = {0, 6},
+                              .x2r = {0, 6}};
+    const Picture pic = describe(solved(rounding, 20, {{4, 0}}));
+    EXPECT_EQ(pic.corners, "Графический метод:\n"
+                           "линия 1: ось x1 в (4; 0), ось x2 в (0; 6);\n"
+                           "линия 2: ось x1 в (6; 0), ось x2 в (0; 3);\n"
+                           "вершины области и ЦФ в них:\n"
+                           "(0; 0): ЦФ = 0\n"
+                           "(4; 0): ЦФ = 20\n"
+                           "(3; 3/2): ЦФ = 21 — максимум\n"
+                           "(0; 3): ЦФ = 12");
+    EXPECT_NE(pic.summary.find(pic.corners), std::string::npos);
+}
+
 TEST(PictureHome, OfOnePointShowsWholeUnitsAroundIt) {
     const Parameters one{.Mx1 = 1, .Mx2 = 1, .fl = {10, 10}, .x1r = {2, 2}, .x2r = {3, 3}};
     const Area home = describe(solved(one, 5, {{2, 3}})).home;

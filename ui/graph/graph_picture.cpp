@@ -34,7 +34,8 @@ QString GraphPicture::legend() const {
     if (picture_.legend.empty()) {
         return {};
     }
-    return qs(analysis::texts::legendHeading() + "\n" + picture_.legend);
+    return qs(picture_.corners + "\n\n" + analysis::texts::legendHeading() + "\n" +
+              picture_.legend);
 }
 
 std::optional<analysis::PointCheck> GraphPicture::check(std::int16_t x1, std::int16_t x2) const {
