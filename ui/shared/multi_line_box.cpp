@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextLayout>
+#include <algorithm>
 
 namespace zv::ui {
 namespace {
@@ -38,24 +39,13 @@ bool holdsWideWord(const QString& text) {
     return false;
 }
 
-} // namespace
-
-MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
-    connect(document(), &QTextDocument::contentsChange, this, &MultiLineBox::onContentsChange);
-    countSoon_.setSingleShot(true);
-    countSoon_.setInterval(0);
-    connect(&countSoon_, &QTimer::timeout, this, &MultiLineBox::countLines);
-}
-
-void MultiLineBox::setRunText(std::string_view utf8) {
-    QString text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-    // One pass turns line ends into separators, a paragraph's after every fiftieth line and a
-    // line's elsewhere, and looks for a word wider than the box. Every character Qt's own
-    // setPlainText takes for a paragraph end is a line end here.
+// Turns every line end of `text` into a separator, a paragraph's after every fiftieth line
+// (counting on from `lines`) and a line's elsewhere; tells whether a word is wider than a box.
+// Every character Qt's own setPlainText takes for a paragraph end is a line end here.
+bool separate(QString& text, int& lines) {
     QChar* out = text.data();
     const QChar* in = out;
     const QChar* const end = in + text.size();
-    int lines = 1;
     qsizetype lineLength = 0;
     qsizetype run = 0;    // characters since the last blank, once a line is that long
     bool closely = false; // the line is long enough to hold a word wider than the box
@@ -68,8 +58,8 @@ void MultiLineBox::setRunText(std::string_view utf8) {
             if (u == u'\r' && in != end && *in == QLatin1Char('\n')) {
                 ++in;
             }
-            c = lines % linesPerParagraph == 0 ? QChar(QChar::ParagraphSeparator)
-                                               : QChar(QChar::LineSeparator);
+            c = lines % MultiLineBox::linesPerParagraph == 0 ? QChar(QChar::ParagraphSeparator)
+                                                             : QChar(QChar::LineSeparator);
             ++lines;
             lineLength = 0;
             closely = false;
@@ -89,18 +79,150 @@ void MultiLineBox::setRunText(std::string_view utf8) {
         *out++ = c;
     }
     text.truncate(out - text.constData());
+    return wide;
+}
+
+// Where the line end that ends the `count`-th line from `from` begins, or the end of `text`.
+std::size_t afterLines(std::string_view text, std::size_t from, int count) {
+    std::size_t at = from;
+    while (count > 0) {
+        at = text.find_first_of("\r\n", at);
+        if (at == std::string_view::npos) {
+            return text.size();
+        }
+        if (--count > 0) {
+            at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+        }
+    }
+    return at;
+}
+
+// Line ends from `from` on, a CR LF one of them.
+int lineEndsIn(std::string_view text, std::size_t from) {
+    const std::string_view rest = text.substr(from);
+    auto ends = static_cast<int>(std::count(rest.begin(), rest.end(), '\n'));
+    for (std::size_t at = rest.find('\r'); at != std::string_view::npos;
+         at = rest.find('\r', at + 1)) {
+        if (at + 1 == rest.size() || rest[at + 1] != '\n') {
+            ++ends;
+        }
+    }
+    return ends;
+}
+
+// The first piece of a run's text fills more than a screen; the rest follows from the event
+// loop in pieces, each turn stopping after this long, so the window never stands still long.
+constexpr int firstLines = 4 * MultiLineBox::linesPerParagraph;
+constexpr int pieceLines = 10 * MultiLineBox::linesPerParagraph;
+constexpr qint64 turnNanoseconds = 4'000'000;
+
+} // namespace
+
+MultiLineBox::MultiLineBox(QWidget* parent) : QPlainTextEdit(parent) {
+    connect(document(), &QTextDocument::contentsChange, this, &MultiLineBox::onContentsChange);
+    countSoon_.setSingleShot(true);
+    countSoon_.setInterval(0);
+    connect(&countSoon_, &QTimer::timeout, this, &MultiLineBox::countLines);
+    fillSoon_.setSingleShot(true);
+    fillSoon_.setInterval(0);
+    connect(&fillSoon_, &QTimer::timeout, this, [this] { fillStep(false); });
+    // Whatever the user does with the scroll bar, the whole text is there first.
+    connect(verticalScrollBar(), &QScrollBar::actionTriggered, this, &MultiLineBox::finishFill);
+}
+
+void MultiLineBox::setRunText(std::string utf8) {
+    cancelFill();
+    fill_ = std::move(utf8);
+    const std::size_t cut = afterLines(fill_, 0, firstLines);
+    QString text = QString::fromUtf8(fill_.data(), static_cast<qsizetype>(cut));
+    int lines = 1;
+    const bool wide = separate(text, lines);
+    fillAt_ = cut;
+    fillLines_ = lines;
+    fillRest_ = cut == fill_.size() ? 0 : lineEndsIn(fill_, cut);
     filling_ = true;
     fillHasWideWord_ = wide;
-    severalLines_ = lines > 1;
+    severalLines_ = lines > 1 || fillRest_ > 0;
     setPlainText(text);
     filling_ = false;
     blocks_ = document()->blockCount();
-    // Every paragraph holds fifty lines but the last: counted without reading them again.
+    if (fillRest_ == 0) {
+        fill_ = std::string();
+    } else {
+        undoWas_ = document()->isUndoRedoEnabled();
+        document()->setUndoRedoEnabled(false); // the run's text is one step, as setPlainText's
+        fillSoon_.start();
+    }
+    countFilled(document()->begin());
+}
+
+void MultiLineBox::fillStep(bool whole) {
+    if (fill_.empty()) {
+        return;
+    }
+    QElapsedTimer turn;
+    turn.start();
+    const bool wasModified = document()->isModified();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    const QTextBlock last = end.block();
+    bool wide = false;
+    do {
+        const std::size_t cut = afterLines(fill_, fillAt_ + 1, pieceLines);
+        QString piece =
+            QString::fromUtf8(fill_.data() + fillAt_, static_cast<qsizetype>(cut - fillAt_));
+        const int before = fillLines_;
+        wide = separate(piece, fillLines_) || wide;
+        fillRest_ -= fillLines_ - before;
+        fillAt_ = cut;
+        filling_ = true;
+        end.insertText(piece);
+        filling_ = false;
+    } while (fillAt_ < fill_.size() && (whole || turn.nsecsElapsed() < turnNanoseconds));
+    if (wide) {
+        fillHasWideWord_ = true;
+        setWordWrapMode(QTextOption::WrapAnywhere);
+    }
+    blocks_ = document()->blockCount();
+    if (fillAt_ == fill_.size()) {
+        fillRest_ = 0;
+        cancelFill();
+    } else {
+        fillSoon_.start();
+    }
+    document()->setModified(wasModified);
+    countFilled(last);
+}
+
+void MultiLineBox::finishFill() {
+    fillStep(true);
+}
+
+void MultiLineBox::cancelFill() {
+    fillSoon_.stop();
+    if (!fill_.empty()) {
+        fill_ = std::string();
+        fillRest_ = 0;
+        document()->setUndoRedoEnabled(undoWas_);
+    }
+}
+
+// A paragraph not laid out holds as many lines as it has separators and one; the last, which
+// Qt lays out to find the scroll bar's page, also holds the lines still to come, so the scroll
+// bar is right from the first paint.
+void MultiLineBox::countFilled(QTextBlock from) {
     bool counted = false;
-    for (QTextBlock block = document()->begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = from; block.isValid(); block = block.next()) {
+        const bool last = !block.next().isValid();
+        const int laidOut = block.layout()->lineCount();
+        if (laidOut != 0 && !last) {
+            continue;
+        }
         const int held =
-            block.next().isValid() ? linesPerParagraph : (lines - 1) % linesPerParagraph + 1;
-        if (block.layout()->lineCount() == 0 && block.lineCount() != held) {
+            (laidOut != 0 ? laidOut
+                          : static_cast<int>(block.text().count(QChar::LineSeparator)) + 1) +
+            (last ? fillRest_ : 0);
+        if (block.lineCount() != held) {
             block.setLineCount(held);
             counted = true;
         }
@@ -195,6 +317,7 @@ QMouseEvent movedBy(const QMouseEvent* e, qreal dy) {
 } // namespace
 
 void MultiLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    finishFill();
     QMouseEvent placed = movedBy(event, lineShift());
     const int at = cursorForPosition(placed.position().toPoint()).position();
     QPlainTextEdit::mouseDoubleClickEvent(&placed);
@@ -216,6 +339,7 @@ void MultiLineBox::mouseDoubleClickEvent(QMouseEvent* event) {
 // paragraph; here the line is selected instead, and the view stays where Qt leaves it with a
 // paragraph per line.
 void MultiLineBox::mousePressEvent(QMouseEvent* event) {
+    finishFill();
     const bool triple = event->button() == Qt::LeftButton && doubleClicked_.isValid() &&
                         !doubleClicked_.hasExpired(QApplication::doubleClickInterval()) &&
                         (event->position().toPoint() - doubleClickedAt_).manhattanLength() <
@@ -276,6 +400,7 @@ void MultiLineBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void MultiLineBox::keyPressEvent(QKeyEvent* event) {
+    finishFill();
     if (!severalLines_) {
         QPlainTextEdit::keyPressEvent(event);
         return;
@@ -343,7 +468,25 @@ void MultiLineBox::keyPressEvent(QKeyEvent* event) {
 // Qt counts every paragraph as one line again when the width changes, and sets the scroll bar
 // by those counts before this box can count the lines: the view goes back to the line it
 // showed, as with a paragraph per line.
+void MultiLineBox::contextMenuEvent(QContextMenuEvent* event) {
+    finishFill();
+    QPlainTextEdit::contextMenuEvent(event);
+}
+
+void MultiLineBox::wheelEvent(QWheelEvent* event) {
+    finishFill();
+    QPlainTextEdit::wheelEvent(event);
+}
+
+void MultiLineBox::inputMethodEvent(QInputMethodEvent* event) {
+    finishFill();
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
 void MultiLineBox::resizeEvent(QResizeEvent* event) {
+    if (event->oldSize().width() != event->size().width()) {
+        finishFill(); // lines are counted again from the whole text
+    }
     if (!severalLines_ || event->oldSize().width() == event->size().width()) {
         QPlainTextEdit::resizeEvent(event);
         return;
@@ -372,6 +515,7 @@ void MultiLineBox::onContentsChange(int position, int /*removed*/, int added) {
     blocks_ = document()->blockCount();
     const bool whole = position == 0 && added >= document()->characterCount() - 1;
     if (whole) {
+        cancelFill(); // the text is replaced: what was still to come of the old one is dropped
         severalLines_ = false;
         setWordWrapMode(holdsWideWord(document()->toPlainText())
                             ? QTextOption::WrapAnywhere
@@ -415,6 +559,7 @@ bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
 }
 
 void MultiLineBox::insertFromMimeData(const QMimeData* source) {
+    finishFill();
     if (offersNothing(source)) {
         return;
     }
@@ -448,6 +593,12 @@ void MultiLineBox::noticeCutPaste(qsizetype offered) {
         qs(texts::pasteCut).arg(russian.toString(pasteLimit), russian.toString(offered)), this);
     notice->setObjectName(QStringLiteral("pasteNotice"));
     notice->open(); // the box keeps its text and the user goes on at once
+}
+
+void finishFill(QPlainTextEdit* edit) {
+    if (auto* box = qobject_cast<MultiLineBox*>(edit)) {
+        box->finishFill();
+    }
 }
 
 } // namespace zv::ui

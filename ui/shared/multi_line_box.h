@@ -2,8 +2,9 @@
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QTimer>
-#include <string_view>
+#include <string>
 #include <utility>
 
 namespace zv::ui {
@@ -31,8 +32,14 @@ public:
 
     explicit MultiLineBox(QWidget* parent = nullptr);
 
-    // Replaces the whole text as setPlainText does, every CR LF, LF or CR a line end.
-    void setRunText(std::string_view utf8);
+    // Replaces the whole text as setPlainText does, every CR LF, LF or CR a line end. A text of
+    // many lines is there as far as a screen and more when this returns, and the rest follows
+    // from the event loop in pieces too short to be felt; anything the user does with the box
+    // brings the rest at once, and a new text or a clear drops it.
+    void setRunText(std::string utf8);
+    // Puts the rest of a run's text into the box now.
+    void finishFill();
+    bool filled() const { return fill_.empty(); }
 
 protected:
     // A copy, and on X11 a selection, offers the selected text as plain text alone. Qt's own copy
@@ -49,7 +56,14 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+
 private:
+    void fillStep(bool whole);
+    void cancelFill();
+    void countFilled(QTextBlock from);
     void onContentsChange(int position, int removed, int added);
     void noticeCutPaste(qsizetype offered);
     // Gives every paragraph Qt has not laid out the number of lines it holds: Qt counts such a
@@ -66,7 +80,13 @@ private:
     // line; a mouse position is taken by this much lower, where the line would be.
     qreal lineShift() const;
 
-    bool filling_ = false; // setRunText is replacing the text
+    bool filling_ = false; // the box is putting a run's text in
+    std::string fill_;     // a run's text while its rest is still to come
+    std::size_t fillAt_ = 0;
+    int fillLines_ = 1; // lines of it in the box
+    int fillRest_ = 0;  // line ends still to come
+    bool undoWas_ = true;
+    QTimer fillSoon_;
     bool fillHasWideWord_ = false;
     bool severalLines_ = false; // a run's text of several lines, some paragraphs of many
     QTimer countSoon_; // paragraphs split or joined by an edit are counted after Qt counts them
@@ -76,5 +96,9 @@ private:
     bool selectingLines_ = false; // a drag after a triple click: it takes whole lines
     std::pair<int, int> firstLine_;
 };
+
+// Brings the whole text into `edit` if it is a box still filling; nothing on any other box.
+// For code that reads a box right after a run.
+void finishFill(QPlainTextEdit* edit);
 
 } // namespace zv::ui

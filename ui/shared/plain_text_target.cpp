@@ -3,9 +3,12 @@
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
 
+#include <utility>
+
 namespace zv::ui {
 
 std::string PlainTextTarget::text() const {
+    finishFill(edit_);
     QString text = edit_->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text.toStdString();
@@ -13,7 +16,7 @@ std::string PlainTextTarget::text() const {
 
 void PlainTextTarget::setText(std::string text) {
     if (auto* box = qobject_cast<MultiLineBox*>(edit_)) {
-        box->setRunText(text);
+        box->setRunText(std::move(text));
         return;
     }
     QString qtext = qs(text);

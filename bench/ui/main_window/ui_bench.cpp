@@ -127,6 +127,20 @@ void startUpCase(const char* self) {
                   "QMainWindow with one QLabel", 1.2, "MiB", 1.0 / 1024);
 }
 
+// Lets the window finish what a click left for its event loop, the boxes' texts filled in.
+void settle() {
+    const auto filling = [] {
+        const auto widgets = QApplication::allWidgets();
+        return std::any_of(widgets.begin(), widgets.end(), [](QWidget* w) {
+            auto* box = qobject_cast<ui::MultiLineBox*>(w);
+            return box != nullptr && !box->filled();
+        });
+    };
+    for (int turn = 0; turn < 5 || filling(); ++turn) {
+        QApplication::processEvents();
+    }
+}
+
 void solve(ui::MF* w, const Parameters& p) {
     for (int f = 0; f < fieldCount; ++f) {
         w->setFieldText(static_cast<Field>(f),
@@ -134,13 +148,7 @@ void solve(ui::MF* w, const Parameters& p) {
     }
     w->findChild<QPushButton*>("start")->click();
     w->repaint();
-}
-
-// Lets the window finish what a click left for its event loop.
-void settle() {
-    for (int turn = 0; turn < 5; ++turn) {
-        QApplication::processEvents();
-    }
+    settle();
 }
 
 void clickCase(const char* name, const Parameters& problem, double goal) {
@@ -183,7 +191,12 @@ double longestStall(const std::function<void()>& click, QWidget* w) {
         click();
         w->repaint();
     });
-    for (int turn = 0; turn < 5; ++turn) {
+    // Until the boxes hold their whole texts, and a few turns more.
+    const auto boxes = w->findChildren<ui::MultiLineBox*>();
+    const auto filled = [&] {
+        return std::all_of(boxes.begin(), boxes.end(), [](auto* b) { return b->filled(); });
+    };
+    for (int turn = 0; turn < 5 || (!filled() && turn < 10000); ++turn) {
         longest = std::max(longest, bench::seconds([] { QApplication::processEvents(); }));
     }
     return longest;

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 #include <memory>
 
@@ -198,18 +199,97 @@ class OutputBoxesTest : public test::MainWindowTest {
     Q_OBJECT
 
 private:
-    // The main window after a run of `p`, and its box called `name`.
-    MultiLineBox* afterRun(const Parameters& p, const char* name = "txt_out") {
+    // The main window after a run of `p`, and its box called `name`; its text whole unless
+    // `filled` is false, when the rest of a long text may still be coming.
+    MultiLineBox* afterRun(const Parameters& p, const char* name = "txt_out", bool filled = true) {
         if (openWindow() == nullptr) {
             return nullptr;
         }
         test::setProblem(window_, p);
         QTest::mouseClick(window_->findChild<QPushButton*>("start"), Qt::LeftButton);
+        auto* box = window_->findChild<MultiLineBox*>(QLatin1String(name));
+        if (!filled) {
+            return box;
+        }
         QApplication::processEvents();
-        return window_->findChild<MultiLineBox*>(QLatin1String(name));
+        finishFill(box);
+        return box;
+    }
+
+    static QString linesOf(const Parameters& problem) {
+        ProblemState state = test::makeState(problem);
+        StringTarget report;
+        StringTarget answer;
+        runEnumeration(state, report, answer);
+        QString lines = QString::fromStdString(report.text());
+        lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        return lines;
+    }
+
+    static void untilFilled(MultiLineBox* box) {
+        for (int turn = 0; turn < 10000 && !box->filled(); ++turn) {
+            QApplication::processEvents();
+        }
     }
 
 private slots:
+    // A long report comes in pieces from the event loop after the click; until it is all there
+    // the box behaves as if it were.
+    void whileFilling_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("left alone, the whole report comes") << "none";
+        QTest::newRow("a key typed at once goes before the whole report") << "key";
+        QTest::newRow("Clear drops what was still to come") << "clear";
+        QTest::newRow("a new run replaces what was still to come") << "run";
+        QTest::newRow("the wheel scrolls over the whole report") << "wheel";
+    }
+
+    void whileFilling() {
+        QFETCH(QString, action);
+        MultiLineBox* box = afterRun(longestReport, "txt_out", false);
+        QVERIFY(box);
+        QVERIFY(!box->filled());
+        const QString lines = linesOf(longestReport);
+        const int count = static_cast<int>(lines.count(QLatin1Char('\n'))) + 1;
+        QScrollBar* bar = box->verticalScrollBar();
+        QCOMPARE(bar->maximum() + bar->pageStep(), count);
+        QCOMPARE(bar->value(), 0);
+        if (action == QLatin1String("key")) {
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_5);
+            QCOMPARE(box->toPlainText(), QStringLiteral("5") + lines);
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(box->toPlainText(), lines);
+        } else if (action == QLatin1String("clear")) {
+            QTest::mouseClick(window_->findChild<QPushButton*>("clr"), Qt::LeftButton);
+            untilFilled(box);
+            QCOMPARE(box->toPlainText(), QString());
+        } else if (action == QLatin1String("run")) {
+            test::setProblem(window_, test::workedExample);
+            QTest::mouseClick(window_->findChild<QPushButton*>("start"), Qt::LeftButton);
+            untilFilled(box);
+            QCOMPARE(box->toPlainText(), linesOf(test::workedExample));
+        } else if (action == QLatin1String("wheel")) {
+            QWheelEvent wheel(QPointF(10, 10), box->viewport()->mapToGlobal(QPointF(10, 10)), {},
+                              QPoint(0, -120 * 1000), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(box->viewport(), &wheel);
+            QVERIFY(box->filled());
+            QCOMPARE(box->toPlainText(), lines);
+            box->verticalScrollBar()->setValue(0);
+            auto plain = plainLike(box);
+            for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(box), plain.get()}) {
+                QApplication::sendEvent(e->viewport(), &wheel);
+            }
+            COMPARE_SEEN(box, plain.get(), "scrolled by the wheel");
+        } else {
+            untilFilled(box);
+            QCOMPARE(box->toPlainText(), lines);
+            QCOMPARE(bar->maximum() + bar->pageStep(), count);
+        }
+        QVERIFY(box->filled());
+    }
+
     // The text read back, copied with Ctrl+A Ctrl+C and saved is the run's text, to the byte.
     void textGivenBack_data() {
         QTest::addColumn<Parameters>("problem");
@@ -224,7 +304,7 @@ private slots:
     void textGivenBack() {
         QFETCH(Parameters, problem);
         QFETCH(bool, whole);
-        MultiLineBox* out = afterRun(problem);
+        MultiLineBox* out = afterRun(problem, "txt_out", false);
         QVERIFY(out);
         auto* answ = window_->findChild<MultiLineBox*>("txt_answ");
         ProblemState state = test::makeState(problem);
@@ -531,6 +611,7 @@ private slots:
         COMPARE_SEEN(edit, plain.get(), "redone");
         // The next run takes the box back to its text, with nothing left to undo.
         QTest::mouseClick(window_->findChild<QPushButton*>("start"), Qt::LeftButton);
+        finishFill(edit);
         QCOMPARE(edit->toPlainText(), before);
         QVERIFY(!edit->document()->isUndoAvailable());
     }
