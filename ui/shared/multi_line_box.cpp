@@ -82,19 +82,19 @@ bool separate(QString& text, int& lines) {
     return wide;
 }
 
-// Where the line end that ends the `count`-th line from `from` begins, or the end of `text`.
+// Where the line end holding the `count`-th LF from `from` begins, or the end of `text`: never
+// between the CR and the LF of one line end, as long as `count` is two or more.
 std::size_t afterLines(std::string_view text, std::size_t from, int count) {
     std::size_t at = from;
-    while (count > 0) {
-        at = text.find_first_of("\r\n", at);
+    for (int seen = 1;; ++seen, ++at) {
+        at = text.find('\n', at);
         if (at == std::string_view::npos) {
             return text.size();
         }
-        if (--count > 0) {
-            at += text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+        if (seen == count) {
+            return text[at - 1] == '\r' ? at - 1 : at;
         }
     }
-    return at;
 }
 
 // Line ends from `from` on, a CR LF one of them.
@@ -113,8 +113,8 @@ int lineEndsIn(std::string_view text, std::size_t from) {
 // The first piece of a run's text fills more than a screen; the rest follows from the event
 // loop in pieces, each turn stopping after this long, so the window never stands still long.
 constexpr int firstLines = 4 * MultiLineBox::linesPerParagraph;
-constexpr int pieceLines = 10 * MultiLineBox::linesPerParagraph;
-constexpr qint64 turnNanoseconds = 4'000'000;
+constexpr int pieceLines = 100 * MultiLineBox::linesPerParagraph;
+constexpr qint64 turnNanoseconds = 8'000'000;
 
 } // namespace
 
@@ -166,6 +166,12 @@ void MultiLineBox::fillStep(bool whole) {
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     const QTextBlock last = end.block();
+    // The text goes in below the view: Qt would repaint the whole view and find the scroll bar
+    // again after every piece. Both are done once, below.
+    const bool lastInView =
+        blockBoundingGeometry(last).translated(contentOffset()).top() < viewport()->height();
+    auto* const layout = document()->documentLayout();
+    layout->blockSignals(true);
     bool wide = false;
     do {
         const std::size_t cut = afterLines(fill_, fillAt_ + 1, pieceLines);
@@ -179,6 +185,10 @@ void MultiLineBox::fillStep(bool whole) {
         end.insertText(piece);
         filling_ = false;
     } while (fillAt_ < fill_.size() && (whole || turn.nsecsElapsed() < turnNanoseconds));
+    layout->blockSignals(false);
+    if (lastInView) {
+        viewport()->update();
+    }
     if (wide) {
         fillHasWideWord_ = true;
         setWordWrapMode(QTextOption::WrapAnywhere);
@@ -192,6 +202,7 @@ void MultiLineBox::fillStep(bool whole) {
     }
     document()->setModified(wasModified);
     countFilled(last);
+    emit layout->documentSizeChanged(layout->documentSize());
 }
 
 void MultiLineBox::finishFill() {
@@ -210,7 +221,7 @@ void MultiLineBox::cancelFill() {
 // A paragraph not laid out holds as many lines as it has separators and one; the last, which
 // Qt lays out to find the scroll bar's page, also holds the lines still to come, so the scroll
 // bar is right from the first paint.
-void MultiLineBox::countFilled(QTextBlock from) {
+void MultiLineBox::countFilled(const QTextBlock& from) {
     bool counted = false;
     for (QTextBlock block = from; block.isValid(); block = block.next()) {
         const bool last = !block.next().isValid();

@@ -63,7 +63,7 @@ protected:
 private:
     void fillStep(bool whole);
     void cancelFill();
-    void countFilled(QTextBlock from);
+    void countFilled(const QTextBlock& from);
     void onContentsChange(int position, int removed, int added);
     void noticeCutPaste(qsizetype offered);
     // Gives every paragraph Qt has not laid out the number of lines it holds: Qt counts such a
