@@ -121,6 +121,8 @@ std::vector<RangeCut> rangeCuts(const Parameters& p,
                                RangeEdge::x2Upper};
     const std::int16_t bounds[] = {p.x1r.first, p.x1r.second, p.x2r.first, p.x2r.second};
     std::vector<RangeCut> cuts;
+    // The range's own integer optimum, found once and only when some edge needs it.
+    std::optional<std::optional<IntegerOptimum>> inBox;
     for (std::size_t e = 0; e < 4; ++e) {
         const bool lower = e % 2 == 0;
         if (lower && bounds[e] == 0) {
@@ -150,14 +152,27 @@ std::vector<RangeCut> rangeCuts(const Parameters& p,
             std::string text = edgeText(edges[e], bounds[e]);
             // Neither end of the 16-bit range can move further out.
             const bool atLimit = bounds[e] == (lower ? -32768 : 32767);
-            std::string sentence = texts::cutSentence(text, *kind, atLimit);
             std::optional<IntegerOptimum> integer;
+            texts::WidenAdvice advice = texts::WidenAdvice::AtLimit;
             if (!atLimit) {
                 Box wide = box;
                 std::int64_t* const ends[] = {&wide.x1min, &wide.x1max, &wide.x2min, &wide.x2max};
                 *ends[e] = !lower ? 32767 : bounds[e] > 0 ? 0 : -32768;
                 integer = integerOptimum(p, wide);
+                // The continuous gain may lie between lattice points: advise widening only
+                // where the enumeration's own answer grows.
+                if (!integer) {
+                    advice = texts::WidenAdvice::NoLatticePoint;
+                } else {
+                    if (!inBox) {
+                        inBox = integerOptimum(p, box);
+                    }
+                    advice = *inBox && (*inBox)->value >= integer->value
+                                 ? texts::WidenAdvice::NoIntegerGain
+                                 : texts::WidenAdvice::Widen;
+                }
             }
+            std::string sentence = texts::cutSentence(text, *kind, advice);
             cuts.push_back({edges[e], bounds[e], *kind, without.optimum, std::move(integer),
                             std::move(text), std::move(sentence)});
         }

@@ -213,9 +213,27 @@ std::string summary(const RunFacts& run, const Analysis& analysis) {
            legend();
 }
 
-std::string cutSentence(const std::string& edge, CutKind kind, bool atLimit) {
-    const std::string advice =
-        atLimit ? " Шире диапазон не сделать: это предел 16 бит." : " Расширьте диапазон.";
+namespace {
+
+std::string adviceText(WidenAdvice advice) {
+    switch (advice) {
+    case WidenAdvice::AtLimit:
+        return " Шире диапазон не сделать: это предел 16 бит.";
+    case WidenAdvice::NoIntegerGain:
+        return " Целочисленный ответ от этого не больше: расширять диапазон незачем.";
+    case WidenAdvice::NoLatticePoint:
+        return " Но целых допустимых точек нет и без неё: расширение диапазона целочисленного "
+               "ответа не даст.";
+    case WidenAdvice::Widen:
+        break;
+    }
+    return " Расширьте диапазон.";
+}
+
+} // namespace
+
+std::string cutSentence(const std::string& edge, CutKind kind, WidenAdvice widen) {
+    const std::string advice = adviceText(widen);
     switch (kind) {
     case CutKind::Unbounded:
         return "Граница " + edge + " отсекает лучшие точки: без неё максимум не ограничен." +

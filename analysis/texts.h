@@ -13,8 +13,14 @@
 namespace zv::analysis::texts {
 
 // "Граница x1 <= 3 отсекает лучшие точки: без неё максимум больше. Расширьте диапазон."
-// `atLimit`: the edge is an end of the 16-bit range, which no range can pass.
-std::string cutSentence(const std::string& edge, CutKind kind, bool atLimit);
+// What widening the range past the edge would do for the enumeration's answer.
+enum class WidenAdvice {
+    Widen,         // the integer answer grows
+    AtLimit,       // the edge is an end of the 16-bit range, which no range can pass
+    NoIntegerGain, // the best lattice point stays as good as the range's own
+    NoLatticePoint // no lattice point is feasible even without the edge
+};
+std::string cutSentence(const std::string& edge, CutKind kind, WidenAdvice advice);
 // The panel's verdict on one checked point, e.g. "Точка (4; 1) недопустима: ограничение 1
 // нарушено на 1 (17 > 16). ЦФ = …".
 std::string verdict(const Parameters& p, const PointCheck& check,

@@ -98,8 +98,11 @@ TEST(RangeCheck, SentencesNameTheEdgeAndWhatLiesBeyond) {
 
     const Analysis row9 = analyse(problems::textbookRow(9));
     ASSERT_EQ(row9.cuts.size(), 1U);
+    // Beyond x2 >= 1 only the continuous optimum grows (to 9/2 at (3/2; 0)); the lattice
+    // points there are worth less than the answer 4 at (0; 2).
     EXPECT_EQ(row9.cuts[0].text, "Граница x2 >= 1 отсекает лучшие точки: без неё максимум "
-                                 "больше. Расширьте диапазон.");
+                                 "больше. Целочисленный ответ от этого не больше: расширять "
+                                 "диапазон незачем.");
 
     const Analysis open = analyse({.Mx1 = -1, .x1r = {-3, 5}, .x2r = {0, 5}});
     ASSERT_EQ(open.cuts.size(), 1U);
@@ -112,6 +115,48 @@ TEST(RangeCheck, SentencesNameTheEdgeAndWhatLiesBeyond) {
     EXPECT_EQ(none.cuts[0].text, "Граница x1 <= 3 отсекает все допустимые точки: без неё они "
                                  "есть. Расширьте диапазон.");
 }
+
+// The continuous gain beyond an edge may fall between lattice points; the advice follows what
+// the enumeration itself would gain.
+struct AdviceCase {
+    const char* name;
+    Parameters problem;
+    const char* advice; // the sentence's end, after what lies beyond the edge
+};
+
+class WideningAdviceTest : public testing::TestWithParam<AdviceCase> {};
+
+TEST_P(WideningAdviceTest, FollowsTheIntegerGain) {
+    const Analysis a = analyse(GetParam().problem);
+    ASSERT_EQ(a.cuts.size(), 1U);
+    const std::string& text = a.cuts[0].text;
+    const std::string end = GetParam().advice;
+    ASSERT_GE(text.size(), end.size()) << text;
+    EXPECT_EQ(text.substr(text.size() - end.size()), end) << text;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Advice, WideningAdviceTest,
+    testing::Values(
+        AdviceCase{"IntegerAnswerGrowsBeyondTheEdge", problems::smallRangeMistake,
+                   "без неё максимум больше. Расширьте диапазон."},
+        // x1 <= 3.5: the continuous optimum moves to 7/2, the best lattice point stays at 3.
+        AdviceCase{"IntegerAnswerStaysBetweenLatticePoints",
+                   {.Mx1 = 1, .f1 = {2, 0}, .fl = {7, 0}, .x1r = {0, 3}, .x2r = {0, 1}},
+                   "без неё максимум больше. Целочисленный ответ от этого не больше: расширять "
+                   "диапазон незачем."},
+        // x1 - x2 = 1/2 exactly: the region is a segment with no lattice point anywhere.
+        AdviceCase{"NoLatticePointAnywhereOnTheRegion",
+                   {.Mx1 = 1,
+                    .Mx2 = 1,
+                    .f1 = {2, -2},
+                    .f2 = {-2, 2},
+                    .fl = {1, -1},
+                    .x1r = {0, 3},
+                    .x2r = {0, 3}},
+                   "без неё максимум больше. Но целых допустимых точек нет и без неё: расширение "
+                   "диапазона целочисленного ответа не даст."}),
+    zv::test::RowName{});
 
 // An end of the 16-bit range cannot be widened: the sentence says why instead of advising it.
 TEST(RangeCheck, EdgeAtThe16BitLimitIsSaidToBeTheLimit) {
