@@ -6,6 +6,7 @@
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_plot.h"
 #include "ui/graph/graph_texts.h"
+#include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
@@ -229,47 +230,7 @@ void GraphWindow::rememberGeometry() {
 }
 
 void GraphWindow::fitOnScreen() {
-    QScreen* on = QGuiApplication::screenAt(geometry().center());
-    if (on == nullptr) {
-        on = screen();
-    }
-    if (on == nullptr) {
-        return;
-    }
-    const QRect available = on->availableGeometry();
-    // Before the window manager frames the window its frame is unknown: a title bar of about
-    // two lines and thin borders are allowed for, so the title buttons stay on the screen.
-    QMargins frame(geometry().left() - frameGeometry().left(),
-                   geometry().top() - frameGeometry().top(),
-                   frameGeometry().right() - geometry().right(),
-                   frameGeometry().bottom() - geometry().bottom());
-    if (frame.isNull()) {
-        const int border = 4;
-        frame = QMargins(border, 2 * fontMetrics().height() + border, border, border);
-    } else {
-        // At a fractional scale the frame's edges are rounded to whole logical pixels.
-        frame += QMargins(1, 1, 1, 1);
-    }
-    const QSize room(available.width() - frame.left() - frame.right(),
-                     available.height() - frame.top() - frame.bottom());
-    const QSize fitted = size().boundedTo(room).expandedTo(minimumSize());
-    if (fitted != size()) {
-        resize(fitted);
-    }
-    // A place the window manager chooses is its own; a remembered one is pulled back on screen.
-    if (testAttribute(Qt::WA_Moved)) {
-        // A window's position is its frame's, even while the frame is not yet known.
-        const QRect outer(pos(), size().grownBy(frame));
-        const int left =
-            std::clamp(outer.left(), available.left(),
-                       std::max(available.left(), available.right() + 1 - outer.width()));
-        const int top =
-            std::clamp(outer.top(), available.top(),
-                       std::max(available.top(), available.bottom() + 1 - outer.height()));
-        if (left != outer.left() || top != outer.top()) {
-            move(left, top);
-        }
-    }
+    ::zv::ui::fitOnScreen(this);
 }
 
 void GraphWindow::placeBeside(const QWidget* other) {

@@ -1,6 +1,7 @@
 #include "ui/steps/step_window.h"
 
 #include "ui/graph/graph_window.h"
+#include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/save_file.h"
 
@@ -135,6 +136,7 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     const QSettings stored = settings();
     restoreGeometry(stored.value(name_ + QStringLiteral("/geometry")).toByteArray());
     splitter_->restoreState(stored.value(name_ + QStringLiteral("/splitter")).toByteArray());
+    fitOnScreen(this);
     updateControls();
 }
 
@@ -484,6 +486,10 @@ void StepWindow::placeBeside(QWidget* other) const {
 
 void StepWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
+    // The window may open on another screen than the one its size was first fitted to.
+    if (!event->spontaneous()) {
+        fitOnScreen(this);
+    }
     stepChanged(step_);
 }
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
@@ -217,6 +218,24 @@ private slots:
         const QString why = pdf ? w.savePdfTo(missing) : w.saveTextTo(missing);
         QVERIFY2(why.startsWith(QStringLiteral("Протокол не сохранён в файл")), qPrintable(why));
         QVERIFY2(why.contains(QStringLiteral("папки")), qPrintable(why));
+    }
+
+    // The offscreen screen (800x600) is smaller than the window's own size: the buttons along
+    // its bottom and right edge must stay reachable.
+    void windowFitsASmallScreen() {
+        ThreeSteps w;
+        w.show();
+        const QRect free = w.screen()->availableGeometry();
+        QVERIFY2(free.width() < 1100 || free.height() < 640, "the screen is not small");
+        const QRect outer = w.frameGeometry();
+        QVERIFY2(outer.width() <= free.width() && outer.height() <= free.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(outer.width())
+                                .arg(outer.height())
+                                .arg(free.width())
+                                .arg(free.height())));
+        const QPushButton* save = w.button(QStringLiteral("save"));
+        QVERIFY(free.contains(QRect(save->mapToGlobal(QPoint()), save->size())));
     }
 
     void closeTellsTheMethod() {
