@@ -218,8 +218,10 @@ void StepWindow::updateControls() {
     button(QStringLiteral("next"))->setEnabled(any);
     button(QStringLiteral("last"))->setEnabled(any && step_ != stepCount());
     button(QStringLiteral("all"))->setEnabled(step_ != allSteps);
-    button(QStringLiteral("copy"))->setEnabled(!paragraphs_.isEmpty());
-    button(QStringLiteral("save"))->setEnabled(!paragraphs_.isEmpty());
+    // A lone paragraph without steps only says why there is no problem to solve.
+    const bool told = any || paragraphs_.size() > 1;
+    button(QStringLiteral("copy"))->setEnabled(told);
+    button(QStringLiteral("save"))->setEnabled(told);
     if (step_ == allSteps) {
         stepLabel_->setText(any ? QStringLiteral("Всё решение: шагов %1").arg(stepCount())
                                 : QStringLiteral("Решения нет"));

@@ -30,12 +30,17 @@ public:
         showRun({});
     }
     void showRun(const GraphRun&) override {
+        if (cleared) {
+            setSteps({QStringLiteral("Поля очищены: задачи нет.")}, {allSteps}, {});
+            return;
+        }
         setSteps({QStringLiteral("Задача: три шага."), QStringLiteral("Шаг один."),
                   QStringLiteral("Шаг два — «кавычки»."), QStringLiteral("Шаг три."),
                   QStringLiteral("Ответ: 3.")},
                  {allSteps, 1, 2, 3, allSteps},
                  {QStringLiteral("первый"), QStringLiteral("второй"), QStringLiteral("третий")});
     }
+    bool cleared = false;
     std::vector<int> heard;
     bool closedHeard = false;
 
@@ -236,6 +241,20 @@ private slots:
                                 .arg(free.height())));
         const QPushButton* save = w.button(QStringLiteral("save"));
         QVERIFY(free.contains(QRect(save->mapToGlobal(QPoint()), save->size())));
+    }
+
+    // Only a line saying why there is no solution: nothing worth copying or saving.
+    void noProblemNothingToSave() {
+        ThreeSteps w;
+        w.show();
+        w.cleared = true;
+        w.showRun({});
+        QVERIFY(!w.button(QStringLiteral("copy"))->isEnabled());
+        QVERIFY(!w.button(QStringLiteral("save"))->isEnabled());
+        w.cleared = false;
+        w.showRun({});
+        QVERIFY(w.button(QStringLiteral("copy"))->isEnabled());
+        QVERIFY(w.button(QStringLiteral("save"))->isEnabled());
     }
 
     void closeTellsTheMethod() {
