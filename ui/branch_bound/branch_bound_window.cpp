@@ -102,22 +102,7 @@ void BranchBoundWindow::showRun(const GraphRun& run) {
 
 void BranchBoundWindow::solve() {
     result_.reset();
-    QString without;
-    switch (run_.outcome) {
-    case GraphRun::Outcome::none:
-        without = QStringLiteral("Задачи ещё нет: введите её в главном окне и нажмите "
-                                 "«Перебрать» (или выберите пример).");
-        break;
-    case GraphRun::Outcome::cleared:
-        without = QStringLiteral("Поля очищены: задачи нет.");
-        break;
-    case GraphRun::Outcome::refused:
-        without = QStringLiteral("Задача не прочитана: ") + qs(run_.error);
-        break;
-    case GraphRun::Outcome::solved:
-    case GraphRun::Outcome::stopped:
-        break;
-    }
+    const QString without = withoutProblem(run_);
     if (!without.isEmpty()) {
         tree_->setScene({});
         setSteps({without}, {allSteps}, {});

@@ -298,22 +298,7 @@ void GomoryWindow::showRun(const GraphRun& run) {
     run_ = run;
     result_.reset();
     shown_ = -1;
-    QString without;
-    switch (run_.outcome) {
-    case GraphRun::Outcome::none:
-        without = QStringLiteral("Задачи ещё нет: введите её в главном окне и нажмите "
-                                 "«Перебрать» (или выберите пример).");
-        break;
-    case GraphRun::Outcome::cleared:
-        without = QStringLiteral("Поля очищены: задачи нет.");
-        break;
-    case GraphRun::Outcome::refused:
-        without = QStringLiteral("Задача не прочитана: ") + qs(run_.error);
-        break;
-    case GraphRun::Outcome::solved:
-    case GraphRun::Outcome::stopped:
-        break;
-    }
+    const QString without = withoutProblem(run_);
     if (!without.isEmpty()) {
         model_->show(nullptr, -1);
         title_->setText(without);

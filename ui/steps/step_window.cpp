@@ -1,8 +1,10 @@
 #include "ui/steps/step_window.h"
 
+#include "analysis/texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -141,6 +143,22 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
 }
 
 StepWindow::~StepWindow() = default;
+
+QString StepWindow::withoutProblem(const GraphRun& run) {
+    switch (run.outcome) {
+    case GraphRun::Outcome::none:
+        return QStringLiteral("Задачи ещё нет: введите её в главном окне и нажмите "
+                              "«Перебрать» (или выберите пример).");
+    case GraphRun::Outcome::cleared:
+        return qs(analysis::texts::clearedSummary());
+    case GraphRun::Outcome::refused:
+        return QStringLiteral("Задача не прочитана: ") + qs(run.error);
+    case GraphRun::Outcome::solved:
+    case GraphRun::Outcome::stopped:
+        break;
+    }
+    return {};
+}
 
 QPushButton* StepWindow::button(const QString& name) const {
     const auto at = std::find_if(buttons_.begin(), buttons_.end(),

@@ -81,6 +81,9 @@ public:
     QPushButton* button(const QString& name) const;
 
 protected:
+    // What the window says in place of a solution when the run holds no problem to solve (none
+    // yet, the fields cleared, a refused reading); empty for a solved or stopped run.
+    static QString withoutProblem(const GraphRun& run);
     // The method's view, on the left of the protocol.
     void setView(QWidget* view);
     // The face of the protocol, in the box and in the PDF: a method whose protocol holds text
