@@ -7,6 +7,7 @@
 #endif
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/window_fixture.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/branch_bound/branch_tree.h"
 #include "ui/graph/graph_picture.h"
@@ -56,44 +57,19 @@ void answerPrompt(const QString& text) {
 
 } // namespace
 
-class BranchBoundTest : public QObject {
+class BranchBoundTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<MF> window_;
-    QTemporaryDir settingsDir_;
-    test::ModalWatchdog watchdog_;
-
-    MF* openWindow() {
-        window_ = new MF();
-        window_->show();
-        return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
-    }
-
-    BranchBoundWindow* openSteps() {
-        window_->findChild<QAction*>("mbranchbound")->trigger();
-        BranchBoundWindow* b = window_->branchBoundWindow();
-        return b != nullptr && QTest::qWaitForWindowExposed(b) ? b : nullptr;
-    }
-
+    BranchBoundWindow* openSteps() { return openFromMenu("mbranchbound", &MF::branchBoundWindow); }
     BranchBoundWindow* stepsOf(const Parameters& p) {
-        MF* w = openWindow();
-        if (w == nullptr) {
-            return nullptr;
-        }
-        test::setProblem(w, p);
-        w->run();
-        return openSteps();
+        return openForProblem(p, "mbranchbound", &MF::branchBoundWindow);
     }
 
 private slots:
-    void initTestCase() {
-        setUpApplication(*qApp);
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(setUpWindows()); }
 
-    void cleanup() { delete window_; }
+    void cleanup() { closeWindow(); }
 
     void menuItemAfterTheGraphWithCtrlB() {
         MF* w = openWindow();

@@ -8,6 +8,7 @@
 #endif
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/window_fixture.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
@@ -49,44 +50,19 @@ QString cell(QTableView* t, int row, int column, int role = Qt::DisplayRole) {
 
 } // namespace
 
-class GomoryWindowTest : public QObject {
+class GomoryWindowTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<MF> window_;
-    QTemporaryDir settingsDir_;
-    test::ModalWatchdog watchdog_;
-
-    MF* openWindow() {
-        window_ = new MF();
-        window_->show();
-        return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
-    }
-
-    GomoryWindow* openSteps() {
-        window_->findChild<QAction*>("mgomory")->trigger();
-        GomoryWindow* g = window_->gomoryWindow();
-        return g != nullptr && QTest::qWaitForWindowExposed(g) ? g : nullptr;
-    }
-
+    GomoryWindow* openSteps() { return openFromMenu("mgomory", &MF::gomoryWindow); }
     GomoryWindow* stepsOf(const Parameters& p) {
-        MF* w = openWindow();
-        if (w == nullptr) {
-            return nullptr;
-        }
-        test::setProblem(w, p);
-        w->run();
-        return openSteps();
+        return openForProblem(p, "mgomory", &MF::gomoryWindow);
     }
 
 private slots:
-    void initTestCase() {
-        setUpApplication(*qApp);
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(setUpWindows()); }
 
-    void cleanup() { delete window_; }
+    void cleanup() { closeWindow(); }
 
     void menuItemAfterBranchAndBoundWithCtrlShiftG() {
         MF* w = openWindow();

@@ -10,6 +10,7 @@
 #include "tests/analysis/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/window_fixture.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_plot.h"
 #include "ui/graph/graph_window.h"
@@ -76,46 +77,20 @@ QPoint pixelOf(GraphWindow* g, int x1, int x2) {
 
 } // namespace
 
-class GraphTest : public QObject {
+class GraphTest : public QObject, protected test::WindowFixture {
     Q_OBJECT
 
 private:
-    QPointer<MF> window_;
-    QTemporaryDir settingsDir_;
-    test::ModalWatchdog watchdog_;
-
-    MF* openWindow() {
-        window_ = new MF();
-        window_->show();
-        return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
-    }
-
-    GraphWindow* openGraph() {
-        window_->findChild<QAction*>("mshowgraph")->trigger();
-        GraphWindow* g = window_->graphWindow();
-        return g != nullptr && QTest::qWaitForWindowExposed(g) ? g : nullptr;
-    }
-
+    GraphWindow* openGraph() { return openFromMenu("mshowgraph", &MF::graphWindow); }
     // The graph of a problem run in a new main window; null when a window does not open.
-    GraphWindow* graphOf(const Parameters& problem) {
-        MF* w = openWindow();
-        if (w == nullptr) {
-            return nullptr;
-        }
-        test::setProblem(w, problem);
-        w->run();
-        return openGraph();
+    GraphWindow* graphOf(const Parameters& p) {
+        return openForProblem(p, "mshowgraph", &MF::graphWindow);
     }
 
 private slots:
-    void initTestCase() {
-        setUpApplication(*qApp);
-        // The remembered size and place go to a directory of the test's own.
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    }
+    void initTestCase() { QVERIFY(setUpWindows()); }
 
-    void cleanup() { delete window_; }
+    void cleanup() { closeWindow(); }
 
     void menuBeforeAboutWithItsShortcut() {
         MF* w = openWindow();
