@@ -653,13 +653,7 @@ std::string FractionPoint::text() const {
 
 EnumerationCheck enumerateForCheck(const Parameters& p) {
     ProblemState s;
-    s.Mx1 = p.Mx1;
-    s.Mx2 = p.Mx2;
-    s.f1 = p.f1;
-    s.f2 = p.f2;
-    s.fl = p.fl;
-    s.x1r = p.x1r;
-    s.x2r = p.x2r;
+    static_cast<Parameters&>(s) = p;
     StringTarget report;
     StringTarget answer;
     EnumerationCheck c;
