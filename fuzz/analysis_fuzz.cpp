@@ -8,6 +8,7 @@
 #include "analysis/branch_bound.h"
 #include "analysis/problem_analysis.h"
 #include "test_support/outcome.h"
+#include "test_support/problems.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -99,21 +100,6 @@ void checkCuts(const Parameters& p, const Analysis& a) {
     (void)p;
 }
 
-std::optional<std::int64_t> exactMaximum(const Parameters& p) {
-    const HalfPlane c1 = constraint(p, 1);
-    const HalfPlane c2 = constraint(p, 2);
-    std::optional<std::int64_t> best;
-    for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
-        for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
-            if (c1.contains(x1, x2) && c2.contains(x1, x2)) {
-                const std::int64_t v = p.Mx1 * x1 + p.Mx2 * x2;
-                best = best ? std::max(*best, v) : v;
-            }
-        }
-    }
-    return best;
-}
-
 void checkBranchAndBound(const Parameters& p, std::uint8_t ruleByte) {
     const BranchRules rules{static_cast<BranchVariable>(ruleByte % 3),
                             static_cast<NodeOrder>(ruleByte / 3 % 3)};
@@ -147,7 +133,7 @@ void checkBranchAndBound(const Parameters& p, std::uint8_t ruleByte) {
     const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
     const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
     if (width > 0 && height > 0 && width * height <= 65536) {
-        require(b.recordValue == exactMaximum(p));
+        require(b.recordValue == test::exactMaximum(p));
     }
 }
 
@@ -156,13 +142,7 @@ void checkBranchAndBound(const Parameters& p, std::uint8_t ruleByte) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::int16_t v[14] = {};
     std::memcpy(v, data, std::min(size, sizeof v));
-    const Parameters p{.Mx1 = v[0],
-                       .Mx2 = v[1],
-                       .f1 = {v[2], v[3]},
-                       .f2 = {v[4], v[5]},
-                       .fl = {v[6], v[7]},
-                       .x1r = {v[8], v[9]},
-                       .x2r = {v[10], v[11]}};
+    const Parameters p = test::problemOfBytes(data, size);
     const Analysis a = analyse(p);
     checkRegion(p, a);
     checkOptimum(p, a);

@@ -5,11 +5,11 @@
 // where it stopped at a limit; no cut cuts off a whole point of a small problem.
 #include "analysis/gomory.h"
 #include "test_support/outcome.h"
+#include "test_support/problems.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <optional>
 
 namespace {
@@ -36,15 +36,7 @@ bool keeps(const GomoryCut& c, std::int64_t x1, std::int64_t x2) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::int16_t v[12] = {};
-    std::memcpy(v, data, std::min(size, sizeof v));
-    const Parameters p{.Mx1 = v[0],
-                       .Mx2 = v[1],
-                       .f1 = {v[2], v[3]},
-                       .f2 = {v[4], v[5]},
-                       .fl = {v[6], v[7]},
-                       .x1r = {v[8], v[9]},
-                       .x2r = {v[10], v[11]}};
+    const Parameters p = test::problemOfBytes(data, size);
     // The sanitizers make each cut some twenty times slower: a lower cap keeps every input
     // within the fuzzer's time limit and is still reached.
     const GomoryLimits limits{60, 600};

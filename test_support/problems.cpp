@@ -1,5 +1,10 @@
 #include "test_support/problems.h"
 
+#include "analysis/problem_analysis.h"
+
+#include <algorithm>
+#include <cstring>
+
 namespace zv::test {
 
 std::int16_t valueOf(const Parameters& p, Field field) {
@@ -72,6 +77,33 @@ std::string crlfJoin(std::initializer_list<std::string_view> lines) {
         first = false;
     }
     return out;
+}
+
+Parameters problemOfBytes(const std::uint8_t* data, std::size_t size) {
+    std::int16_t v[12] = {};
+    std::memcpy(v, data, std::min(size, sizeof v));
+    return Parameters{.Mx1 = v[0],
+                      .Mx2 = v[1],
+                      .f1 = {v[2], v[3]},
+                      .f2 = {v[4], v[5]},
+                      .fl = {v[6], v[7]},
+                      .x1r = {v[8], v[9]},
+                      .x2r = {v[10], v[11]}};
+}
+
+std::optional<std::int64_t> exactMaximum(const Parameters& p) {
+    const analysis::HalfPlane c1 = analysis::constraint(p, 1);
+    const analysis::HalfPlane c2 = analysis::constraint(p, 2);
+    std::optional<std::int64_t> best;
+    for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
+        for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
+            if (c1.contains(x1, x2) && c2.contains(x1, x2)) {
+                const std::int64_t v = p.Mx1 * x1 + p.Mx2 * x2;
+                best = best ? std::max(*best, v) : v;
+            }
+        }
+    }
+    return best;
 }
 
 } // namespace zv::test

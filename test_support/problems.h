@@ -4,7 +4,9 @@
 #include "core/parameters.h"
 #include "core/problem_state.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace zv::test {
@@ -38,6 +40,14 @@ void setParameters(ProblemState& s, const Parameters& p);
 
 // The problem as the twelve field texts a user would type, for failure messages.
 std::string describe(const Parameters& p);
+
+// The problem in the first twelve 16-bit words of a fuzzer's input (missing bytes are 0), in
+// the order of the members: Mx1, Mx2, f1, f2, fl, x1r, x2r.
+Parameters problemOfBytes(const std::uint8_t* data, std::size_t size);
+
+// The largest value of the objective over the points of the range inside both constraints, in
+// 64 bits (the answer where the 16-bit run stops); none when no point is.
+std::optional<std::int64_t> exactMaximum(const Parameters& p);
 
 // Joins lines with CR LF, none after the last.
 std::string crlfJoin(std::initializer_list<std::string_view> lines);

@@ -74,21 +74,6 @@ private:
     std::mt19937_64 g_;
 };
 
-// The largest value over the points, in 64 bits: the answer where the 16-bit run stops.
-std::optional<std::int64_t> exactMaximum(const Parameters& p) {
-    const HalfPlane c1 = constraint(p, 1), c2 = constraint(p, 2);
-    std::optional<std::int64_t> best;
-    for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
-        for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
-            if (c1.contains(x1, x2) && c2.contains(x1, x2)) {
-                const std::int64_t v = p.Mx1 * x1 + p.Mx2 * x2;
-                best = best ? std::max(*best, v) : v;
-            }
-        }
-    }
-    return best;
-}
-
 std::string compare(const Parameters& p, const BranchAndBound& b,
                     std::optional<std::int64_t> maximum) {
     if (b.stoppedAtCap) {
@@ -123,7 +108,7 @@ TEST(BranchBoundCrossCheck, OptimalValueEqualsTheEnumerations) {
         std::optional<std::int64_t> maximum;
         if (run.limit) {
             ++stopped;
-            maximum = exactMaximum(p);
+            maximum = test::exactMaximum(p);
         } else if (run.nf > 0) {
             maximum = *std::max_element(run.cfs.begin(), run.cfs.end());
         }
