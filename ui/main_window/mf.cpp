@@ -28,6 +28,9 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
 
 namespace zv::ui {
 namespace {
@@ -93,7 +96,37 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     buildMenus();
 
     resize(px(mainClientWidth), px(mainClientHeight) + menuBar()->sizeHint().height());
+    scrollWhereTheScreenIsSmaller(client);
     fieldBox(Field::x1st)->setFocus();
+}
+
+void MF::scrollWhereTheScreenIsSmaller(QWidget* client) {
+    const QScreen* on = screen();
+    if (on == nullptr) {
+        return;
+    }
+    const QRect available = on->availableGeometry();
+    // Before the window manager frames the window its frame is unknown: a title bar of about
+    // two lines and thin borders are allowed for.
+    const int border = 4;
+    const QSize frame(2 * border, 2 * fontMetrics().height() + 2 * border);
+    const QSize room = available.size() - frame;
+    if (size().width() <= room.width() && size().height() <= room.height()) {
+        return; // the window as it is
+    }
+    // The controls keep their places and sizes; the window shows part of them and scrolls.
+    client->setFixedSize(px(mainClientWidth), px(mainClientHeight));
+    takeCentralWidget(); // setCentralWidget would delete the client
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("clientScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(client);
+    setCentralWidget(scroll);
+    // Where only one way is short, the other gets room for its scroll bar.
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(QSize(size().width() + (size().height() > room.height() ? bar : 0),
+                 size().height() + (size().width() > room.width() ? bar : 0))
+               .boundedTo(room));
 }
 
 MF::~MF() {

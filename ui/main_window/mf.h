@@ -60,6 +60,7 @@ protected:
 
 private:
     void buildMenus();
+    void scrollWhereTheScreenIsSmaller(QWidget* client);
     void onFieldChanged(Field field, const QString& text);
     // Shows on the box how its text reads.
     void showReading(Field field);

@@ -1,6 +1,11 @@
 // The main window's boxes as a user types into them: focus order, what each box feeds, how a
 // box says it reads its text and when it refuses a run.
 #include "tests/ui/main_window/main_window_test.h"
+#include "ui/main_window/control_tables.h"
+
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollArea>
 
 using namespace zv;
 using namespace zv::ui;
@@ -202,6 +207,35 @@ private slots:
         box->setText("4000");
         QCOMPARE(box->palette().color(QPalette::Base), normal);
         QVERIFY(box->toolTip().isEmpty());
+    }
+
+    // Run at scale 1 (the window fits the offscreen screen: nothing changes) and, as its own
+    // test, at scale 2 (it does not: the controls scroll inside a window that fits).
+    void windowFitsTheScreensFreeArea() {
+        MF* w = openWindow();
+        QVERIFY(w);
+        auto* client = w->findChild<QWidget*>(QStringLiteral("client"));
+        QVERIFY(client);
+        const QSize controls(px(mainClientWidth), px(mainClientHeight));
+        QCOMPARE(client->size(), controls); // the controls keep their size either way
+        const QRect available = w->screen()->availableGeometry();
+        auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("clientScroll"));
+        const int titleBar = 2 * w->fontMetrics().height() + 8;
+        if (controls.width() + 8 <= available.width() &&
+            controls.height() + w->menuBar()->height() + titleBar <= available.height()) {
+            QVERIFY(!scroll);
+            QCOMPARE(w->centralWidget(), client);
+            return;
+        }
+        QVERIFY(scroll);
+        QVERIFY(w->width() + 8 <= available.width());
+        QVERIFY(w->height() + titleBar <= available.height());
+        // The answer box, the last control, can be scrolled into sight.
+        QWidget* answer = w->findChild<QWidget*>(QStringLiteral("txt_answ"));
+        QVERIFY(answer);
+        scroll->ensureWidgetVisible(answer, 0, 0);
+        const QRect shown(answer->mapTo(scroll->viewport(), QPoint(0, 0)), answer->size());
+        QVERIFY2(scroll->viewport()->rect().intersects(shown), "answer box out of reach");
     }
 };
 
