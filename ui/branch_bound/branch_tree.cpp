@@ -178,6 +178,8 @@ void BranchTree::setScene(TreeScene scene) {
     scene_ = std::move(scene);
     step_ = 0;
     selected_ = 0;
+    // A zoom that fitted the last tree may leave a small one a speck: each opens at its own size.
+    zoom_ = 1;
     updateBars();
     // The root at the top, in the middle.
     horizontalScrollBar()->setValue(

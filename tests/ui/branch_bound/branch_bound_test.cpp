@@ -272,6 +272,24 @@ private slots:
         QVERIFY(tree->zoom() > 0);
     }
 
+    void aNewTreeOpensAtItsOwnSize() {
+        BranchBoundWindow* b = stepsOf({.Mx1 = 1,
+                                        .Mx2 = 1,
+                                        .f1 = {3, -3},
+                                        .f2 = {-3, 3},
+                                        .fl = {2, -1},
+                                        .x1r = {0, 250},
+                                        .x2r = {0, 250}});
+        QVERIFY(b);
+        b->tree()->setFocus();
+        QTest::keyClick(b->tree(), Qt::Key_0);
+        QVERIFY(b->tree()->zoom() < 0.5);
+        test::setProblem(window_, rounding);
+        window_->run();
+        QCOMPARE(b->tree()->zoom(), 1.0);
+        QVERIFY(b->tree()->viewport()->rect().contains(b->tree()->nodePoint(1)));
+    }
+
     void rulesChangeTheTree() {
         BranchBoundWindow* b = stepsOf(rounding);
         QVERIFY(b);
