@@ -24,6 +24,8 @@ fail() {
     failures=$((failures + 1))
 }
 
+# The windows test preset leaves out the cross-checks against glpsol: there is no glpsol on the
+# Windows side, the native suite runs them, and in CI they would fail rather than skip.
 if [[ ${ZENTRAVIK_WINE_SKIP_CTEST:-0} != 1 ]]; then
     ctest --preset windows
 fi
