@@ -3,8 +3,6 @@
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
 #include "ui/branch_bound/branch_tree.h"
-#include "ui/graph/graph_painter.h"
-#include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
 
@@ -181,21 +179,9 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                            scene.paint(painter, b, 0, 0);
                        }});
     // The graph as it stands after the last step: its subproblem and the record.
-    analysis::Picture picture = analysis::describe(run_);
-    picture.overlays = analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()));
-    figures.push_back({QStringLiteral("График после последнего шага"), QSizeF(1000, 750),
-                       [picture](QPainter& painter, const QRectF& at) {
-                           const double density = painter.device()->logicalDpiX();
-                           PlotView view;
-                           view.setSize(at.size());
-                           const analysis::Area& h = picture.home;
-                           view.fit(QRectF(h.x1, h.x2, h.width, h.height));
-                           QFont font(QStringLiteral("DejaVu Sans"));
-                           font.setPointSizeF(9);
-                           painter.translate(at.topLeft());
-                           paintPicture(painter, picture, view, PlotStyle::forDensity(density),
-                                        font, std::nullopt);
-                       }});
+    figures.push_back(
+        graphFigure(QStringLiteral("График после последнего шага"), run_,
+                    analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()))));
     return figures;
 }
 

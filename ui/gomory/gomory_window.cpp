@@ -4,9 +4,7 @@
 #include "analysis/gomory.h"
 #include "analysis/picture.h"
 #include "analysis/problem_analysis.h"
-#include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
-#include "ui/graph/plot_view.h"
 #include "ui/shared/qt_text.h"
 
 #include <QAbstractTableModel>
@@ -399,20 +397,9 @@ std::vector<StepWindow::PdfFigure> GomoryWindow::pdfFigures() {
     if (!result_ || result_->steps.empty()) {
         return figures;
     }
-    auto picture = std::make_shared<GraphPicture>(run_);
-    picture->setOverlays({overlayOf(*result_, static_cast<int>(result_->steps.size()) - 1)});
-    const QSizeF size(720, 560);
-    figures.push_back({QStringLiteral("Отсечения на графике"), size,
-                       [picture, size](QPainter& painter, const QRectF& at) {
-                           PlotView view;
-                           view.setSize(size);
-                           view.fit(picture->home());
-                           painter.translate(at.topLeft());
-                           painter.scale(at.width() / size.width(), at.height() / size.height());
-                           QFont font(QStringLiteral("DejaVu Sans"));
-                           font.setPixelSize(12);
-                           paintGraph(painter, *picture, view, font, std::nullopt);
-                       }});
+    figures.push_back(
+        graphFigure(QStringLiteral("Отсечения на графике"), run_,
+                    {overlayOf(*result_, static_cast<int>(result_->steps.size()) - 1)}));
     return figures;
 }
 

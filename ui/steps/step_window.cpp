@@ -1,7 +1,10 @@
 #include "ui/steps/step_window.h"
 
+#include "analysis/picture.h"
 #include "analysis/texts.h"
+#include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
+#include "ui/graph/plot_view.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/qt_text.h"
@@ -158,6 +161,23 @@ QString StepWindow::withoutProblem(const GraphRun& run) {
         break;
     }
     return {};
+}
+
+StepWindow::PdfFigure StepWindow::graphFigure(const QString& caption, const GraphRun& run,
+                                              std::vector<analysis::Overlay> overlays) {
+    auto picture = std::make_shared<GraphPicture>(run);
+    picture->setOverlays(std::move(overlays));
+    const QSizeF size(720, 560);
+    return {caption, size, [picture, size](QPainter& painter, const QRectF& at) {
+                PlotView view;
+                view.setSize(size);
+                view.fit(picture->home());
+                painter.translate(at.topLeft());
+                painter.scale(at.width() / size.width(), at.height() / size.height());
+                QFont font(QStringLiteral("DejaVu Sans"));
+                font.setPixelSize(12);
+                paintGraph(painter, *picture, view, font, std::nullopt);
+            }};
 }
 
 QPushButton* StepWindow::button(const QString& name) const {

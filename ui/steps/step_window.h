@@ -16,6 +16,10 @@ class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
 
+namespace zv::analysis {
+struct Overlay;
+} // namespace zv::analysis
+
 namespace zv::ui {
 
 class GraphWindow;
@@ -84,6 +88,10 @@ protected:
     // What the window says in place of a solution when the run holds no problem to solve (none
     // yet, the fields cleared, a refused reading); empty for a solved or stopped run.
     static QString withoutProblem(const GraphRun& run);
+    // The run's graph with a method's overlays, as a PDF picture: drawn on a canvas of the
+    // window's size and scaled onto the page, so marks and labels keep their proportions.
+    static PdfFigure graphFigure(const QString& caption, const GraphRun& run,
+                                 std::vector<analysis::Overlay> overlays);
     // The method's view, on the left of the protocol.
     void setView(QWidget* view);
     // The face of the protocol, in the box and in the PDF: a method whose protocol holds text
