@@ -246,7 +246,8 @@ void RunLog::appendLines(std::string_view block, std::int64_t lines) {
 }
 
 void RunLog::writeColumn(std::int16_t x1, Span column, Span c1, Span c2, i64 a, i64 b) {
-    const i64 last = std::min(column.hi, column.lo + room() - 1);
+    // Compared as a length: a saved file's room is the largest i64, which no sum may reach.
+    const i64 last = room() > column.hi - column.lo ? column.hi : column.lo + room() - 1;
     if (last < column.lo) {
         return;
     }
