@@ -1,5 +1,7 @@
 #include "web/svg_picture.h"
 
+#include "analysis/plot_ticks.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -11,6 +13,9 @@ namespace {
 
 using analysis::Picture;
 using analysis::Point;
+using analysis::tickLabel;
+using analysis::ticks;
+using analysis::tickStep;
 
 // Sizes in CSS pixels, as the desktop's at 96 dpi.
 constexpr double margin = 36;
@@ -225,36 +230,6 @@ void hatched(Svg& svg, const analysis::Polygon& shape, int id) {
             ")\" x=\"0\" y=\"0\" width=\"" + num(svg.frame().width) + "\" height=\"" +
             num(svg.frame().height) + "\"/>");
     svg.polygon(shape, "hatchedge");
-}
-
-double tickStep(double pixelsPerUnit, double minPixels) {
-    const double raw = minPixels / std::max(pixelsPerUnit, 1e-300);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * power >= raw * (1 - 1e-12)) {
-            return m * power;
-        }
-    }
-    return 10 * power;
-}
-
-std::vector<double> ticks(double low, double high, double step) {
-    std::vector<double> out;
-    for (double k = std::ceil(low / step); k <= std::floor(high / step) && out.size() < 1000;
-         k += 1) {
-        out.push_back(k * step);
-    }
-    return out;
-}
-
-std::string tickLabel(double value, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    if (std::abs(value) < step / 2) {
-        value = 0;
-    }
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    return buffer;
 }
 
 void axes(Svg& svg) {

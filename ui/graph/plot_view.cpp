@@ -1,5 +1,7 @@
 #include "ui/graph/plot_view.h"
 
+#include "ui/shared/qt_text.h"
+
 #include <QString>
 #include <algorithm>
 #include <cmath>
@@ -86,34 +88,8 @@ QPointF PlotView::toWorld(QPointF screen) const {
             cy_ - (screen.y() - size_.height() / 2) / sy_};
 }
 
-double tickStep(double pixelsPerUnit, double minPixels) {
-    const double raw = minPixels / std::max(pixelsPerUnit, 1e-300);
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (m * power >= raw * (1 - 1e-12)) {
-            return m * power;
-        }
-    }
-    return 10 * power;
-}
-
-std::vector<double> ticks(double low, double high, double step) {
-    std::vector<double> out;
-    const double first = std::ceil(low / step);
-    const double last = std::floor(high / step);
-    for (double k = first; k <= last && out.size() < 1000; k += 1) {
-        out.push_back(k * step);
-    }
-    return out;
-}
-
 QString tickLabel(double value, double step) {
-    const int decimals = step >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(step) - 1e-9));
-    if (std::abs(value) < step / 2) {
-        value = 0; // no "-0"
-    }
-    // A decimal comma, as the reading hints and the course write it.
-    return QString::number(value, 'f', decimals).replace('.', ',');
+    return qs(analysis::tickLabel(value, step));
 }
 
 } // namespace zv::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "analysis/plot_ticks.h"
+
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
@@ -57,12 +59,9 @@ private:
     bool equalScales_ = false;
 };
 
-// A round step (1, 2 or 5 times a power of ten) for which ticks stand at least `minPixels`
-// apart at `pixelsPerUnit`.
-double tickStep(double pixelsPerUnit, double minPixels);
-// The multiples of `step` from `low` to `high`.
-std::vector<double> ticks(double low, double high, double step);
-// A tick value as text: as many decimals as the step needs, a decimal comma, "-" not "−".
+using analysis::ticks;
+using analysis::tickStep;
+// The tick label of the analysis, as Qt text.
 QString tickLabel(double value, double step);
 
 } // namespace zv::ui
