@@ -45,7 +45,7 @@ QSettings settings() {
     return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
 }
 
-struct ButtonSpec {
+struct ButtonDef {
     const char* name;
     QString text;
     QKeySequence key;
@@ -80,7 +80,7 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
 
     stepLabel_ = new QLabel();
     stepLabel_->setObjectName(QStringLiteral("stepLabel"));
-    const std::vector<ButtonSpec> specs{
+    const std::vector<ButtonDef> defs{
         {"first", QStringLiteral("◀◀ В начало"), QKeySequence(Qt::ALT | Qt::Key_Home),
          QStringLiteral("Первый шаг (Alt+Home)")},
         {"previous", QStringLiteral("◀ Назад"), QKeySequence(Qt::ALT | Qt::Key_Left),
@@ -97,17 +97,17 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
          QStringLiteral("Сохранить протокол в текстовый файл или PDF (Ctrl+S)")},
     };
     auto* controls = new QHBoxLayout();
-    for (const ButtonSpec& spec : specs) {
-        auto* b = new QPushButton(spec.text);
-        b->setObjectName(QString::fromLatin1(spec.name));
-        b->setToolTip(spec.tip);
+    for (const ButtonDef& def : defs) {
+        auto* b = new QPushButton(def.text);
+        b->setObjectName(QString::fromLatin1(def.name));
+        b->setToolTip(def.tip);
         b->setAutoDefault(false);
         buttons_.push_back(b);
         controls->addWidget(b);
-        if (QString::fromLatin1(spec.name) == QStringLiteral("all")) {
+        if (QString::fromLatin1(def.name) == QStringLiteral("all")) {
             controls->addStretch();
         }
-        auto* key = new QShortcut(spec.key, this);
+        auto* key = new QShortcut(def.key, this);
         connect(key, &QShortcut::activated, b, &QPushButton::click);
     }
     connect(button(QStringLiteral("first")), &QPushButton::clicked, this, &StepWindow::firstStep);
