@@ -95,6 +95,7 @@ private slots:
         QVERIFY(first);
         QVERIFY(first->isVisible());
         QVERIFY(!first->isModal());
+        QCOMPARE(first->windowTitle(), QStringLiteral("Метод ветвей и границ — Зентравик"));
         item->trigger();
         QCOMPARE(w->branchBoundWindow(), first.data()); // one window, brought forward
         first->close();
@@ -288,6 +289,57 @@ private slots:
         window_->run();
         QCOMPARE(b->tree()->zoom(), 1.0);
         QVERIFY(b->tree()->viewport()->rect().contains(b->tree()->nodePoint(1)));
+    }
+
+    // Each choice of a rule box in its words, and the rule it gives the method.
+    void rulesAreOfferedInWords_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<int>("rule");
+        using analysis::BranchVariable;
+        using analysis::NodeOrder;
+        QTest::newRow("variable with the larger fraction")
+            << "variableRule" << 0 << "с большей дробной частью"
+            << static_cast<int>(BranchVariable::largerFraction);
+        QTest::newRow("x1 first") << "variableRule" << 1 << "x1, если он дробный"
+                                  << static_cast<int>(BranchVariable::x1First);
+        QTest::newRow("x2 first") << "variableRule" << 2 << "x2, если он дробный"
+                                  << static_cast<int>(BranchVariable::x2First);
+        QTest::newRow("depth first, lower branch first")
+            << "orderRule" << 0 << "в глубину, сначала «≤»"
+            << static_cast<int>(NodeOrder::depthLowerFirst);
+        QTest::newRow("depth first, upper branch first")
+            << "orderRule" << 1 << "в глубину, сначала «≥»"
+            << static_cast<int>(NodeOrder::depthUpperFirst);
+        QTest::newRow("best bound first")
+            << "orderRule" << 2 << "с наибольшей оценкой" << static_cast<int>(NodeOrder::bestBound);
+    }
+    void rulesAreOfferedInWords() {
+        QFETCH(QString, box);
+        QFETCH(int, index);
+        QFETCH(QString, words);
+        QFETCH(int, rule);
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        auto* choices = b->findChild<QComboBox*>(box);
+        QVERIFY(choices);
+        QCOMPARE(choices->itemText(index), words);
+        choices->setCurrentIndex(index);
+        const analysis::BranchRules& rules = b->result()->rules;
+        QCOMPARE(box == "variableRule" ? static_cast<int>(rules.variable)
+                                       : static_cast<int>(rules.order),
+                 rule);
+        // The label before the box names it and leads the keyboard to it.
+        QLabel* label = nullptr;
+        for (QLabel* l : b->findChildren<QLabel*>()) {
+            if (l->buddy() == choices) {
+                label = l;
+            }
+        }
+        QVERIFY(label);
+        QCOMPARE(label->text(), box == "variableRule" ? QStringLiteral("Ветвить по:")
+                                                      : QStringLiteral("Порядок:"));
     }
 
     void rulesChangeTheTree() {

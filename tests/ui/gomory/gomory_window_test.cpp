@@ -86,6 +86,7 @@ private slots:
         QPointer<GomoryWindow> first = w->gomoryWindow();
         QVERIFY(first);
         QVERIFY(first->isVisible());
+        QCOMPARE(first->windowTitle(), QStringLiteral("Метод Гомори — Зентравик"));
         item->trigger();
         QCOMPARE(w->gomoryWindow(), first.data());
     }
@@ -118,12 +119,17 @@ private slots:
         QCOMPARE(g->stepLabel()->text(), QStringLiteral("Шаг 1 из 7: таблица 1, первая таблица"));
         QCOMPARE(t->model()->columnCount(), 9); // basis, Cб, b, x1 … x6
         QCOMPARE(t->model()->rowCount(), 5);    // four rows and the estimates
+        QCOMPARE(t->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Базис"));
+        QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Cб"));
+        QCOMPARE(t->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("b"));
         QCOMPARE(t->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("x1"));
+        QCOMPARE(cell(t, 4, 0), QStringLiteral("Δ"));
         QCOMPARE(cell(t, 0, 0), QStringLiteral("x3"));
         QCOMPARE(cell(t, 4, 4), QStringLiteral("-10"));
         // The pivot of the first table: row x3, column x2, element 3.
         QCOMPARE(cell(t, 0, 4), QStringLiteral("3"));
         QVERIFY(t->model()->data(t->model()->index(0, 4), Qt::BackgroundRole).isValid());
+        QCOMPARE(cell(t, 0, 4, Qt::ToolTipRole), QStringLiteral("Разрешающий элемент"));
         QVERIFY(!t->model()->data(t->model()->index(0, 3), Qt::BackgroundRole).isValid());
 
         g->selectStep(3); // the continuous optimum, the first cut from row x2
@@ -132,6 +138,8 @@ private slots:
         QCOMPARE(cell(t, 0, 5), QStringLiteral("7/22"));
         QVERIFY(t->model()->data(t->model()->index(0, 1), Qt::BackgroundRole).isValid());
         QVERIFY(!t->model()->data(t->model()->index(1, 1), Qt::BackgroundRole).isValid());
+        QCOMPARE(cell(t, 0, 1, Qt::ToolTipRole),
+                 QStringLiteral("Из этой строки строится отсечение"));
         QCOMPARE(cell(t, 4, 2), QStringLiteral("133/2"));
         QVERIFY(g->tableTitle()->text().startsWith(QStringLiteral("Таблица 3 из 7.")));
 

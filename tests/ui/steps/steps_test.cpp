@@ -117,6 +117,44 @@ private slots:
         QCOMPARE(marks.front().cursor.block().text(), QStringLiteral("Шаг один."));
     }
 
+    // Each button's caption and its tip, which names the key the button answers to.
+    void buttonsSayWhatTheyDoAndTheirKey_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("first step, Alt+Home") << "first"
+                                              << "◀◀ В начало"
+                                              << "Первый шаг (Alt+Home)";
+        QTest::newRow("previous step, Alt+Left") << "previous"
+                                                 << "◀ Назад"
+                                                 << "Предыдущий шаг (Alt+←)";
+        QTest::newRow("next step, Alt+Right") << "next"
+                                              << "Вперёд ▶"
+                                              << "Следующий шаг (Alt+→)";
+        QTest::newRow("last step, Alt+End") << "last"
+                                            << "В конец ▶▶"
+                                            << "Последний шаг (Alt+End)";
+        QTest::newRow("whole solution, Alt+A") << "all"
+                                               << "Всё решение"
+                                               << "Всё решение сразу, полный график (Alt+A)";
+        QTest::newRow("copy, Ctrl+Shift+C") << "copy"
+                                            << "Копировать"
+                                            << "Скопировать протокол целиком (Ctrl+Shift+C)";
+        QTest::newRow("save, Ctrl+S") << "save"
+                                      << "Сохранить…"
+                                      << "Сохранить протокол в текстовый файл или PDF (Ctrl+S)";
+    }
+    void buttonsSayWhatTheyDoAndTheirKey() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QString, tip);
+        ThreeSteps w;
+        QPushButton* b = w.button(name);
+        QVERIFY(b);
+        QCOMPARE(b->text(), caption);
+        QCOMPARE(b->toolTip(), tip);
+    }
+
     void keysReachTheSteps() {
         ThreeSteps w;
         w.show();
@@ -249,6 +287,7 @@ private slots:
         w.show();
         w.cleared = true;
         w.showRun({});
+        QCOMPARE(w.stepLabel()->text(), QStringLiteral("Решения нет"));
         QVERIFY(!w.button(QStringLiteral("copy"))->isEnabled());
         QVERIFY(!w.button(QStringLiteral("save"))->isEnabled());
         w.cleared = false;
