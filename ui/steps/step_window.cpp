@@ -2,6 +2,7 @@
 
 #include "analysis/picture.h"
 #include "analysis/texts.h"
+#include "core/app_info.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
 #include "ui/graph/plot_view.h"
@@ -9,6 +10,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
+#include "ui/steps/step_texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -52,7 +54,7 @@ struct ButtonDef {
     QString tip;
 };
 
-const QString notSaved = QStringLiteral("Протокол не сохранён");
+const QString notSaved = qs(step_texts::protocolNotSaved);
 
 bool isPdf(const QString& path) {
     return QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
@@ -81,20 +83,19 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     stepLabel_ = new QLabel();
     stepLabel_->setObjectName(QStringLiteral("stepLabel"));
     const std::vector<ButtonDef> defs{
-        {"first", QStringLiteral("◀◀ В начало"), QKeySequence(Qt::ALT | Qt::Key_Home),
-         QStringLiteral("Первый шаг (Alt+Home)")},
-        {"previous", QStringLiteral("◀ Назад"), QKeySequence(Qt::ALT | Qt::Key_Left),
-         QStringLiteral("Предыдущий шаг (Alt+←)")},
-        {"next", QStringLiteral("Вперёд ▶"), QKeySequence(Qt::ALT | Qt::Key_Right),
-         QStringLiteral("Следующий шаг (Alt+→)")},
-        {"last", QStringLiteral("В конец ▶▶"), QKeySequence(Qt::ALT | Qt::Key_End),
-         QStringLiteral("Последний шаг (Alt+End)")},
-        {"all", QStringLiteral("Всё решение"), QKeySequence(Qt::ALT | Qt::Key_A),
-         QStringLiteral("Всё решение сразу, полный график (Alt+A)")},
-        {"copy", QStringLiteral("Копировать"), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-         QStringLiteral("Скопировать протокол целиком (Ctrl+Shift+C)")},
-        {"save", QStringLiteral("Сохранить…"), QKeySequence::Save,
-         QStringLiteral("Сохранить протокол в текстовый файл или PDF (Ctrl+S)")},
+        {"first", qs(step_texts::firstButton), QKeySequence(Qt::ALT | Qt::Key_Home),
+         qs(step_texts::firstTip)},
+        {"previous", qs(step_texts::previousButton), QKeySequence(Qt::ALT | Qt::Key_Left),
+         qs(step_texts::previousTip)},
+        {"next", qs(step_texts::nextButton), QKeySequence(Qt::ALT | Qt::Key_Right),
+         qs(step_texts::nextTip)},
+        {"last", qs(step_texts::lastButton), QKeySequence(Qt::ALT | Qt::Key_End),
+         qs(step_texts::lastTip)},
+        {"all", qs(step_texts::allButton), QKeySequence(Qt::ALT | Qt::Key_A),
+         qs(step_texts::allTip)},
+        {"copy", qs(step_texts::copyButton), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
+         qs(step_texts::copyTip)},
+        {"save", qs(step_texts::saveButton), QKeySequence::Save, qs(step_texts::saveTip)},
     };
     auto* controls = new QHBoxLayout();
     for (const ButtonDef& def : defs) {
@@ -150,12 +151,11 @@ StepWindow::~StepWindow() = default;
 QString StepWindow::withoutProblem(const GraphRun& run) {
     switch (run.outcome) {
     case GraphRun::Outcome::none:
-        return QStringLiteral("Задачи ещё нет: введите её в главном окне и нажмите "
-                              "«Перебрать» (или выберите пример).");
+        return qs(step_texts::noProblemYet);
     case GraphRun::Outcome::cleared:
         return qs(analysis::texts::clearedSummary());
     case GraphRun::Outcome::refused:
-        return QStringLiteral("Задача не прочитана: ") + qs(run.error);
+        return qs(step_texts::problemNotRead) + qs(run.error);
     case GraphRun::Outcome::solved:
     case GraphRun::Outcome::stopped:
         break;
@@ -261,13 +261,11 @@ void StepWindow::updateControls() {
     button(QStringLiteral("copy"))->setEnabled(told);
     button(QStringLiteral("save"))->setEnabled(told);
     if (step_ == allSteps) {
-        stepLabel_->setText(any ? QStringLiteral("Всё решение: шагов %1").arg(stepCount())
-                                : QStringLiteral("Решения нет"));
+        stepLabel_->setText(any ? qs(step_texts::allStepsLine).arg(stepCount())
+                                : qs(step_texts::noSolution));
     } else {
-        stepLabel_->setText(QStringLiteral("Шаг %1 из %2: %3")
-                                .arg(step_)
-                                .arg(stepCount())
-                                .arg(stepTitles_.value(step_ - 1)));
+        stepLabel_->setText(
+            qs(step_texts::stepLine).arg(step_).arg(stepCount()).arg(stepTitles_.value(step_ - 1)));
     }
 }
 
@@ -363,7 +361,7 @@ QString StepWindow::savePdfTo(const QString& path) {
     {
         QPdfWriter writer(&buffer);
         if (!writePdf(writer)) {
-            return notSaved + QStringLiteral(": рисунок не удалось построить.");
+            return notSaved + qs(step_texts::pdfNotDrawn);
         }
     }
     return saveBytes(path, notSaved, buffer.data());
@@ -371,7 +369,7 @@ QString StepWindow::savePdfTo(const QString& path) {
 
 bool StepWindow::writePdf(QPdfWriter& writer) {
     writer.setTitle(windowTitle());
-    writer.setCreator(QStringLiteral("Зентравик"));
+    writer.setCreator(qs(appTitle));
     writer.setPageSize(QPageSize(QPageSize::A4));
     writer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
     writer.setResolution(300);
@@ -463,12 +461,12 @@ void StepWindow::saveAs() {
         }
         savePath_ = QDir(folder).filePath(QStringLiteral("zentravik-%1.txt").arg(name_));
     }
-    QFileDialog dialog(this, QStringLiteral("Сохранить протокол"));
+    QFileDialog dialog(this, qs(step_texts::saveDialogTitle));
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    const QString textFilter = QStringLiteral("Текст UTF-8 (*.txt)");
-    const QString pdfFilter = QStringLiteral("PDF для сдачи: задача, рисунки, протокол (*.pdf)");
+    const QString textFilter = qs(step_texts::textFilter);
+    const QString pdfFilter = qs(step_texts::pdfFilter);
     dialog.setNameFilters({textFilter, pdfFilter});
     dialog.selectNameFilter(isPdf(savePath_) ? pdfFilter : textFilter);
     dialog.setDefaultSuffix(isPdf(savePath_) ? QStringLiteral("pdf") : QStringLiteral("txt"));

@@ -1,0 +1,43 @@
+// What the step-by-step windows' common frame says: the step controls, the step line, the
+// reasons there is nothing to solve, and the protocol's saves. Each sentence is written here once.
+#pragma once
+
+#include <string_view>
+
+namespace zv::ui::step_texts {
+
+// The step controls, each caption with its tip.
+inline constexpr std::string_view firstButton = "◀◀ В начало";
+inline constexpr std::string_view firstTip = "Первый шаг (Alt+Home)";
+inline constexpr std::string_view previousButton = "◀ Назад";
+inline constexpr std::string_view previousTip = "Предыдущий шаг (Alt+←)";
+inline constexpr std::string_view nextButton = "Вперёд ▶";
+inline constexpr std::string_view nextTip = "Следующий шаг (Alt+→)";
+inline constexpr std::string_view lastButton = "В конец ▶▶";
+inline constexpr std::string_view lastTip = "Последний шаг (Alt+End)";
+inline constexpr std::string_view allButton = "Всё решение";
+inline constexpr std::string_view allTip = "Всё решение сразу, полный график (Alt+A)";
+inline constexpr std::string_view copyButton = "Копировать";
+inline constexpr std::string_view copyTip = "Скопировать протокол целиком (Ctrl+Shift+C)";
+inline constexpr std::string_view saveButton = "Сохранить…";
+inline constexpr std::string_view saveTip = "Сохранить протокол в текстовый файл или PDF (Ctrl+S)";
+
+// The line above the protocol: %1 steps; or step %1 of %2 and %3, the step's title.
+inline constexpr std::string_view allStepsLine = "Всё решение: шагов %1";
+inline constexpr std::string_view noSolution = "Решения нет";
+inline constexpr std::string_view stepLine = "Шаг %1 из %2: %3";
+
+// In place of the protocol when there is nothing to solve; the refusal is followed by its reason.
+inline constexpr std::string_view noProblemYet =
+    "Задачи ещё нет: введите её в главном окне и нажмите «Перебрать» (или выберите пример).";
+inline constexpr std::string_view problemNotRead = "Задача не прочитана: ";
+
+// The protocol's saves.
+inline constexpr std::string_view protocolNotSaved = "Протокол не сохранён";
+// Follows protocolNotSaved when the PDF could not be drawn.
+inline constexpr std::string_view pdfNotDrawn = ": рисунок не удалось построить.";
+inline constexpr std::string_view saveDialogTitle = "Сохранить протокол";
+inline constexpr std::string_view textFilter = "Текст UTF-8 (*.txt)";
+inline constexpr std::string_view pdfFilter = "PDF для сдачи: задача, рисунки, протокол (*.pdf)";
+
+} // namespace zv::ui::step_texts
