@@ -4,6 +4,7 @@
 #include "analysis/gomory.h"
 #include "analysis/picture.h"
 #include "analysis/problem_analysis.h"
+#include "ui/gomory/gomory_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
 
@@ -61,9 +62,9 @@ public:
         }
         switch (section) {
         case 0:
-            return QStringLiteral("Базис");
+            return qs(gomory_texts::basisHeader);
         case 1:
-            return QStringLiteral("Cб");
+            return qs(gomory_texts::objectiveHeader);
         case 2:
             return QStringLiteral("b");
         default:
@@ -108,10 +109,10 @@ public:
             return {};
         case Qt::ToolTipRole:
             if (pivot) {
-                return QStringLiteral("Разрешающий элемент");
+                return qs(gomory_texts::pivotTip);
             }
             if (!estimates && table_->cutRow == row) {
-                return QStringLiteral("Из этой строки строится отсечение");
+                return qs(gomory_texts::cutRowTip);
             }
             return {};
         default:
@@ -128,7 +129,7 @@ private:
         if (row == table_->rowCount()) {
             switch (column) {
             case 0:
-                return QStringLiteral("Δ");
+                return qs(gomory_texts::estimatesRow);
             case 1:
                 return {};
             case 2:
@@ -183,19 +184,19 @@ QString joined(const std::vector<std::string>& lines) {
 // How the step's table came about, for the step line.
 QString titleOf(const analysis::GomoryRun& run, std::size_t step) {
     if (step == 0) {
-        return QStringLiteral("первая таблица");
+        return qs(gomory_texts::firstTable);
     }
     const analysis::SimplexTable& before = run.steps[step - 1].table;
     if (before.cutRow) {
-        return QStringLiteral("отсечение %1").arg(run.steps[step].cutsSoFar);
+        return qs(gomory_texts::afterCut).arg(run.steps[step].cutsSoFar);
     }
     switch (before.pivot ? before.pivot->kind : analysis::PivotKind::Simplex) {
     case analysis::PivotKind::Simplex:
-        return QStringLiteral("симплекс-метод");
+        return qs(gomory_texts::simplexStep);
     case analysis::PivotKind::Bound:
-        return QStringLiteral("верхняя граница в базис");
+        return qs(gomory_texts::boundStep);
     case analysis::PivotKind::DualSimplex:
-        return QStringLiteral("двойственный симплекс-метод");
+        return qs(gomory_texts::dualSimplexStep);
     }
     return {};
 }
@@ -219,7 +220,7 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
         const analysis::GomoryCut& c = run.cuts[static_cast<std::size_t>(k)];
         if (const auto h = halfPlaneOf(c)) {
             rows.push_back(*h);
-            o.lines.push_back({*h, "О" + std::to_string(c.number)});
+            o.lines.push_back({*h, std::string(gomory_texts::cutMark) + std::to_string(c.number)});
         }
     }
     if (s.cutsSoFar > 0) {
@@ -246,7 +247,7 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
         o.points.push_back(
             {at,
              whole ? analysis::OverlayPoint::Mark::record : analysis::OverlayPoint::Mark::diamond,
-             "Т" + std::to_string(table + 1) + " " + p.text()});
+             std::string(gomory_texts::pointMark) + std::to_string(table + 1) + " " + p.text()});
     } catch (const std::exception&) {
         // Beyond 64 bits the point is not marked; the table still names it.
     }
@@ -256,7 +257,7 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
 } // namespace
 
 GomoryWindow::GomoryWindow(QWidget* parent)
-    : StepWindow(QStringLiteral("gomory"), QStringLiteral("Метод Гомори — Зентравик"), parent) {
+    : StepWindow(QStringLiteral("gomory"), qs(gomory_texts::windowTitle), parent) {
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
@@ -276,11 +277,7 @@ GomoryWindow::GomoryWindow(QWidget* parent)
     table_->setWordWrap(false);
     column->addWidget(table_, 1);
     auto* legend = new QLabel(
-        QStringLiteral(
-            "<span style=\"background:%1\">&nbsp;жёлтым&nbsp;</span> — разрешающий элемент, "
-            "<span style=\"background:%2\">&nbsp;голубым&nbsp;</span> — строка, из которой "
-            "строится "
-            "отсечение. На графике: О1, О2… — отсечения, Т — точка таблицы.")
+        qs(gomory_texts::legend)
             .arg(GomoryTableModel::pivotTint().name(), GomoryTableModel::cutRowTint().name()));
     legend->setWordWrap(true);
     column->addWidget(legend);
@@ -309,29 +306,21 @@ void GomoryWindow::showRun(const GraphRun& run) {
     QStringList paragraphs;
     std::vector<int> steps;
     QStringList titles;
-    paragraphs << joined(r.canonical) +
-                      QStringLiteral("\nПравила: в базис входит столбец с наименьшей "
-                                     "оценкой, выходит строка с наименьшим отношением; "
-                                     "двойственный метод — строка с наименьшим b, столбец "
-                                     "с наименьшим отношением Δ/|a|; равенство решает "
-                                     "меньший номер переменной. Отсечение — по строке с "
-                                     "наибольшей дробной частью b (при равенстве — по "
-                                     "первой).");
+    paragraphs << joined(r.canonical) + QLatin1Char('\n') + qs(gomory_texts::rules);
     steps.push_back(allSteps);
     for (std::size_t i = 0; i < r.steps.size(); ++i) {
         const analysis::GomoryStep& s = r.steps[i];
         const bool full = s.table.columnCount() <= analysis::gomoryFullTableColumns;
         std::vector<std::string> lines = s.lines;
         if (!full) {
-            lines.emplace_back("(Сокращённая таблица: столбцы базисных переменных единичные и "
-                               "не показаны.)");
+            lines.emplace_back(gomory_texts::shortTable);
         }
         const std::vector<std::string> table = analysis::tableLines(r, s.table, full);
         lines.insert(lines.end(), table.begin(), table.end());
         lines.insert(lines.end(), s.verdict.begin(), s.verdict.end());
         paragraphs << joined(lines);
         steps.push_back(static_cast<int>(i) + 1);
-        titles << QStringLiteral("таблица %1, %2").arg(i + 1).arg(titleOf(r, i));
+        titles << qs(gomory_texts::stepTitle).arg(i + 1).arg(titleOf(r, i));
     }
     paragraphs << joined(r.ending);
     steps.push_back(allSteps);
@@ -362,7 +351,7 @@ void GomoryWindow::stepChanged(int step) {
     if (step == allSteps) {
         about = result_->ending;
     }
-    title_->setText(QStringLiteral("Таблица %1 из %2. %3")
+    title_->setText(qs(gomory_texts::tableHeading)
                         .arg(shown_ + 1)
                         .arg(last + 1)
                         .arg(joined(about).replace(QLatin1Char('\n'), QLatin1Char(' '))));
@@ -398,7 +387,7 @@ std::vector<StepWindow::PdfFigure> GomoryWindow::pdfFigures() {
         return figures;
     }
     figures.push_back(
-        graphFigure(QStringLiteral("Отсечения на графике"), run_,
+        graphFigure(qs(gomory_texts::pdfGraphCaption), run_,
                     {overlayOf(*result_, static_cast<int>(result_->steps.size()) - 1)}));
     return figures;
 }

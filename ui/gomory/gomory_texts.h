@@ -1,0 +1,51 @@
+// What the window of Gomory's cuts says beside the protocol the analysis writes: its title, the
+// table's headers and tips, the step titles, the legend and the rules. Each sentence is written
+// here once.
+#pragma once
+
+#include <string_view>
+
+namespace zv::ui::gomory_texts {
+
+inline constexpr std::string_view windowTitle = "Метод Гомори — Зентравик";
+
+// The table: the basis column and its objective coefficients; the row of estimates.
+inline constexpr std::string_view basisHeader = "Базис";
+inline constexpr std::string_view objectiveHeader = "Cб";
+inline constexpr std::string_view estimatesRow = "Δ";
+inline constexpr std::string_view pivotTip = "Разрешающий элемент";
+inline constexpr std::string_view cutRowTip = "Из этой строки строится отсечение";
+
+// How a step's table came about; %1 is the number of the cut.
+inline constexpr std::string_view firstTable = "первая таблица";
+inline constexpr std::string_view afterCut = "отсечение %1";
+inline constexpr std::string_view simplexStep = "симплекс-метод";
+inline constexpr std::string_view boundStep = "верхняя граница в базис";
+inline constexpr std::string_view dualSimplexStep = "двойственный симплекс-метод";
+// A step's title: the table's number, then how it came about.
+inline constexpr std::string_view stepTitle = "таблица %1, %2";
+// Above the table: its number, the count of tables and what it shows.
+inline constexpr std::string_view tableHeading = "Таблица %1 из %2. %3";
+
+// The names the graph gives a cut and a table's point, before their number.
+inline constexpr std::string_view cutMark = "О";
+inline constexpr std::string_view pointMark = "Т";
+
+// Under the table; %1 and %2 are the tints of the pivot and of the cut's row.
+inline constexpr std::string_view legend =
+    "<span style=\"background:%1\">&nbsp;жёлтым&nbsp;</span> — разрешающий элемент, "
+    "<span style=\"background:%2\">&nbsp;голубым&nbsp;</span> — строка, из которой строится "
+    "отсечение. На графике: О1, О2… — отсечения, Т — точка таблицы.";
+// After the canonical form, on a line of its own.
+inline constexpr std::string_view rules =
+    "Правила: в базис входит столбец с наименьшей оценкой, выходит строка с наименьшим "
+    "отношением; двойственный метод — строка с наименьшим b, столбец с наименьшим отношением "
+    "Δ/|a|; равенство решает меньший номер переменной. Отсечение — по строке с наибольшей "
+    "дробной частью b (при равенстве — по первой).";
+// Before a table shown without its basic columns.
+inline constexpr std::string_view shortTable =
+    "(Сокращённая таблица: столбцы базисных переменных единичные и не показаны.)";
+
+inline constexpr std::string_view pdfGraphCaption = "Отсечения на графике";
+
+} // namespace zv::ui::gomory_texts
