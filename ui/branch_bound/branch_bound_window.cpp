@@ -2,6 +2,7 @@
 
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
+#include "ui/branch_bound/branch_bound_texts.h"
 #include "ui/branch_bound/branch_tree.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
@@ -11,12 +12,26 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <initializer_list>
+#include <string_view>
 
 namespace zv::ui {
 namespace {
 
 using analysis::BranchVariable;
 using analysis::NodeOrder;
+
+// A rule box's choice: its words and the rule it stands for.
+struct Choice {
+    std::string_view words;
+    int rule;
+};
+
+void addChoices(QComboBox* box, std::initializer_list<Choice> choices) {
+    for (const Choice& c : choices) {
+        box->addItem(qs(c.words), c.rule);
+    }
+}
 
 analysis::EnumerationSummary summaryOf(const GraphRun& run) {
     analysis::EnumerationSummary s;
@@ -38,30 +53,27 @@ analysis::EnumerationSummary summaryOf(const GraphRun& run) {
 } // namespace
 
 BranchBoundWindow::BranchBoundWindow(QWidget* parent)
-    : StepWindow(QStringLiteral("branch_bound"),
-                 QStringLiteral("Метод ветвей и границ — Зентравик"), parent) {
+    : StepWindow(QStringLiteral("branch_bound"), qs(branch_bound_texts::windowTitle), parent) {
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     auto* rules = new QHBoxLayout();
     variable_ = new QComboBox();
     variable_->setObjectName(QStringLiteral("variableRule"));
-    variable_->addItem(QStringLiteral("с большей дробной частью"),
-                       static_cast<int>(BranchVariable::largerFraction));
-    variable_->addItem(QStringLiteral("x1, если он дробный"),
-                       static_cast<int>(BranchVariable::x1First));
-    variable_->addItem(QStringLiteral("x2, если он дробный"),
-                       static_cast<int>(BranchVariable::x2First));
+    addChoices(
+        variable_,
+        {{branch_bound_texts::largerFraction, static_cast<int>(BranchVariable::largerFraction)},
+         {branch_bound_texts::x1First, static_cast<int>(BranchVariable::x1First)},
+         {branch_bound_texts::x2First, static_cast<int>(BranchVariable::x2First)}});
     order_ = new QComboBox();
     order_->setObjectName(QStringLiteral("orderRule"));
-    order_->addItem(QStringLiteral("в глубину, сначала «≤»"),
-                    static_cast<int>(NodeOrder::depthLowerFirst));
-    order_->addItem(QStringLiteral("в глубину, сначала «≥»"),
-                    static_cast<int>(NodeOrder::depthUpperFirst));
-    order_->addItem(QStringLiteral("с наибольшей оценкой"), static_cast<int>(NodeOrder::bestBound));
-    auto* variableLabel = new QLabel(QStringLiteral("Ветвить по:"));
+    addChoices(order_,
+               {{branch_bound_texts::depthLowerFirst, static_cast<int>(NodeOrder::depthLowerFirst)},
+                {branch_bound_texts::depthUpperFirst, static_cast<int>(NodeOrder::depthUpperFirst)},
+                {branch_bound_texts::bestBound, static_cast<int>(NodeOrder::bestBound)}});
+    auto* variableLabel = new QLabel(qs(branch_bound_texts::variableLabel));
     variableLabel->setBuddy(variable_);
-    auto* orderLabel = new QLabel(QStringLiteral("Порядок:"));
+    auto* orderLabel = new QLabel(qs(branch_bound_texts::orderLabel));
     orderLabel->setBuddy(order_);
     rules->addWidget(variableLabel);
     rules->addWidget(variable_);
@@ -72,8 +84,7 @@ BranchBoundWindow::BranchBoundWindow(QWidget* parent)
     column->addLayout(rules);
     tree_ = new BranchTree();
     column->addWidget(tree_, 1);
-    auto* help = new QLabel(
-        QStringLiteral("Ctrl+колесо, + и − — масштаб, 0 — всё дерево; щелчок по задаче — её шаг."));
+    auto* help = new QLabel(qs(branch_bound_texts::treeHelp));
     help->setWordWrap(true);
     help->setEnabled(false);
     column->addWidget(help);
@@ -122,7 +133,7 @@ void BranchBoundWindow::solve() {
     QStringList titles;
     for (const int n : result_->order) {
         const analysis::Subproblem& s = result_->node(n);
-        titles << QStringLiteral("задача %1%2")
+        titles << qs(branch_bound_texts::stepTitle)
                       .arg(n)
                       .arg(s.bound ? QStringLiteral(" (") + qs(s.bound->text()) + QLatin1Char(')')
                                    : QString());
@@ -167,7 +178,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
         return figures;
     }
     const TreeScene scene(result_);
-    figures.push_back({QStringLiteral("Дерево ветвей и границ"), scene.bounds().size(),
+    figures.push_back({qs(branch_bound_texts::treeCaption), scene.bounds().size(),
                        [scene](QPainter& painter, const QRectF& at) {
                            const QRectF b = scene.bounds();
                            painter.translate(at.topLeft());
@@ -180,7 +191,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                        }});
     // The graph as it stands after the last step: its subproblem and the record.
     figures.push_back(
-        graphFigure(QStringLiteral("График после последнего шага"), run_,
+        graphFigure(qs(branch_bound_texts::graphCaption), run_,
                     analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()))));
     return figures;
 }

@@ -1,6 +1,7 @@
 #include "ui/branch_bound/branch_tree.h"
 
 #include "analysis/branch_bound.h"
+#include "ui/branch_bound/branch_bound_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QKeyEvent>
@@ -154,12 +155,12 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
         }
         painter.setPen(done ? QColor(20, 20, 20) : QColor(150, 150, 150));
         painter.setFont(font);
-        const QString fate = done ? qs(analysis::fateWord(s)) : QStringLiteral("ждёт");
+        const QString fate = done ? qs(analysis::fateWord(s)) : qs(branch_bound_texts::waiting);
         painter.drawText(r.adjusted(4, 2, -4, -r.height() / 2), Qt::AlignCenter,
                          QStringLiteral("%1: %2").arg(s.number).arg(fate));
         QString value = QStringLiteral("—");
         if (done && s.value) {
-            value = QStringLiteral("ЦФ = ") + qs(s.value->text());
+            value = qs(branch_bound_texts::valueLine) + qs(s.value->text());
         }
         painter.setFont(small);
         painter.drawText(r.adjusted(4, r.height() / 2, -4, -2), Qt::AlignCenter, value);
