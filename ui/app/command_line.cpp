@@ -3,6 +3,7 @@
 #include "core/app_info.h"
 #include "core/runtime.h"
 #include "ui/app/app_setup.h"
+#include "ui/app/app_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QApplication>
@@ -19,18 +20,18 @@
 namespace zv::ui {
 namespace {
 
+// Every line the command line answers with names the program first.
+QString fromProgram(const QString& text) {
+    return qs(appTitle) + QStringLiteral(": ") + text;
+}
+
 void describe(QCommandLineParser& parser) {
     // Qt's own options such as -platform are single-dash words, not bundles of letters.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(
-        qs(appTitle) +
-        QStringLiteral(": целочисленная задача линейного программирования с двумя "
-                       "переменными, решённая полным перебором. Задача вводится в окне; "
-                       "параметров командной строки, кроме этих, программа не принимает."));
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")},
-                      QStringLiteral("Показать эту справку и выйти.")});
-    parser.addOption({{QStringLiteral("v"), QStringLiteral("version")},
-                      QStringLiteral("Показать версию программы и выйти.")});
+    parser.setApplicationDescription(fromProgram(qs(app_texts::description)));
+    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, qs(app_texts::helpOption)});
+    parser.addOption(
+        {{QStringLiteral("v"), QStringLiteral("version")}, qs(app_texts::versionOption)});
 }
 
 #ifdef _WIN32
@@ -87,19 +88,18 @@ bool qtSaidPluginMissing() {
 
 QString noDisplayLine() {
     const QString platform =
-        askedPlatform.isEmpty() ? QString() : QStringLiteral("платформа «%1», ").arg(askedPlatform);
+        askedPlatform.isEmpty() ? QString() : qs(app_texts::platformNamed).arg(askedPlatform);
     QString what;
     if (qtSaidPluginMissing()) {
-        what = QStringLiteral("не установлен модуль графической платформы «%1»").arg(askedPlatform);
+        what = qs(app_texts::noPlatformPlugin).arg(askedPlatform);
     } else if (displayName.isEmpty()) {
-        what = QStringLiteral("не найден графический дисплей (%1переменная DISPLAY не задана)")
-                   .arg(platform);
+        what = qs(app_texts::noDisplay).arg(platform);
     } else {
-        what = QStringLiteral("не удалось подключиться к графическому дисплею «%1» (%2)")
-                   .arg(displayName, platform.isEmpty() ? QStringLiteral("платформа по умолчанию")
-                                                        : platform.chopped(2));
+        what = qs(app_texts::displayRefused)
+                   .arg(displayName,
+                        platform.isEmpty() ? qs(app_texts::defaultPlatform) : platform.chopped(2));
     }
-    return qs(appTitle) + QStringLiteral(": ") + what + QStringLiteral("; окно открыть негде.");
+    return fromProgram(what + qs(app_texts::noWindow));
 }
 
 void whileOpening(QtMsgType type, const QMessageLogContext& context, const QString& text) {
@@ -165,13 +165,13 @@ std::optional<int> refuseUnknownArguments() {
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, qs(appTitle) + QStringLiteral(": ") + parser.errorText());
+        printLine(stderr, fromProgram(parser.errorText()));
         return EXIT_FAILURE;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        printLine(stderr,
-                  qs(appTitle) + QStringLiteral(": лишний аргумент «%1»; задача вводится в окне.")
-                                     .arg(parser.positionalArguments().first()));
+        printLine(
+            stderr,
+            fromProgram(qs(app_texts::extraArgument).arg(parser.positionalArguments().first())));
         return EXIT_FAILURE;
     }
     return std::nullopt;
