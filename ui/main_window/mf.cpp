@@ -186,15 +186,15 @@ void MF::buildMenus() {
     menuBar()->insertMenu(mabout, mgraph);
 
     // The methods solved step by step, after "График"; each window adds its own item here.
-    QMenu* msolve = new QMenu(QStringLiteral("Решение"), menuBar());
+    QMenu* msolve = new QMenu(qs(texts::solveMenu), menuBar());
     msolve->setObjectName(QStringLiteral("msolve"));
-    QAction* mbranchbound = msolve->addAction(QStringLiteral("Метод ветвей и границ"));
+    QAction* mbranchbound = msolve->addAction(qs(texts::branchBoundItem));
     mbranchbound->setObjectName(QStringLiteral("mbranchbound"));
     mbranchbound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     mbranchbound->setShortcutContext(Qt::WindowShortcut);
     addAction(mbranchbound);
     connect(mbranchbound, &QAction::triggered, this, &MF::openBranchBound);
-    QAction* mgomory = msolve->addAction(QStringLiteral("Метод Гомори"));
+    QAction* mgomory = msolve->addAction(qs(texts::gomoryItem));
     mgomory->setObjectName(QStringLiteral("mgomory"));
     mgomory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     mgomory->setShortcutContext(Qt::WindowShortcut);
