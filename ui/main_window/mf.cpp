@@ -335,53 +335,47 @@ void MF::openGraph() {
         graph_->showRun(graphRun_);
         graph_->placeBeside(this);
     }
-    graph_->show();
-    graph_->raise();
-    graph_->activateWindow();
+    bringForward(graph_);
 }
 
 void MF::openBranchBound() {
     if (!branchBound_) {
         branchBound_ = new BranchBoundWindow();
-        // The step window shows its subproblem on the graph, which opens beside it unasked.
-        branchBound_->setGraphOpener([this](bool open) -> GraphWindow* {
-            if (open && !graph_) {
-                graph_ = new GraphWindow();
-                graph_->showRun(graphRun_);
-            }
-            if (open && !graph_->isVisible()) {
-                graph_->setAttribute(Qt::WA_ShowWithoutActivating);
-                graph_->show();
-                graph_->setAttribute(Qt::WA_ShowWithoutActivating, false);
-            }
-            return graph_;
-        });
-        branchBound_->showRun(graphRun_);
+        followRuns(branchBound_);
     }
-    branchBound_->show();
-    branchBound_->raise();
-    branchBound_->activateWindow();
+    bringForward(branchBound_);
 }
 
 void MF::openGomory() {
     if (!gomory_) {
         gomory_ = new GomoryWindow();
-        // The step window shows its cuts on the graph, which opens beside it unasked.
-        gomory_->setGraphOpener([this](bool open) -> GraphWindow* {
-            if (open && !graph_) {
-                graph_ = new GraphWindow();
-                graph_->showRun(graphRun_);
-            }
-            if (open && !graph_->isVisible()) {
-                graph_->show();
-            }
-            return graph_;
-        });
-        gomory_->showRun(graphRun_);
+        followRuns(gomory_);
     }
-    gomory_->show();
-    gomory_->raise();
-    gomory_->activateWindow();
+    bringForward(gomory_);
+}
+
+void MF::followRuns(StepWindow* steps) {
+    // The step window shows its step on the graph, which opens beside it unasked and leaves
+    // the keyboard with the steps.
+    steps->setGraphOpener([this](bool open) -> GraphWindow* {
+        if (open && !graph_) {
+            graph_ = new GraphWindow();
+            graph_->showRun(graphRun_);
+        }
+        if (open && !graph_->isVisible()) {
+            graph_->setAttribute(Qt::WA_ShowWithoutActivating);
+            graph_->show();
+            graph_->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        }
+        return graph_;
+    });
+    steps->showRun(graphRun_);
+}
+
+void MF::bringForward(QWidget* window) {
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void MF::closeEvent(QCloseEvent* event) {

@@ -66,6 +66,9 @@ private:
     void showReading(Field field);
     // Hands the last run to the graph window, which shows it now or when it opens.
     void noteRun(GraphRun run);
+    // A new step window: it follows the runs and reaches the graph through this window.
+    void followRuns(StepWindow* steps);
+    static void bringForward(QWidget* window);
 
     ProblemState state_;
     std::array<QLineEdit*, fieldCount> fields_{};
