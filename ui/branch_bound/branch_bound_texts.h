@@ -7,7 +7,8 @@
 
 namespace zv::ui::branch_bound_texts {
 
-inline constexpr std::string_view windowTitle = "Метод ветвей и границ — Зентравик";
+// The method, in the caption and in the menu that opens the window.
+inline constexpr std::string_view methodName = "Метод ветвей и границ";
 
 // The rules above the tree, each box after its label.
 inline constexpr std::string_view variableLabel = "Ветвить по:";

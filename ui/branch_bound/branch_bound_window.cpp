@@ -6,6 +6,7 @@
 #include "ui/branch_bound/branch_tree.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/window_caption.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -53,7 +54,8 @@ analysis::EnumerationSummary summaryOf(const GraphRun& run) {
 } // namespace
 
 BranchBoundWindow::BranchBoundWindow(QWidget* parent)
-    : StepWindow(QStringLiteral("branch_bound"), qs(branch_bound_texts::windowTitle), parent) {
+    : StepWindow(QStringLiteral("branch_bound"), windowCaption(branch_bound_texts::methodName),
+                 parent) {
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);

@@ -7,7 +7,8 @@
 
 namespace zv::ui::gomory_texts {
 
-inline constexpr std::string_view windowTitle = "Метод Гомори — Зентравик";
+// The method, in the caption and in the menu that opens the window.
+inline constexpr std::string_view methodName = "Метод Гомори";
 
 // The table: the basis column and its objective coefficients; the row of estimates.
 inline constexpr std::string_view basisHeader = "Базис";

@@ -7,6 +7,7 @@
 #include "ui/gomory/gomory_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/window_caption.h"
 
 #include <QAbstractTableModel>
 #include <QBrush>
@@ -257,7 +258,7 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
 } // namespace
 
 GomoryWindow::GomoryWindow(QWidget* parent)
-    : StepWindow(QStringLiteral("gomory"), qs(gomory_texts::windowTitle), parent) {
+    : StepWindow(QStringLiteral("gomory"), windowCaption(gomory_texts::methodName), parent) {
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);

@@ -5,7 +5,8 @@
 
 namespace zv::ui::graph_texts {
 
-inline constexpr std::string_view windowTitle = "График — Зентравик";
+// The window's name, before the program's title in its caption.
+inline constexpr std::string_view windowName = "График";
 inline constexpr std::string_view checkGroup = "Проверить точку";
 inline constexpr std::string_view checkButton = "Проверить";
 inline constexpr std::string_view checkPrompt = "Щёлкните точку графика или введите x1 и x2.";

@@ -12,6 +12,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/window_caption.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -63,7 +64,7 @@ QPushButton* smallButton(const QString& text, const QString& name, const QString
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("graph"));
-    setWindowTitle(qs(graph_texts::windowTitle));
+    setWindowTitle(windowCaption(graph_texts::windowName));
 
     plot_ = new GraphPlot();
     auto* panel = new QWidget();

@@ -15,9 +15,8 @@ inline constexpr std::string_view randomItem = "Случайно";
 inline constexpr std::string_view aboutItem = "О программе";
 inline constexpr std::string_view graphMenu = "График";
 inline constexpr std::string_view showGraphItem = "Показать график";
+// The methods' menu; its items are the methods' names, which their windows' texts hold.
 inline constexpr std::string_view solveMenu = "Решение";
-inline constexpr std::string_view branchBoundItem = "Метод ветвей и границ";
-inline constexpr std::string_view gomoryItem = "Метод Гомори";
 
 // The About window's caption, before the program's title.
 inline constexpr std::string_view aboutCaption = "Про программу ";

@@ -4,6 +4,8 @@
 #include "core/run_command.h"
 #include "core/runtime.h"
 #include "presets/presets.h"
+#include "ui/branch_bound/branch_bound_texts.h"
+#include "ui/gomory/gomory_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/button_face.h"
 #include "ui/main_window/caption_frame.h"
@@ -188,13 +190,13 @@ void MF::buildMenus() {
     // The methods solved step by step, after "График"; each window adds its own item here.
     QMenu* msolve = new QMenu(qs(texts::solveMenu), menuBar());
     msolve->setObjectName(QStringLiteral("msolve"));
-    QAction* mbranchbound = msolve->addAction(qs(texts::branchBoundItem));
+    QAction* mbranchbound = msolve->addAction(qs(branch_bound_texts::methodName));
     mbranchbound->setObjectName(QStringLiteral("mbranchbound"));
     mbranchbound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
     mbranchbound->setShortcutContext(Qt::WindowShortcut);
     addAction(mbranchbound);
     connect(mbranchbound, &QAction::triggered, this, &MF::openBranchBound);
-    QAction* mgomory = msolve->addAction(qs(texts::gomoryItem));
+    QAction* mgomory = msolve->addAction(qs(gomory_texts::methodName));
     mgomory->setObjectName(QStringLiteral("mgomory"));
     mgomory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
     mgomory->setShortcutContext(Qt::WindowShortcut);

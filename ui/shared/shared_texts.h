@@ -9,6 +9,9 @@ namespace zv::ui::texts {
 inline constexpr std::string_view ok = "ОК";
 inline constexpr std::string_view cancel = "Отмена";
 
+// Between a window's name and the program's title in the window's caption.
+inline constexpr std::string_view captionDash = " — ";
+
 // A failed save: "%1 в файл «%2»: %3." with what was not saved, the file and the reason.
 inline constexpr std::string_view notSavedInto = "%1 в файл «%2»: %3.";
 inline constexpr std::string_view oldFileKept = "Прежний файл не изменён.";

@@ -110,6 +110,7 @@ private slots:
         QPointer<GraphWindow> first = w->graphWindow();
         QVERIFY(first);
         QVERIFY(!first->isModal());
+        QCOMPARE(first->windowTitle(), QStringLiteral("График — Зентравик"));
         show->trigger();
         QCOMPARE(w->graphWindow(), first.data()); // one window, brought forward
         int graphs = 0;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "core/app_info.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/shared_texts.h"
+
+#include <QString>
+#include <string_view>
+
+namespace zv::ui {
+
+// A window's caption: its own name, then the program's title ("График — Зентравик").
+inline QString windowCaption(std::string_view name) {
+    return qs(name) + qs(texts::captionDash) + qs(appTitle);
+}
+
+} // namespace zv::ui
