@@ -138,22 +138,25 @@ MF::~MF() {
 }
 
 void MF::buildMenus() {
+    // A command with its key, which works wherever the focus is in this window, the closed
+    // menus included.
+    const auto command = [this](QAction* action, const char* name, const QKeySequence& key,
+                                auto handler) {
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this, handler);
+        return action;
+    };
     QMenu* mfile = menuBar()->addMenu(qs(texts::fileMenu));
     mfile->setObjectName(QStringLiteral("mfile"));
-    saveAction_ = mfile->addAction(qs(texts::saveReportItem));
-    saveAction_->setObjectName(QStringLiteral("msave"));
-    saveAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    saveAction_->setShortcutContext(Qt::WindowShortcut);
+    saveAction_ = command(mfile->addAction(qs(texts::saveReportItem)), "msave",
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &MF::saveReport);
     saveAction_->setEnabled(false);
-    addAction(saveAction_);
-    connect(saveAction_, &QAction::triggered, this, &MF::saveReport);
     mfile->addSeparator();
-    exitAction_ = mfile->addAction(qs(texts::exitItem));
-    exitAction_->setObjectName(QStringLiteral("mexit"));
-    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-    exitAction_->setShortcutContext(Qt::WindowShortcut);
-    addAction(exitAction_);
-    connect(exitAction_, &QAction::triggered, this, &MF::close);
+    exitAction_ = command(mfile->addAction(qs(texts::exitItem)), "mexit",
+                          QKeySequence(Qt::CTRL | Qt::Key_X), &MF::close);
 
     QMenu* mex = menuBar()->addMenu(qs(texts::examplesMenu));
     mex->setObjectName(QStringLiteral("mex"));
@@ -170,38 +173,21 @@ void MF::buildMenus() {
     new MenuBarCommandKeys(menuBar()); // Return on "О программе" reached from an open menu
 
     // F5 runs as the button does; the window still has no default button.
-    auto* runKey = new QAction(this);
-    runKey->setObjectName(QStringLiteral("runKey"));
-    runKey->setShortcut(QKeySequence(Qt::Key_F5));
-    runKey->setShortcutContext(Qt::WindowShortcut);
-    addAction(runKey);
-    connect(runKey, &QAction::triggered, this, &MF::run);
+    command(new QAction(this), "runKey", QKeySequence(Qt::Key_F5), &MF::run);
 
     QMenu* mgraph = new QMenu(qs(texts::graphMenu), menuBar());
     mgraph->setObjectName(QStringLiteral("mgraph"));
-    QAction* mshowgraph = mgraph->addAction(qs(texts::showGraphItem));
-    mshowgraph->setObjectName(QStringLiteral("mshowgraph"));
-    mshowgraph->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
-    mshowgraph->setShortcutContext(Qt::WindowShortcut);
-    addAction(mshowgraph);
-    connect(mshowgraph, &QAction::triggered, this, &MF::openGraph);
+    command(mgraph->addAction(qs(texts::showGraphItem)), "mshowgraph",
+            QKeySequence(Qt::CTRL | Qt::Key_G), &MF::openGraph);
     menuBar()->insertMenu(mabout, mgraph);
 
     // The methods solved step by step, after "График"; each window adds its own item here.
     QMenu* msolve = new QMenu(qs(texts::solveMenu), menuBar());
     msolve->setObjectName(QStringLiteral("msolve"));
-    QAction* mbranchbound = msolve->addAction(qs(branch_bound_texts::methodName));
-    mbranchbound->setObjectName(QStringLiteral("mbranchbound"));
-    mbranchbound->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
-    mbranchbound->setShortcutContext(Qt::WindowShortcut);
-    addAction(mbranchbound);
-    connect(mbranchbound, &QAction::triggered, this, &MF::openBranchBound);
-    QAction* mgomory = msolve->addAction(qs(gomory_texts::methodName));
-    mgomory->setObjectName(QStringLiteral("mgomory"));
-    mgomory->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G));
-    mgomory->setShortcutContext(Qt::WindowShortcut);
-    addAction(mgomory);
-    connect(mgomory, &QAction::triggered, this, &MF::openGomory);
+    command(msolve->addAction(qs(branch_bound_texts::methodName)), "mbranchbound",
+            QKeySequence(Qt::CTRL | Qt::Key_B), &MF::openBranchBound);
+    command(msolve->addAction(qs(gomory_texts::methodName)), "mgomory",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &MF::openGomory);
     menuBar()->insertMenu(mabout, msolve);
 }
 
