@@ -22,6 +22,28 @@ std::int16_t valueOf(const Parameters& p, Field field);
 inline constexpr Parameters workedExample{
     .Mx1 = 3, .Mx2 = 3, .f1 = {4, 5}, .f2 = {1, 6}, .fl = {20, 12}, .x1r = {0, 5}, .x2r = {0, 4}};
 
+// 1/3 <= x1 - x2 <= 2/3 holds at no whole point of 0..last in both: each branch cuts one row or
+// column off, a path with a leaf on every level.
+inline constexpr Parameters thinPath(std::int16_t last) {
+    return {.Mx1 = 1,
+            .Mx2 = 1,
+            .f1 = {3, -3},
+            .f2 = {-3, 3},
+            .fl = {2, -1},
+            .x1r = {0, last},
+            .x2r = {0, last}};
+}
+
+// The largest tree branch_bound_search found: 251913 subproblems, depth first with the ">="
+// branch first, on a strip between two nearly parallel lines across the whole square.
+inline constexpr Parameters worstBranchTree{.Mx1 = -23653,
+                                            .Mx2 = 11811,
+                                            .f1 = {-27458, 25420},
+                                            .f2 = {-16528, 16592},
+                                            .fl = {22417, -25121},
+                                            .x1r = {-32768, 32767},
+                                            .x2r = {-32768, 32759}};
+
 // Fills the objective and both constraints with one call of `draw` each, in the order the problem
 // is written (objective, constraint 1, constraint 2), so that a seed always draws the same rows.
 template <class Draw>

@@ -20,15 +20,7 @@ void keep(const T& value) {
 
 constexpr Int16Pair whole{-32768, 32767};
 
-// The largest tree branch_bound_search found: 251913 subproblems, depth first with the ">="
-// branch first, on a strip between two nearly parallel lines across the whole square.
-const Parameters worst{.Mx1 = -23653,
-                       .Mx2 = 11811,
-                       .f1 = {-27458, 25420},
-                       .f2 = {-16528, 16592},
-                       .fl = {22417, -25121},
-                       .x1r = whole,
-                       .x2r = {-32768, 32759}};
+const Parameters& worst = test::worstBranchTree;
 constexpr BranchRules worstRules{BranchVariable::largerFraction, NodeOrder::depthUpperFirst};
 
 void pair(const char* name, const Parameters& p, BranchRules rules, int cap, int rounds) {

@@ -1,6 +1,7 @@
 // Branch and bound on problems whose trees are worked in textbooks, node by node in the order
 // solved, and the worked solution's texts.
 #include "analysis/branch_bound.h"
+#include "test_support/problems.h"
 #include "test_support/row_name.h"
 #include "tests/analysis/problems.h"
 
@@ -300,16 +301,9 @@ TEST(BranchBoundTreeLayout, NodesApartAndParentsCentred) {
 }
 
 TEST(BranchBoundTreeLayout, AThinPathStaysNarrow) {
-    // 1/3 <= x1 - x2 <= 2/3 holds at no whole point: each branch cuts one row or column off,
-    // a path with a leaf on every level. Packed, it leans half a width per level; placed leaf
+    // A path with a leaf on every level. Packed, it leans half a width per level; placed leaf
     // after leaf it would be as wide as it has leaves.
-    const Parameters path{.Mx1 = 1,
-                          .Mx2 = 1,
-                          .f1 = {3, -3},
-                          .f2 = {-3, 3},
-                          .fl = {2, -1},
-                          .x1r = {0, 200},
-                          .x2r = {0, 200}};
+    const Parameters path = test::thinPath(200);
     const BranchAndBound b = branchAndBound(path);
     ASSERT_GT(b.nodes.size(), 100U);
     const std::vector<double> x = treeColumns(b);

@@ -6,6 +6,8 @@
 #ifndef Q_MOC_RUN
 #include "analysis/branch_bound.h"
 #endif
+#include "test_support/problems.h"
+#include "tests/analysis/problems.h"
 #include "ui/app/app_setup.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/branch_bound/branch_tree.h"
@@ -25,25 +27,6 @@ namespace {
 
 constexpr QSize size(1000, 700);
 
-// 1/3 <= x1 - x2 <= 2/3 holds at no whole point: each branch cuts one row or column off.
-const Parameters thinPath{.Mx1 = 1,
-                          .Mx2 = 1,
-                          .f1 = {3, -3},
-                          .f2 = {-3, 3},
-                          .fl = {2, -1},
-                          .x1r = {0, 250},
-                          .x2r = {0, 250}};
-const Parameters rounding{
-    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
-constexpr Int16Pair whole{-32768, 32767};
-const Parameters worst{.Mx1 = -23653,
-                       .Mx2 = 11811,
-                       .f1 = {-27458, 25420},
-                       .f2 = {-16528, 16592},
-                       .fl = {22417, -25121},
-                       .x1r = whole,
-                       .x2r = {-32768, 32759}};
-
 void paintTree(QImage& image, const TreeScene& scene, double zoom) {
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -61,12 +44,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     setUpApplication(app);
 
-    auto tree =
-        std::make_shared<const analysis::BranchAndBound>(analysis::branchAndBound(thinPath));
+    auto tree = std::make_shared<const analysis::BranchAndBound>(
+        analysis::branchAndBound(test::thinPath(250)));
     const TreeScene scene(tree);
     GraphRun run;
     run.outcome = GraphRun::Outcome::solved;
-    run.parameters = rounding;
+    run.parameters = analysis::problems::roundingMistake;
     run.maximum = 20;
     run.optimum = {{4, 0}};
     const GraphPicture picture(run);
@@ -102,7 +85,7 @@ int main(int argc, char** argv) {
     window.show();
     GraphRun heavy;
     heavy.outcome = GraphRun::Outcome::stopped;
-    heavy.parameters = worst;
+    heavy.parameters = test::worstBranchTree;
     heavy.error = "Ошибка: переполнение.";
     window.showRun(heavy);
     window.orderBox()->setCurrentIndex(1); // depth first, ">=" first: the search's worst
