@@ -151,37 +151,62 @@ void solve(ui::MF* w, const Parameters& p) {
     settle();
 }
 
-void clickCase(const char* name, const Parameters& problem, double goal) {
+ui::MF* shownWindow() {
     auto* w = new ui::MF();
     w->show();
     QApplication::processEvents();
-    solve(w, problem);
-    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
-    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
-    auto* start = w->findChild<QPushButton*>("start");
-    const QString report = out->toPlainText();
-    const QString answer = answ->toPlainText();
+    return w;
+}
+
+// A shown main window after a run of `problem`, with the texts the run left in its output boxes.
+struct SolvedWindow {
+    ui::MF* w;
+    QPlainTextEdit* out;
+    QPlainTextEdit* answ;
+    QPushButton* start;
+    QString report;
+    QString answer;
+
+    explicit SolvedWindow(const Parameters& problem)
+        : w(shownWindow()), out(w->findChild<QPlainTextEdit*>("txt_out")),
+          answ(w->findChild<QPlainTextEdit*>("txt_answ")),
+          start(w->findChild<QPushButton*>("start")) {
+        solve(w, problem);
+        report = out->toPlainText();
+        answer = answ->toPlainText();
+    }
+    SolvedWindow(const SolvedWindow&) = delete;
+    SolvedWindow& operator=(const SolvedWindow&) = delete;
+    ~SolvedWindow() { delete w; }
+
+    // The baseline of a click: the same texts put into the boxes without a run.
+    void refill() const {
+        out->clear();
+        answ->clear();
+        out->setPlainText(report);
+        answ->setPlainText(answer);
+    }
+};
+
+void clickCase(const char* name, const Parameters& problem, double goal) {
+    const SolvedWindow s(problem);
     std::printf("\n%s: %lld report lines, %lld answer characters\n", name,
-                static_cast<long long>(report.count(QLatin1Char('\n')) + 1),
-                static_cast<long long>(answer.size()));
+                static_cast<long long>(s.report.count(QLatin1Char('\n')) + 1),
+                static_cast<long long>(s.answer.size()));
     // Until both texts are painted and the event loop has nothing left to do for them.
     const auto p = bench::paired(
         7,
         [&] {
-            start->click();
-            w->repaint();
+            s.start->click();
+            s.w->repaint();
             settle();
         },
         [&] {
-            out->clear();
-            answ->clear();
-            out->setPlainText(report);
-            answ->setPlainText(answer);
-            w->repaint();
+            s.refill();
+            s.w->repaint();
             settle();
         });
     bench::report(name, p, "setPlainText of the same texts", goal);
-    delete w;
 }
 
 // The longest the window stands still in one turn of its event loop, from a click of
@@ -203,42 +228,24 @@ double longestStall(const std::function<void()>& click, QWidget* w) {
 }
 
 void stallCase(const char* name, const Parameters& problem) {
-    auto* w = new ui::MF();
-    w->show();
-    QApplication::processEvents();
-    solve(w, problem);
-    auto* out = w->findChild<QPlainTextEdit*>("txt_out");
-    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
-    auto* start = w->findChild<QPushButton*>("start");
-    const QString report = out->toPlainText();
-    const QString answer = answ->toPlainText();
+    const SolvedWindow solved(problem);
     std::vector<double> s, b, r;
     for (int round = 0; round < 5; ++round) {
-        s.push_back(longestStall([&] { start->click(); }, w));
-        b.push_back(longestStall(
-            [&] {
-                out->clear();
-                answ->clear();
-                out->setPlainText(report);
-                answ->setPlainText(answer);
-            },
-            w));
+        s.push_back(longestStall([&] { solved.start->click(); }, solved.w));
+        b.push_back(longestStall([&] { solved.refill(); }, solved.w));
         r.push_back(s.back() / b.back());
     }
     const bench::Paired p{bench::spread(s), bench::spread(b), bench::spread(r)};
     bench::report(name, p, "setPlainText of the same texts", "longest <= 16 ms");
     std::printf("  longest stall %.1f ms: %s\n", p.subject.max * 1e3,
                 p.subject.max <= 0.016 ? "met" : "MISSED");
-    delete w;
 }
 
 // A key typed into an output box after a run put the most text there, at the cursor the run
 // left and at the end of the text, against a key in a box of the same size holding one short
 // line, in turn.
 void keyCase(const char* name, const Parameters& problem, const char* boxName) {
-    auto* w = new ui::MF();
-    w->show();
-    QApplication::processEvents();
+    ui::MF* w = shownWindow();
     solve(w, problem);
     settle();
     auto* box = w->findChild<QPlainTextEdit*>(boxName);
@@ -284,9 +291,7 @@ void selectAllAndCopy(QWidget* box) {
 }
 
 void copyCase(const Parameters& problem) {
-    auto* w = new ui::MF();
-    w->show();
-    QApplication::processEvents();
+    ui::MF* w = shownWindow();
     solve(w, problem);
     auto* out = w->findChild<QPlainTextEdit*>("txt_out");
 
@@ -328,9 +333,7 @@ void copyCase(const Parameters& problem) {
 // A key typed into the answer box after a megabyte of digits without a blank was pasted into
 // it, against a key typed into the same box holding one short line.
 void longLineCase() {
-    auto* w = new ui::MF();
-    w->show();
-    QApplication::processEvents();
+    ui::MF* w = shownWindow();
     auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
     answ->setFocus();
     auto typeKey = [&] {
