@@ -5,6 +5,7 @@
 #include "analysis/branch_bound.h"
 #include "analysis/picture.h"
 #endif
+#include "tests/analysis/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/window_fixture.h"
@@ -38,22 +39,14 @@ using namespace zv::ui;
 
 namespace {
 
-// max 5x1 + 4x2, 6x1 + 4x2 <= 24, x1 + 2x2 <= 6: rounding (3; 3/2) down gives 19, the optimum
-// is 20 at (4; 0); five subproblems with the default rules.
-const Parameters rounding{
-    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
+// Rounding (3; 3/2) down gives 19, the optimum is 20 at (4; 0); five subproblems with the
+// default rules.
+const Parameters& rounding = analysis::problems::roundingMistake;
 // 200 · 200 leaves 16 bits at the first point; the method answers exactly.
 const Parameters overflow{
     .Mx1 = 200, .Mx2 = 1, .f1 = {1, 0}, .fl = {300, 0}, .x1r = {200, 200}, .x2r = {0, 3}};
-
-void answerPrompt(const QString& text) {
-    QTimer::singleShot(0, qApp, [text] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->setTextValue(text);
-        dialog->accept();
-    });
-}
+// A path of 500 levels.
+const Parameters deepPath = test::thinPath(250);
 
 } // namespace
 
@@ -74,11 +67,8 @@ private slots:
     void menuItemAfterTheGraphWithCtrlB() {
         MF* w = openWindow();
         QVERIFY(w);
-        QStringList captions;
-        for (QAction* a : w->menuBar()->actions()) {
-            captions << a->text();
-        }
-        QCOMPARE(captions, QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
+        QCOMPARE(test::menuCaptions(w),
+                 QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
         auto* msolve = w->menuBar()->findChild<QMenu*>("msolve");
         QVERIFY(msolve);
         QAction* item = w->findChild<QAction*>("mbranchbound");
@@ -87,80 +77,58 @@ private slots:
         QCOMPARE(item->text(), QStringLiteral("Метод ветвей и границ"));
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 
-        QVERIFY(w->branchBoundWindow() == nullptr);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_B, Qt::ControlModifier);
-        QPointer<BranchBoundWindow> first = w->branchBoundWindow();
+        QPointer<BranchBoundWindow> first =
+            openByKey(Qt::CTRL | Qt::Key_B, "mbranchbound", &MF::branchBoundWindow);
         QVERIFY(first);
-        QVERIFY(first->isVisible());
-        QVERIFY(!first->isModal());
         QCOMPARE(first->windowTitle(), QStringLiteral("Метод ветвей и границ — Зентравик"));
-        item->trigger();
-        QCOMPARE(w->branchBoundWindow(), first.data()); // one window, brought forward
         first->close();
         item->trigger();
         QCOMPARE(w->branchBoundWindow(), first.data());
         QVERIFY(first->isVisible());
     }
 
-    // Each row: what the main window does, then how the protocol ends.
+    // Each row: what the main window does, whether the window is open before it, then how the
+    // protocol ends and whether the method has a result.
     void followsTheMainWindow_data() {
-        QTest::addColumn<int>("action");
+        using enum test::InMainWindow;
+        QTest::addColumn<test::InMainWindow>("what");
+        QTest::addColumn<Parameters>("problem");
+        QTest::addColumn<bool>("openFirst");
         QTest::addColumn<QString>("last");
-        QTest::newRow("before any run") << 0 << "Задачи ещё нет";
+        QTest::addColumn<bool>("solved");
+        QTest::newRow("before any run")
+            << nothing << Parameters{} << true << "Задачи ещё нет" << false;
         QTest::newRow("run by the button")
-            << 1
+            << runByTheButton << rounding << false
             << "Ответ: max ЦФ = 20 в точке (4; 0) (задача 5). По перебору максимум 20 "
-               "достигается только в этой точке: (4; 0).";
-        QTest::newRow("Clear after the run") << 2 << "Поля очищены: задачи нет.";
+               "достигается только в этой точке: (4; 0)."
+            << true;
+        QTest::newRow("Clear after the run")
+            << clearAfterARun << rounding << true << "Поля очищены: задачи нет." << false;
         QTest::newRow("textbook row 10, four tied points")
-            << 3
-            << "По перебору максимум 9 достигается в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0).";
+            << textbookRow10 << Parameters{} << false
+            << "По перебору максимум 9 достигается в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0)."
+            << true;
         QTest::newRow("run stopped at a limit, the method answers")
-            << 4
+            << run << overflow << true
             << "Ответ: max ЦФ = 40003 в точке (200; 3) (задача 1). Перебор остановился на "
-               "пределе программы: Ошибка: Переполнение";
-        QTest::newRow("field out of range, nothing ran") << 5 << "Задача не прочитана";
-        QTest::newRow("random problem") << 6 << "Ответ:";
+               "пределе программы: Ошибка: Переполнение"
+            << true;
+        QTest::newRow("field out of range, nothing ran")
+            << fieldOutOfRange << rounding << false << "Задача не прочитана" << false;
+        QTest::newRow("random problem")
+            << randomProblem << Parameters{} << true << "Ответ:" << true;
     }
     void followsTheMainWindow() {
-        QFETCH(int, action);
+        QFETCH(test::InMainWindow, what);
+        QFETCH(Parameters, problem);
+        QFETCH(bool, openFirst);
         QFETCH(QString, last);
+        QFETCH(bool, solved);
         MF* w = openWindow();
         QVERIFY(w);
-        // Opened before the run for some rows, after it for others.
-        const bool openFirst = action % 2 == 0;
         BranchBoundWindow* b = openFirst ? openSteps() : nullptr;
-        switch (action) {
-        case 1:
-            test::setProblem(w, rounding);
-            w->findChild<QPushButton*>("start")->click();
-            break;
-        case 2:
-            test::setProblem(w, rounding);
-            w->run();
-            w->findChild<QPushButton*>("clr")->click();
-            break;
-        case 3:
-            answerPrompt("10");
-            w->findChild<QAction*>("m1")->trigger();
-            break;
-        case 4:
-            test::setProblem(w, overflow);
-            w->run();
-            break;
-        case 5:
-            test::setProblem(w, rounding);
-            w->fieldBox(Field::f1l)->setText("40000");
-            w->run();
-            break;
-        case 6:
-            w->findChild<QAction*>("m2")->trigger();
-            break;
-        default:
-            break;
-        }
+        test::doInMainWindow(w, what, problem);
         if (!openFirst) {
             b = openSteps();
         }
@@ -168,7 +136,7 @@ private slots:
         const QString text = b->paragraphs().constLast();
         QVERIFY2(text.contains(last), qPrintable(text));
         QCOMPARE(b->currentStep(), int(StepWindow::allSteps));
-        QCOMPARE(b->result() != nullptr, action == 1 || action == 3 || action == 4 || action == 6);
+        QCOMPARE(b->result() != nullptr, solved);
     }
 
     void stepsWalkTheTree() {
@@ -244,7 +212,7 @@ private slots:
         b->selectStep(2);
         GraphWindow* g = window_->graphWindow();
         QVERIFY(g);
-        answerPrompt("7");
+        test::answerPrompt("7");
         window_->findChild<QAction*>("m1")->trigger();
         QCOMPARE(b->currentStep(), int(StepWindow::allSteps));
         QVERIFY(g->picture().description().overlays.empty());
@@ -252,14 +220,7 @@ private slots:
     }
 
     void zeroFitsADeepTree() {
-        // 1/3 <= x1 - x2 <= 2/3 holds at no whole point: a path of 500 levels.
-        BranchBoundWindow* b = stepsOf({.Mx1 = 1,
-                                        .Mx2 = 1,
-                                        .f1 = {3, -3},
-                                        .f2 = {-3, 3},
-                                        .fl = {2, -1},
-                                        .x1r = {0, 250},
-                                        .x2r = {0, 250}});
+        BranchBoundWindow* b = stepsOf(deepPath);
         QVERIFY(b);
         BranchTree* tree = b->tree();
         const int last = static_cast<int>(b->result()->nodes.size());
@@ -274,13 +235,7 @@ private slots:
     }
 
     void aNewTreeOpensAtItsOwnSize() {
-        BranchBoundWindow* b = stepsOf({.Mx1 = 1,
-                                        .Mx2 = 1,
-                                        .f1 = {3, -3},
-                                        .f2 = {-3, 3},
-                                        .fl = {2, -1},
-                                        .x1r = {0, 250},
-                                        .x2r = {0, 250}});
+        BranchBoundWindow* b = stepsOf(deepPath);
         QVERIFY(b);
         b->tree()->setFocus();
         QTest::keyClick(b->tree(), Qt::Key_0);

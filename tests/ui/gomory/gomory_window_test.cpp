@@ -79,16 +79,10 @@ private slots:
         QCOMPARE(w->findChild<QAction*>("mshowgraph")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_G));
 
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_G,
-                        Qt::ControlModifier | Qt::ShiftModifier);
-        QPointer<GomoryWindow> first = w->gomoryWindow();
-        QVERIFY(first);
-        QVERIFY(first->isVisible());
-        QCOMPARE(first->windowTitle(), QStringLiteral("Метод Гомори — Зентравик"));
-        item->trigger();
-        QCOMPARE(w->gomoryWindow(), first.data());
+        GomoryWindow* opened =
+            openByKey(Qt::CTRL | Qt::SHIFT | Qt::Key_G, "mgomory", &MF::gomoryWindow);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("Метод Гомори — Зентравик"));
     }
 
     void followsRunsAndClear() {

@@ -46,30 +46,15 @@
 using namespace zv;
 using namespace zv::ui;
 
-Q_DECLARE_METATYPE(zv::Parameters)
-
 namespace {
 
-// Rounding the continuous optimum (3; 3/2) down gives (3; 1) with 19; the optimum is (4; 0).
-const Parameters rounding{
-    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {0, 6}, .x2r = {0, 6}};
-// Within 0..3 the answer is 11 at (3; 1); without x1 <= 3 it is 12 at (4; 0).
-const Parameters tooSmallRange{
-    .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+const Parameters& rounding = analysis::problems::roundingMistake;
+const Parameters& tooSmallRange = analysis::problems::smallRangeMistake;
 // 200 · 200 leaves 16 bits at the first point.
 const Parameters overflow{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}};
 // x1 + x2 <= -1 holds nowhere in the range 0..3 of both.
 const Parameters infeasible{
     .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .f2 = {1, 1}, .fl = {-1, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
-
-void answerPrompt(const QString& text) {
-    QTimer::singleShot(0, qApp, [text] {
-        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        QVERIFY(dialog);
-        dialog->setTextValue(text);
-        dialog->accept();
-    });
-}
 
 QPoint pixelOf(GraphWindow* g, int x1, int x2) {
     return g->plot()->view().toScreen(x1, x2).toPoint();
@@ -95,24 +80,13 @@ private slots:
     void menuBeforeAboutWithItsShortcut() {
         MF* w = openWindow();
         QVERIFY(w);
-        QStringList captions;
-        for (QAction* a : w->menuBar()->actions()) {
-            captions << a->text();
-        }
-        QCOMPARE(captions, QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
-        QAction* show = w->findChild<QAction*>("mshowgraph");
-        QCOMPARE(show->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-
-        QVERIFY(w->graphWindow() == nullptr);
-        w->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(w));
-        QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_G, Qt::ControlModifier);
-        QPointer<GraphWindow> first = w->graphWindow();
-        QVERIFY(first);
-        QVERIFY(!first->isModal());
-        QCOMPARE(first->windowTitle(), QStringLiteral("График — Зентравик"));
-        show->trigger();
-        QCOMPARE(w->graphWindow(), first.data()); // one window, brought forward
+        QCOMPARE(test::menuCaptions(w),
+                 QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
+        QCOMPARE(w->findChild<QAction*>("mshowgraph")->shortcut(),
+                 QKeySequence(Qt::CTRL | Qt::Key_G));
+        GraphWindow* opened = openByKey(Qt::CTRL | Qt::Key_G, "mshowgraph", &MF::graphWindow);
+        QVERIFY(opened);
+        QCOMPARE(opened->windowTitle(), QStringLiteral("График — Зентравик"));
         int graphs = 0;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             graphs += qobject_cast<GraphWindow*>(top) != nullptr ? 1 : 0;
@@ -120,89 +94,68 @@ private slots:
         QCOMPARE(graphs, 1);
     }
 
-    // Each row: what the main window does, then what the panel must say.
+    // Each row: what the main window does, whether the graph is open before it, then what the
+    // panel must say and what the picture shows.
     void followsTheMainWindow_data() {
-        QTest::addColumn<int>("step");
+        using enum test::InMainWindow;
+        QTest::addColumn<test::InMainWindow>("what");
+        QTest::addColumn<Parameters>("problem");
+        QTest::addColumn<bool>("openFirst");
         QTest::addColumn<QString>("summary");
         QTest::addColumn<bool>("geometry");
-        QTest::newRow("before any run") << 0 << "Перебора ещё не было." << false;
+        QTest::addColumn<bool>("optimum");
+        QTest::newRow("before any run")
+            << nothing << Parameters{} << true << "Перебора ещё не было." << false << false;
         QTest::newRow("run by the button")
-            << 1
+            << runByTheButton << rounding << false
             << "Перебор (целые точки):\nМаксимум ЦФ = 20 в точке (4; 0).\n\nБез "
                "целочисленности (непрерывная задача):\nМаксимум ЦФ = 21 в точке (3; 3/2).\n\n"
                "Диапазон:\nГраницы диапазона не отсекают лучших точек."
-            << true;
-        QTest::newRow("Clear after the run") << 2 << "Поля очищены: задачи нет." << false;
+            << true << true;
+        QTest::newRow("Clear after the run")
+            << clearAfterARun << rounding << true << "Поля очищены: задачи нет." << false << false;
         QTest::newRow("textbook row 10, four tied points")
-            << 3 << "Максимум ЦФ = 9 в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0)." << true;
+            << textbookRow10 << Parameters{} << false
+            << "Максимум ЦФ = 9 в 4 точках: (3; 3), (5; 2), (7; 1), (9; 0)." << true << true;
         QTest::newRow("a range edge cuts the optimum off")
-            << 4
+            << run << tooSmallRange << true
             << "Граница x1 <= 3 отсекает лучшие точки: без неё максимум больше. Расширьте "
                "диапазон."
-            << true;
+            << true << true;
         QTest::newRow("run stopped at a limit")
-            << 5
+            << run << overflow << false
             << "Перебор (целые точки):\nПеребор остановлен, целочисленного ответа нет:\nОшибка: "
                "Переполнение в ограничении 1 при x1 = 200, x2 = 0: значение вне диапазона от "
                "-32768 до 32767. Перебор остановлен.\n\nБез целочисленности (непрерывная "
                "задача):\nОбласть пуста"
-            << true;
+            << true << false;
         QTest::newRow("field out of range, nothing ran")
-            << 6 << "Ошибка: правая часть ограничения 1 — число вне диапазона от -32768 до 32767."
-            << false;
-        QTest::newRow("random problem") << 7 << "Перебор (целые точки):" << true;
+            << fieldOutOfRange << rounding << true
+            << "Ошибка: правая часть ограничения 1 — число вне диапазона от -32768 до 32767."
+            << false << false;
+        QTest::newRow("random problem")
+            << randomProblem << Parameters{} << false << "Перебор (целые точки):" << true << true;
         QTest::newRow("no feasible point, as the main window answers")
-            << 8 << "Перебор (целые точки):\nДопустимых целых точек нет.\n\n"
-            << true;
+            << run << infeasible << true
+            << "Перебор (целые точки):\nДопустимых целых точек нет.\n\n"
+            << true << true;
     }
 
     void followsTheMainWindow() {
-        QFETCH(int, step);
+        QFETCH(test::InMainWindow, what);
+        QFETCH(Parameters, problem);
+        QFETCH(bool, openFirst);
         QFETCH(QString, summary);
         QFETCH(bool, geometry);
+        QFETCH(bool, optimum);
         MF* w = openWindow();
         QVERIFY(w);
         // Opened first for some rows, after the run for others: both show the last run.
-        const bool openFirst = step % 2 == 0;
         GraphWindow* g = openFirst ? openGraph() : nullptr;
-        switch (step) {
-        case 1:
-            test::setProblem(w, rounding);
-            w->findChild<QPushButton*>("start")->click();
-            break;
-        case 2:
-            test::setProblem(w, rounding);
-            w->run();
-            w->findChild<QPushButton*>("clr")->click();
-            break;
-        case 3:
-            answerPrompt("10");
-            w->findChild<QAction*>("m1")->trigger();
-            break;
-        case 4:
-            test::setProblem(w, tooSmallRange);
-            w->run();
-            break;
-        case 5:
-            test::setProblem(w, overflow);
-            w->run();
-            break;
-        case 6:
-            test::setProblem(w, rounding);
-            w->fieldBox(Field::f1l)->setText("40000");
-            w->run();
-            break;
-        case 7:
-            w->findChild<QAction*>("m2")->trigger();
-            break;
-        case 8:
-            test::setProblem(w, infeasible);
-            w->run();
+        test::doInMainWindow(w, what, problem);
+        if (problem == infeasible) {
             QCOMPARE(w->findChild<QPlainTextEdit*>("txt_answ")->toPlainText(),
                      QStringLiteral("Допустимых решений нет."));
-            break;
-        default:
-            break;
         }
         if (!openFirst) {
             g = openGraph();
@@ -210,7 +163,7 @@ private slots:
         QVERIFY(g);
         QVERIFY2(g->summaryText().contains(summary), qPrintable(g->summaryText()));
         QCOMPARE(g->picture().hasGeometry(), geometry);
-        QCOMPARE(g->picture().showsOptimum(), geometry && step != 5);
+        QCOMPARE(g->picture().showsOptimum(), optimum);
     }
 
     void tooltipIsTheReportLine_data() {
@@ -643,7 +596,7 @@ private slots:
         QFETCH(QString, name);
         MF* w = openWindow();
         QVERIFY(w);
-        answerPrompt("10");
+        test::answerPrompt("10");
         w->findChild<QAction*>("m1")->trigger();
         GraphWindow* g = openGraph();
         QVERIFY(g);
@@ -765,7 +718,7 @@ private slots:
         }
         MF* w = openWindow();
         QVERIFY(w);
-        answerPrompt("3");
+        test::answerPrompt("3");
         w->findChild<QAction*>("m1")->trigger();
         GraphWindow* g = openGraph();
         QVERIFY(g);

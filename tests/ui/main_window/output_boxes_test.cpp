@@ -24,8 +24,6 @@
 #include <QtTest>
 #include <memory>
 
-Q_DECLARE_METATYPE(zv::Parameters)
-
 using namespace zv;
 using namespace zv::ui;
 

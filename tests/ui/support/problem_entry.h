@@ -27,3 +27,6 @@ inline void setProblem(ui::MF* w, const Parameters& p) {
 }
 
 } // namespace zv::test
+
+// A problem as a column of a test's table.
+Q_DECLARE_METATYPE(zv::Parameters)

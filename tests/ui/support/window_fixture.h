@@ -10,12 +10,80 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMenuBar>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 namespace zv::test {
+
+// Types `text` into the prompt the next command opens, and accepts it.
+inline void answerPrompt(const QString& text) {
+    QTimer::singleShot(0, qApp, [text] {
+        auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->setTextValue(text);
+        dialog->accept();
+    });
+}
+
+inline QStringList menuCaptions(const ui::MF* w) {
+    QStringList captions;
+    for (const QAction* a : w->menuBar()->actions()) {
+        captions << a->text();
+    }
+    return captions;
+}
+
+// What a test does in the main window before it reads a window beside it, for the windows that
+// follow every run, Clear and preset alike.
+enum class InMainWindow {
+    nothing,
+    runByTheButton,
+    clearAfterARun,
+    textbookRow10,
+    run,
+    fieldOutOfRange,
+    randomProblem,
+};
+
+// `problem` is what the runs and Clear start from; the presets bring their own.
+inline void doInMainWindow(ui::MF* w, InMainWindow what, const Parameters& problem) {
+    switch (what) {
+    case InMainWindow::nothing:
+        break;
+    case InMainWindow::runByTheButton:
+        setProblem(w, problem);
+        w->findChild<QPushButton*>("start")->click();
+        break;
+    case InMainWindow::clearAfterARun:
+        setProblem(w, problem);
+        w->run();
+        w->findChild<QPushButton*>("clr")->click();
+        break;
+    case InMainWindow::textbookRow10:
+        answerPrompt("10");
+        w->findChild<QAction*>("m1")->trigger();
+        break;
+    case InMainWindow::run:
+        setProblem(w, problem);
+        w->run();
+        break;
+    case InMainWindow::fieldOutOfRange:
+        setProblem(w, problem);
+        w->fieldBox(Field::f1l)->setText("40000");
+        w->run();
+        break;
+    case InMainWindow::randomProblem:
+        w->findChild<QAction*>("m2")->trigger();
+        break;
+    }
+}
 
 // A test class derives from it beside QObject, calls setUpWindows from initTestCase and
 // closeWindow from cleanup.
@@ -52,6 +120,36 @@ protected:
         return opened != nullptr && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
     }
 
+    // The window `key` opens from the main window's first box, shown and not modal, and the one
+    // the menu item `action` brings forward after it; null, with the reason logged, otherwise.
+    template <class Window>
+    Window* openByKey(QKeyCombination key, const char* action, Window* (ui::MF::*get)() const) {
+        const auto fail = [](const char* why) -> Window* {
+            qWarning("%s", why);
+            return nullptr;
+        };
+        if ((window_->*get)() != nullptr) {
+            return fail("the window is open before the key");
+        }
+        window_->activateWindow();
+        if (!QTest::qWaitForWindowActive(window_)) {
+            return fail("the main window is not active");
+        }
+        QTest::keyClick(window_->fieldBox(Field::f1l), key.key(), key.keyboardModifiers());
+        Window* opened = (window_->*get)();
+        if (opened == nullptr || !opened->isVisible()) {
+            return fail("the key shows no window");
+        }
+        if (opened->isModal()) {
+            return fail("the window is modal");
+        }
+        window_->findChild<QAction*>(action)->trigger();
+        if ((window_->*get)() != opened) {
+            return fail("the menu item opens a second window");
+        }
+        return opened;
+    }
+
     // The same, for problem `p` run in a new main window.
     template <class Window>
     Window* openForProblem(const Parameters& p, const char* action,
@@ -67,3 +165,5 @@ protected:
 };
 
 } // namespace zv::test
+
+Q_DECLARE_METATYPE(zv::test::InMainWindow)
