@@ -43,6 +43,12 @@ private slots:
             << noDisplay << QStringList{"--help"} << 0
             << "  -v, --version  Показать версию программы и выйти."
             << "";
+        QTest::newRow("--help says what the program is")
+            << noDisplay << QStringList{"--help"} << 0
+            << "Зентравик: целочисленная задача линейного программирования с двумя переменными, "
+               "решённая полным перебором. Задача вводится в окне; параметров командной строки, "
+               "кроме этих, программа не принимает."
+            << "";
         QTest::newRow("-h behind a Qt option") << noDisplay << QStringList{"-reverse", "-h"} << 0
                                                << "  -h, --help     Показать эту справку и выйти."
                                                << "";
