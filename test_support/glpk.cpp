@@ -122,4 +122,15 @@ GlpsolSolution readSolution(const std::string& printed) {
     return s;
 }
 
+GlpsolIntegerBatch solveRandomIntegerProblems(std::mt19937::result_type seed) {
+    std::mt19937 g(seed);
+    GlpsolIntegerBatch b;
+    for (int i = 0; i < crossCheckCount(); ++i) {
+        b.problems.push_back(randomCrossCheckProblem(g));
+        b.texts.push_back(lpText(b.problems.back(), rangeBounds(b.problems.back()), true));
+    }
+    b.printed = runGlpsol(b.texts);
+    return b;
+}
+
 } // namespace zv::test

@@ -43,4 +43,13 @@ struct GlpsolSolution {
 };
 GlpsolSolution readSolution(const std::string& printed);
 
+// crossCheckCount() random problems drawn from `seed`, each as an integer programme, and what
+// glpsol printed for it, index by index.
+struct GlpsolIntegerBatch {
+    std::vector<Parameters> problems;
+    std::vector<std::string> texts;
+    std::vector<std::string> printed;
+};
+GlpsolIntegerBatch solveRandomIntegerProblems(std::mt19937::result_type seed);
+
 } // namespace zv::test

@@ -44,6 +44,16 @@ inline constexpr Parameters worstBranchTree{.Mx1 = -23653,
                                             .x1r = {-32768, 32767},
                                             .x2r = {-32768, 32759}};
 
+// A textbook's example of Gomory's fractional cuts: max 7x1 + 10x2, -x1 + 3x2 <= 6,
+// 7x1 + x2 <= 35 over 0..10 × 0..10. Two cuts, x2 <= 3 and x1 + x2 <= 7, give 58 at (4; 3).
+inline constexpr Parameters gomoryTextbook{.Mx1 = 7,
+                                           .Mx2 = 10,
+                                           .f1 = {-1, 3},
+                                           .f2 = {7, 1},
+                                           .fl = {6, 35},
+                                           .x1r = {0, 10},
+                                           .x2r = {0, 10}};
+
 // Fills the objective and both constraints with one call of `draw` each, in the order the problem
 // is written (objective, constraint 1, constraint 2), so that a seed always draws the same rows.
 template <class Draw>

@@ -22,6 +22,10 @@ void keep(const T& value) {
 
 int main() {
     constexpr Int16Pair whole{-32768, 32767};
+    auto overWholeSquare = [&](Parameters p) {
+        p.x1r = p.x2r = whole;
+        return p;
+    };
     struct Case {
         const char* name;
         Parameters p;
@@ -41,24 +45,8 @@ int main() {
          7},
         // The whole square, no point feasible in 16 bits: the enumeration visits every row.
         {"whole square, region empty", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}, 15},
-        {"whole square, the textbook's rows",
-         {.Mx1 = 7,
-          .Mx2 = 10,
-          .f1 = {-1, 3},
-          .f2 = {7, 1},
-          .fl = {6, 35},
-          .x1r = whole,
-          .x2r = whole},
-         15},
-        {"textbook example, 0..10",
-         {.Mx1 = 7,
-          .Mx2 = 10,
-          .f1 = {-1, 3},
-          .f2 = {7, 1},
-          .fl = {6, 35},
-          .x1r = {0, 10},
-          .x2r = {0, 10}},
-         15},
+        {"whole square, the textbook's rows", overWholeSquare(test::gomoryTextbook), 15},
+        {"textbook example, 0..10", test::gomoryTextbook, 15},
     };
     for (const Case& c : cases) {
         auto s = test::makeState(c.p);

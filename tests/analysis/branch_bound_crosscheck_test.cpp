@@ -7,6 +7,7 @@
 #include "analysis/problem_analysis.h"
 #include "test_support/env.h"
 #include "test_support/glpk.h"
+#include "test_support/need_glpsol.h"
 #include "test_support/outcome.h"
 #include "test_support/problems.h"
 
@@ -134,20 +135,8 @@ TEST(BranchBoundCrossCheck, OptimalValueEqualsTheEnumerations) {
 }
 
 TEST(BranchBoundCrossCheck, OptimalValueEqualsGlpsols) {
-    if (const std::string missing = test::glpsolMissing(); !missing.empty()) {
-        if (std::getenv("CI") != nullptr) {
-            FAIL() << missing;
-        }
-        GTEST_SKIP() << missing;
-    }
-    std::mt19937 g(2020);
-    std::vector<Parameters> problems;
-    std::vector<std::string> texts;
-    for (int i = 0; i < test::crossCheckCount(); ++i) {
-        problems.push_back(test::randomCrossCheckProblem(g));
-        texts.push_back(test::lpText(problems.back(), test::rangeBounds(problems.back()), true));
-    }
-    const std::vector<std::string> printed = test::runGlpsol(texts);
+    ZV_NEED_GLPSOL();
+    const auto [problems, texts, printed] = test::solveRandomIntegerProblems(2020);
     int failures = 0;
     for (std::size_t i = 0; i < problems.size() && failures < 5; ++i) {
         const BranchAndBound b = branchAndBound(problems[i], allRules[i % allRules.size()]);

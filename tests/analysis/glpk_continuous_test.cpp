@@ -3,6 +3,7 @@
 // taken away. Needs glpsol on PATH (Debian's glpk-utils, installed by tools/test.sh).
 #include "analysis/problem_analysis.h"
 #include "test_support/glpk.h"
+#include "test_support/need_glpsol.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,12 +51,7 @@ test::LpBounds without(const Parameters& p, RangeEdge edge) {
 }
 
 TEST(GlpkContinuous, OptimumAndRangeCheckAgreeWithGlpsol) {
-    if (const std::string missing = test::glpsolMissing(); !missing.empty()) {
-        if (std::getenv("CI") != nullptr) {
-            FAIL() << missing;
-        }
-        GTEST_SKIP() << missing;
-    }
+    ZV_NEED_GLPSOL();
     const int count = test::crossCheckCount();
     // Each range check solves four more programmes; a share of the problems is enough for it.
     const int rangeChecked = std::max(1, count / 8);

@@ -4,6 +4,7 @@
 #include "analysis/gomory.h"
 #include "test_support/env.h"
 #include "test_support/glpk.h"
+#include "test_support/need_glpsol.h"
 #include "test_support/problems.h"
 #include "test_support/row_name.h"
 #include "test_support/simplex_reference.h"
@@ -26,13 +27,7 @@ namespace {
 // x2 + 7/22·x3 + 1/22·x4 = 7/2; its first cut -7/22·x3 - 1/22·x4 + s1 = -1/2 is x2 <= 3, its
 // second -1/7·x4 - 6/7·s1 + s2 = -4/7, and the integer optimum is (4; 3) with z = 58. The upper
 // bounds 10 bind nowhere, so their rows add nothing but two rows of their own.
-constexpr Parameters tahaExample{.Mx1 = 7,
-                                 .Mx2 = 10,
-                                 .f1 = {-1, 3},
-                                 .f2 = {7, 1},
-                                 .fl = {6, 35},
-                                 .x1r = {0, 10},
-                                 .x2r = {0, 10}};
+constexpr const Parameters& tahaExample = test::gomoryTextbook;
 
 std::string rowText(const GomoryRun& run, const SimplexTable& t, int row) {
     std::string s =
@@ -383,20 +378,8 @@ TEST(GomoryEnumeration, FinalValueIsTheEnumerationsMaximum) {
 }
 
 TEST(GomoryGlpk, FinalValueIsGlpsolsIntegerOptimum) {
-    if (const std::string missing = test::glpsolMissing(); !missing.empty()) {
-        if (std::getenv("CI") != nullptr) {
-            FAIL() << missing;
-        }
-        GTEST_SKIP() << missing;
-    }
-    std::mt19937 g(3131);
-    std::vector<Parameters> problems;
-    std::vector<std::string> texts;
-    for (int i = 0; i < test::crossCheckCount(); ++i) {
-        problems.push_back(test::randomCrossCheckProblem(g));
-        texts.push_back(test::lpText(problems.back(), test::rangeBounds(problems.back()), true));
-    }
-    const std::vector<std::string> printed = test::runGlpsol(texts);
+    ZV_NEED_GLPSOL();
+    const auto [problems, texts, printed] = test::solveRandomIntegerProblems(3131);
     int failures = 0;
     for (std::size_t i = 0; i < problems.size() && failures < 5; ++i) {
         const GomoryRun run = solveGomory(problems[i], std::nullopt);

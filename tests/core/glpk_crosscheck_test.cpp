@@ -3,6 +3,7 @@
 #include "core/enumeration.h"
 #include "core/limit_error.h"
 #include "test_support/glpk.h"
+#include "test_support/need_glpsol.h"
 #include "test_support/problems.h"
 
 #include <cmath>
@@ -31,12 +32,7 @@ std::vector<std::pair<int, int>> pointsNamed(const std::string& answer) {
 }
 
 TEST(GlpkCrossCheck, MaximumAgreesWithGlpsol) {
-    if (const std::string missing = test::glpsolMissing(); !missing.empty()) {
-        if (std::getenv("CI") != nullptr) {
-            FAIL() << missing;
-        }
-        GTEST_SKIP() << missing;
-    }
+    ZV_NEED_GLPSOL();
     const int count = test::crossCheckCount();
     std::mt19937 g(1222);
     struct Case {

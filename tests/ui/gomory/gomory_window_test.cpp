@@ -6,6 +6,7 @@
 #include "analysis/gomory.h"
 #include "analysis/picture.h"
 #endif
+#include "test_support/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/window_fixture.h"
@@ -36,13 +37,7 @@ using namespace zv::ui;
 namespace {
 
 // The textbook's example: two cuts, x2 <= 3 and x1 + x2 <= 7, the optimum 58 at (4; 3).
-const Parameters textbook{.Mx1 = 7,
-                          .Mx2 = 10,
-                          .f1 = {-1, 3},
-                          .f2 = {7, 1},
-                          .fl = {6, 35},
-                          .x1r = {0, 10},
-                          .x2r = {0, 10}};
+const Parameters& textbook = test::gomoryTextbook;
 
 QString cell(QTableView* t, int row, int column, int role = Qt::DisplayRole) {
     return t->model()->data(t->model()->index(row, column), role).toString();
