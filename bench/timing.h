@@ -10,6 +10,12 @@
 
 namespace zv::bench {
 
+// Keeps the compiler from dropping a result it can see is unused.
+template <class T>
+void keep(const T& value) {
+    asm volatile("" : : "r"(&value) : "memory");
+}
+
 inline double median(std::vector<double> values) {
     std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
     return values[values.size() / 2];

@@ -22,6 +22,34 @@ std::int16_t valueOf(const Parameters& p, Field field);
 inline constexpr Parameters workedExample{
     .Mx1 = 3, .Mx2 = 3, .f1 = {4, 5}, .f2 = {1, 6}, .fl = {20, 12}, .x1r = {0, 5}, .x2r = {0, 4}};
 
+// x1 + x2 <= 1 and -x1 <= 1 over -2..1 × 0..1: feasible points at negative x1, and the
+// maximum 1 at two of them, (0; 1) and (1; 0).
+inline constexpr Parameters negativeTie{
+    .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .f2 = {-1, 0}, .fl = {1, 1}, .x1r = {-2, 1}, .x2r = {0, 1}};
+
+// Every 16-bit value, for either range.
+inline constexpr Int16Pair wholeRange{-32768, 32767};
+// 0 <= -1 holds nowhere: the run over the whole 16-bit square with no point inside, the cheapest
+// of that size (its report is 100000 lines).
+inline constexpr Parameters wholeSquareEmpty{.fl = {-1, -1}, .x1r = wholeRange, .x2r = wholeRange};
+// The coefficients at both ends of 16 bits over the whole square: a region with fractional
+// corners, whose optimum is past 16 bits.
+inline constexpr Parameters wholeSquareCorners{.Mx1 = 32767,
+                                               .Mx2 = -32768,
+                                               .f1 = {32767, 32767},
+                                               .f2 = {-32768, 1},
+                                               .fl = {32767, -32768},
+                                               .x1r = wholeRange,
+                                               .x2r = wholeRange};
+// A band of width 50 between two parallel lines across the whole square.
+inline constexpr Parameters wholeSquareBand{.Mx1 = 3,
+                                            .Mx2 = 7,
+                                            .f1 = {1, 1},
+                                            .f2 = {-1, -1},
+                                            .fl = {100, 50},
+                                            .x1r = wholeRange,
+                                            .x2r = wholeRange};
+
 // 1/3 <= x1 - x2 <= 2/3 holds at no whole point of 0..last in both: each branch cuts one row or
 // column off, a path with a leaf on every level.
 inline constexpr Parameters thinPath(std::int16_t last) {

@@ -6,18 +6,13 @@
 #include "core/column_scan.h"
 #include "core/enumeration.h"
 #include "test_support/problems.h"
+#include "tests/analysis/problems.h"
 
 #include <cstdio>
 
 using namespace zv;
 
 namespace {
-
-// Keeps the compiler from dropping a result it can see is unused.
-template <class T>
-void keep(const T& value) {
-    asm volatile("" : : "r"(&value) : "memory");
-}
 
 // The analysis takes microseconds: the shared millisecond line would print zeros.
 void reportMicro(const char* name, double seconds, const char* baselineName, double baseline,
@@ -29,10 +24,8 @@ void reportMicro(const char* name, double seconds, const char* baselineName, dou
 } // namespace
 
 int main() {
-    constexpr Int16Pair whole{-32768, 32767};
-    // The baseline: the run over the whole square with no feasible point, the cheapest run of
-    // that size (its report is 100000 lines).
-    auto s = test::makeState({.fl = {-1, -1}, .x1r = whole, .x2r = whole});
+    // The baseline: the cheapest run over the whole square.
+    auto s = test::makeState(test::wholeSquareEmpty);
     StringTarget report, answer;
     const double run = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
 
@@ -41,44 +34,24 @@ int main() {
         Parameters p;
     };
     const Case cases[] = {
-        {"analysis, whole square, no feasible point", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}},
-        {"analysis, whole square, fractional corners",
-         {.Mx1 = 32767,
-          .Mx2 = -32768,
-          .f1 = {32767, 32767},
-          .f2 = {-32768, 1},
-          .fl = {32767, -32768},
-          .x1r = whole,
-          .x2r = whole}},
+        {"analysis, whole square, no feasible point", test::wholeSquareEmpty},
+        {"analysis, whole square, fractional corners", test::wholeSquareCorners},
         {"analysis, whole square, every edge cuts",
-         {.Mx1 = 1, .Mx2 = 1, .x1r = whole, .x2r = whole}},
-        {"analysis, whole square, a band",
-         {.Mx1 = 3,
-          .Mx2 = 7,
-          .f1 = {1, 1},
-          .f2 = {-1, -1},
-          .fl = {100, 50},
-          .x1r = whole,
-          .x2r = whole}},
+         {.Mx1 = 1, .Mx2 = 1, .x1r = test::wholeRange, .x2r = test::wholeRange}},
+        {"analysis, whole square, a band", test::wholeSquareBand},
     };
     double worst = 0;
     for (const Case& c : cases) {
-        const double t = bench::medianSeconds(101, [&] { keep(analysis::analyse(c.p)); });
+        const double t = bench::medianSeconds(101, [&] { bench::keep(analysis::analyse(c.p)); });
         worst = std::max(worst, t);
         reportMicro(c.name, t, "run, whole square", run, "< 20 ms");
     }
     std::printf("worst analysis of the whole square: %.4f ms (goal < 20 ms)\n", worst * 1e3);
 
-    const Parameters rounding{.Mx1 = 5,
-                              .Mx2 = 4,
-                              .f1 = {6, 4},
-                              .f2 = {1, 2},
-                              .fl = {24, 6},
-                              .x1r = {0, 6},
-                              .x2r = {0, 6}};
-    const double line = bench::medianSeconds(1001, [&] { keep(pointLine(rounding, 3, 1)); });
+    const Parameters& rounding = analysis::problems::roundingMistake;
+    const double line = bench::medianSeconds(1001, [&] { bench::keep(pointLine(rounding, 3, 1)); });
     const double check = bench::medianSeconds(
-        1001, [&] { keep(analysis::checkPoint(rounding, std::int16_t{20}, 3, 1)); });
+        1001, [&] { bench::keep(analysis::checkPoint(rounding, std::int16_t{20}, 3, 1)); });
     reportMicro("check of one point (tooltip, panel)", check, "the core's line alone", line, "—");
     return 0;
 }

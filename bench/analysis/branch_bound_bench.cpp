@@ -13,13 +13,6 @@ using namespace zv::analysis;
 
 namespace {
 
-template <class T>
-void keep(const T& value) {
-    asm volatile("" : : "r"(&value) : "memory");
-}
-
-constexpr Int16Pair whole{-32768, 32767};
-
 const Parameters& worst = test::worstBranchTree;
 constexpr BranchRules worstRules{BranchVariable::largerFraction, NodeOrder::depthUpperFirst};
 
@@ -32,7 +25,7 @@ void pair(const char* name, const Parameters& p, BranchRules rules, int cap, int
         [&] {
             const BranchAndBound b = branchAndBound(p, rules, cap);
             solved = b.order.size();
-            keep(b);
+            bench::keep(b);
         },
         [&] {
             try {
@@ -51,26 +44,9 @@ void pair(const char* name, const Parameters& p, BranchRules rules, int cap, int
 int main() {
     pair("worst tree found, up to the cap", worst, worstRules, subproblemCap, 9);
     pair("worst tree found, whole (no cap)", worst, worstRules, 1 << 30, 5);
-    pair("whole square, no feasible point", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}, {},
-         subproblemCap, 15);
-    pair("whole square, fractional corners",
-         {.Mx1 = 32767,
-          .Mx2 = -32768,
-          .f1 = {32767, 32767},
-          .f2 = {-32768, 1},
-          .fl = {32767, -32768},
-          .x1r = whole,
-          .x2r = whole},
-         {}, subproblemCap, 15);
-    pair("whole square, a band of width 50",
-         {.Mx1 = 3,
-          .Mx2 = 7,
-          .f1 = {1, 1},
-          .f2 = {-1, -1},
-          .fl = {100, 50},
-          .x1r = whole,
-          .x2r = whole},
-         {}, subproblemCap, 15);
+    pair("whole square, no feasible point", test::wholeSquareEmpty, {}, subproblemCap, 15);
+    pair("whole square, fractional corners", test::wholeSquareCorners, {}, subproblemCap, 15);
+    pair("whole square, a band of width 50", test::wholeSquareBand, {}, subproblemCap, 15);
 
     // The worked solution of the capped worst tree, beside the method itself.
     const BranchAndBound b = branchAndBound(worst, worstRules);
@@ -84,7 +60,7 @@ int main() {
                 bytes += s.size();
             }
         },
-        [&] { keep(branchAndBound(worst, worstRules)); });
+        [&] { bench::keep(branchAndBound(worst, worstRules)); });
     std::printf("worked solution of the capped worst tree (%zu bytes)\n", bytes);
     bench::report("  protocol", t, "branch and bound itself", "-");
 }

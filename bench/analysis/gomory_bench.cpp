@@ -11,19 +11,11 @@
 
 using namespace zv;
 
-namespace {
-
-template <class T>
-void keep(const T& value) {
-    asm volatile("" : : "r"(&value) : "memory");
-}
-
-} // namespace
+namespace {} // namespace
 
 int main() {
-    constexpr Int16Pair whole{-32768, 32767};
-    auto overWholeSquare = [&](Parameters p) {
-        p.x1r = p.x2r = whole;
+    auto overWholeSquare = [](Parameters p) {
+        p.x1r = p.x2r = test::wholeRange;
         return p;
     };
     struct Case {
@@ -40,11 +32,11 @@ int main() {
           .f1 = {27654, 27222},
           .f2 = {-10545, 22159},
           .fl = {7822, -27404},
-          .x1r = whole,
-          .x2r = whole},
+          .x1r = test::wholeRange,
+          .x2r = test::wholeRange},
          7},
         // The whole square, no point feasible in 16 bits: the enumeration visits every row.
-        {"whole square, region empty", {.fl = {-1, -1}, .x1r = whole, .x2r = whole}, 15},
+        {"whole square, region empty", test::wholeSquareEmpty, 15},
         {"whole square, the textbook's rows", overWholeSquare(test::gomoryTextbook), 15},
         {"textbook example, 0..10", test::gomoryTextbook, 15},
     };
@@ -56,7 +48,7 @@ int main() {
             c.rounds,
             [&] {
                 run = analysis::solveGomory(c.p, std::nullopt);
-                keep(run);
+                bench::keep(run);
             },
             [&] {
                 try {
@@ -64,7 +56,7 @@ int main() {
                 } catch (const std::exception&) {
                     // stopped at a limit: that is the run the user gets
                 }
-                keep(answer);
+                bench::keep(answer);
             });
         bench::report(c.name, t, "enumeration of the same problem", "< 1000 ms for the method");
         std::printf("  %zu cuts, %zu tables, %d pivots, widest number %u bits\n", run.cuts.size(),

@@ -23,11 +23,6 @@ namespace {
 const Parameters largest{
     .Mx1 = 1, .Mx2 = 2, .f1 = {1, 1}, .fl = {100, 0}, .x1r = {0, 999}, .x2r = {0, 999}};
 
-template <class T>
-void keep(const T& value) {
-    asm volatile("" : : "r"(&value) : "memory");
-}
-
 long minorFaults() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -91,8 +86,7 @@ FirstRun firstRunInFreshProcess(const char* self) {
 }
 
 void wholeSquare() {
-    // The whole 16-bit square with no feasible point (0 <= -1 nowhere holds).
-    auto s = test::makeState({.fl = {-1, -1}, .x1r = {-32768, 32767}, .x2r = {-32768, 32767}});
+    auto s = test::makeState(test::wholeSquareEmpty);
     StringTarget report, answer;
     const double fast = bench::medianSeconds(9, [&] { runEnumeration(s, report, answer); });
     const double literal =
@@ -117,8 +111,8 @@ void largestReport() {
         [&] {
             std::string r(reportBytes);
             std::string a(answerBytes);
-            keep(r);
-            keep(a);
+            bench::keep(r);
+            bench::keep(a);
         });
     bench::report("1000 x 1000, report and answer", p, "memcpy of the same bytes", 3.0);
 }

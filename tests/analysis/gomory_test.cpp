@@ -8,6 +8,7 @@
 #include "test_support/problems.h"
 #include "test_support/row_name.h"
 #include "test_support/simplex_reference.h"
+#include "tests/analysis/problems.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,18 +133,9 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     false},
         // The rounding example of the course: continuous 21 at (3; 3/2), whole 20 at (4; 0).
-        OutcomeCase{"RoundingTheContinuousOptimumIsWrong",
-                    {.Mx1 = 5,
-                     .Mx2 = 4,
-                     .f1 = {6, 4},
-                     .f2 = {1, 2},
-                     .fl = {24, 6},
-                     .x1r = {0, 6},
-                     .x2r = {0, 6}},
-                    GomoryOutcome::Integer,
-                    "Ответ: максимум ЦФ = 20 в точке (4; 0); отсечений: 3.",
-                    3,
-                    true},
+        OutcomeCase{"RoundingTheContinuousOptimumIsWrong", problems::roundingMistake,
+                    GomoryOutcome::Integer, "Ответ: максимум ЦФ = 20 в точке (4; 0); отсечений: 3.",
+                    3, true},
         // A negative b and a negative estimate at once: both y enter on their bounds first.
         OutcomeCase{"FirstTableInfeasibleWithNegativeEstimates",
                     {.Mx1 = 1,

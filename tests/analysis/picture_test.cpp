@@ -134,14 +134,7 @@ TEST(PictureSummary, SaysWhatTheIntegerProblemGainsWithoutTheEdge) {
 // The rounding mistake: 6x1 + 4x2 <= 24 meets the axes at (4; 0) and (0; 6); the corner (4; 0)
 // gives 20, (3; 3/2) the maximum 21.
 TEST(PictureCorners, AreWrittenAsTheGraphicalMethodWritesThem) {
-    const Parameters rounding{.Mx1 = 5,
-                              .Mx2 = 4,
-                              .f1 = {6, 4},
-                              .f2 = {1, 2},
-                              .fl = {24, 6},
-                              .x1r = {0, 6},
-                              .x2r = {0, 6}};
-    const Picture pic = describe(solved(rounding, 20, {{4, 0}}));
+    const Picture pic = describe(solved(problems::roundingMistake, 20, {{4, 0}}));
     EXPECT_EQ(pic.corners, "Графический метод:\n"
                            "линия 1: ось x1 в (4; 0), ось x2 в (0; 6);\n"
                            "линия 2: ось x1 в (6; 0), ось x2 в (0; 3);\n"

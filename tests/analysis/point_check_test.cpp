@@ -1,6 +1,7 @@
 // "Check my point": the report's line by the run's rules, how far each constraint is exceeded,
 // the distance to the run's maximum and the sentence for the user.
 #include "analysis/problem_analysis.h"
+#include "test_support/problems.h"
 #include "test_support/row_name.h"
 #include "tests/analysis/problems.h"
 
@@ -68,22 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "больше максимума 11."},
         PointCase{"NoMaximumAfterALimit", smallRange, std::nullopt, 1, 1, "1,1: 1 ок,2 ок, ЦФ =  5",
                   0, 0, true, false, "Точка (1; 1) допустима. ЦФ = 5."},
-        PointCase{"NegativeCoordinates",
-                  {.Mx1 = 1,
-                   .Mx2 = 1,
-                   .f1 = {1, 1},
-                   .f2 = {-1, 0},
-                   .fl = {1, 1},
-                   .x1r = {-2, 1},
-                   .x2r = {0, 1}},
-                  1,
-                  -2,
-                  1,
-                  "-2,1: 1 ок,2 облом,",
-                  0,
-                  1,
-                  false,
-                  false,
+        PointCase{"NegativeCoordinates", test::negativeTie, 1, -2, 1, "-2,1: 1 ок,2 облом,", 0, 1,
+                  false, false,
                   "Точка (-2; 1) недопустима: ограничение 2 нарушено на 1 (2 > 1). ЦФ = -1, на 2 "
                   "меньше максимума 1."},
         PointCase{"ConstraintOverflowsSixteenBits",

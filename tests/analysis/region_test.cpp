@@ -1,6 +1,7 @@
 // The continuous region and its optimum for shapes that are easy to get wrong: empty, a point,
 // a segment, parallel lines, lines along the range's sides, half-planes with no line.
 #include "analysis/problem_analysis.h"
+#include "test_support/problems.h"
 #include "test_support/row_name.h"
 #include "tests/analysis/problems.h"
 
@@ -17,6 +18,17 @@ std::string cornersText(const std::vector<Point>& points) {
         t += p.text();
     }
     return t;
+}
+
+// x1 + x2 <= 4 and x1 + x2 >= 4 over 0..5: both rows on one line, the region its segment.
+constexpr Parameters bothRowsOnOneLine(std::int16_t mx1, std::int16_t mx2) {
+    return {.Mx1 = mx1,
+            .Mx2 = mx2,
+            .f1 = {1, 1},
+            .f2 = {-1, -1},
+            .fl = {4, -4},
+            .x1r = {0, 5},
+            .x2r = {0, 5}};
 }
 
 struct RegionCase {
@@ -87,28 +99,10 @@ INSTANTIATE_TEST_SUITE_P(
                    Shape::Segment,
                    "(2; 0) (2; 3)",
                    "3 at (2; 3)"},
-        RegionCase{"OppositeRowsOnOneLineLeaveASegment",
-                   {.Mx1 = 2,
-                    .Mx2 = 1,
-                    .f1 = {1, 1},
-                    .f2 = {-1, -1},
-                    .fl = {4, -4},
-                    .x1r = {0, 5},
-                    .x2r = {0, 5}},
-                   Shape::Segment,
-                   "(0; 4) (4; 0)",
-                   "8 at (4; 0)"},
-        RegionCase{"SegmentWithBothEndsOptimal",
-                   {.Mx1 = 1,
-                    .Mx2 = 1,
-                    .f1 = {1, 1},
-                    .f2 = {-1, -1},
-                    .fl = {4, -4},
-                    .x1r = {0, 5},
-                    .x2r = {0, 5}},
-                   Shape::Segment,
-                   "(0; 4) (4; 0)",
-                   "4 at (0; 4) (4; 0)"},
+        RegionCase{"OppositeRowsOnOneLineLeaveASegment", bothRowsOnOneLine(2, 1), Shape::Segment,
+                   "(0; 4) (4; 0)", "8 at (4; 0)"},
+        RegionCase{"SegmentWithBothEndsOptimal", bothRowsOnOneLine(1, 1), Shape::Segment,
+                   "(0; 4) (4; 0)", "4 at (0; 4) (4; 0)"},
         RegionCase{"ConstraintAlongTheBottomSide",
                    {.Mx1 = 1, .f1 = {0, 1}, .fl = {0, 0}, .x1r = {0, 5}, .x2r = {0, 5}},
                    Shape::Segment,
@@ -157,15 +151,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Shape::Polygon,
                    "(0; 0) (1; 0) (0; 1)",
                    "0 at (0; 0) (1; 0) (0; 1)"},
-        RegionCase{"WholeSixteenBitSquare",
-                   {.Mx1 = 32767,
-                    .Mx2 = -32768,
-                    .f1 = {32767, 32767},
-                    .f2 = {-32768, 1},
-                    .fl = {32767, -32768},
-                    .x1r = {-32768, 32767},
-                    .x2r = {-32768, 32767}},
-                   Shape::Polygon,
+        RegionCase{"WholeSixteenBitSquare", test::wholeSquareCorners, Shape::Polygon,
                    "(0; -32768) (32767; -32768) (32767; -32766) (1; 0)",
                    "2147418113 at (32767; -32768)"}),
     zv::test::RowName{});
