@@ -1,7 +1,9 @@
 #include "analysis/branch_bound.h"
 
 #include "analysis/problem_analysis.h"
+#include "analysis/texts.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <queue>
@@ -9,6 +11,8 @@
 
 namespace zv::analysis {
 namespace {
+
+using zv::texts::fill;
 
 Rational fraction(const Rational& v) {
     return v - Rational(v.floor());
@@ -273,42 +277,41 @@ std::vector<double> treeColumns(const BranchAndBound& b) {
 std::string variableRuleText(BranchVariable v) {
     switch (v) {
     case BranchVariable::x1First:
-        return "ветвим по x1, если он дробный, иначе по x2";
+        return std::string(texts::ruleX1First);
     case BranchVariable::x2First:
-        return "ветвим по x2, если он дробный, иначе по x1";
+        return std::string(texts::ruleX2First);
     case BranchVariable::largerFraction:
         break;
     }
-    return "ветвим по переменной с большей дробной частью (при равных — по x1)";
+    return std::string(texts::ruleLargerFraction);
 }
 
 std::string orderRuleText(NodeOrder o) {
     switch (o) {
     case NodeOrder::depthUpperFirst:
-        return "подзадачи решаются в глубину, сначала ветвь «≥»";
+        return std::string(texts::ruleDepthUpperFirst);
     case NodeOrder::bestBound:
-        return "следующей решается подзадача с наибольшей оценкой (ЦФ родителя; при равных — "
-               "созданная раньше)";
+        return std::string(texts::ruleBestBound);
     case NodeOrder::depthLowerFirst:
         break;
     }
-    return "подзадачи решаются в глубину, сначала ветвь «≤»";
+    return std::string(texts::ruleDepthLowerFirst);
 }
 
 std::string fateWord(const Subproblem& s) {
     switch (s.fate) {
     case Fate::waiting:
-        return "не решена";
+        return std::string(texts::fateWaiting);
     case Fate::infeasible:
-        return "нет решений";
+        return std::string(texts::fateInfeasible);
     case Fate::integer:
-        return s.newRecord ? "рекорд" : "целое";
+        return std::string(s.newRecord ? texts::fateRecord : texts::fateInteger);
     case Fate::cutOff:
-        return "отсечена";
+        return std::string(texts::fateCutOff);
     case Fate::branched:
         break;
     }
-    return "ветвление";
+    return std::string(texts::fateBranched);
 }
 
 namespace {
@@ -334,8 +337,8 @@ std::string linear(std::int64_t c1, std::int64_t c2) {
 }
 
 std::string rangeText(const Box& box) {
-    return "x1 от " + formatPlain(box.x1min) + " до " + formatPlain(box.x1max) + ", x2 от " +
-           formatPlain(box.x2min) + " до " + formatPlain(box.x2max);
+    return fill(texts::rangeWords, {formatPlain(box.x1min), formatPlain(box.x1max),
+                                    formatPlain(box.x2min), formatPlain(box.x2max)});
 }
 
 std::string wholePointText(std::int64_t x1, std::int64_t x2) {
@@ -344,63 +347,58 @@ std::string wholePointText(std::int64_t x1, std::int64_t x2) {
 
 std::string problemParagraph(const BranchAndBound& b) {
     const Parameters& p = b.parameters;
-    return "Задача: max ЦФ = " + linear(p.Mx1, p.Mx2) + " при " + linear(p.f1.first, p.f1.second) +
-           " ≤ " + formatPlain(p.fl.first) + ", " + linear(p.f2.first, p.f2.second) + " ≤ " +
-           formatPlain(p.fl.second) + ", " + rangeText(rangeBox(p)) +
-           ", x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается без условия "
-           "целочисленности (оптимум — в вершине её области); " +
-           variableRuleText(b.rules.variable) + "; " + orderRuleText(b.rules.order) +
-           ". Подзадача отсекается, если её ЦФ не больше рекорда (равная тоже: ветвь не даст "
-           "значения больше, а все точки оптимума называет перебор).";
+    return fill(texts::problemHead, {linear(p.Mx1, p.Mx2)}) +
+           fill(texts::branchProblemRest,
+                {linear(p.f1.first, p.f1.second), formatPlain(p.fl.first),
+                 linear(p.f2.first, p.f2.second), formatPlain(p.fl.second), rangeText(rangeBox(p)),
+                 variableRuleText(b.rules.variable), orderRuleText(b.rules.order)});
 }
 
 std::string stepParagraph(const BranchAndBound& b, const Subproblem& s) {
-    std::string t = "Задача " + formatPlain(s.number);
+    std::string t = fill(texts::stepHead, {formatPlain(s.number)});
     if (s.bound) {
-        t += ": задача " + formatPlain(s.parent) + " и " + s.bound->text() + " (" +
-             rangeText(s.box) + ").";
+        t += fill(texts::stepChild, {formatPlain(s.parent), s.bound->text(), rangeText(s.box)});
     } else {
-        t += " (исходная): " + rangeText(s.box) + ".";
+        t += fill(texts::stepRoot, {rangeText(s.box)});
     }
     if (!s.value) {
-        return t + " Допустимых решений нет.";
+        return t + " " + std::string(zv::texts::answerNone);
     }
     if (s.unique()) {
-        t += " Оптимум без целочисленности: ЦФ = " + s.value->text() + " в точке " +
-             s.point->text() + ".";
+        t += fill(texts::stepOptimum, {s.value->text(), s.point->text()});
     } else {
         // Two ends of an optimal edge, or every corner when the objective is 0.
         std::vector<Point> ends = s.optimal;
         std::sort(ends.begin(), ends.end(), lexLess);
-        t += " Оптимум без целочисленности не единственный: ЦФ = " + s.value->text();
+        t += fill(texts::stepOptima, {s.value->text()});
         if (ends.size() == 2) {
-            t += " на всём отрезке от " + ends.front().text() + " до " + ends.back().text();
+            t += fill(texts::alongEdge, {ends.front().text(), ends.back().text()});
         } else {
-            t += " во всей области";
+            t += texts::overWholeRegion;
         }
-        t += "; берём вершину " + s.point->text() +
-             " (целую, если такая есть, иначе с меньшим x1, затем с меньшим x2).";
+        t += fill(texts::stepChosenCorner, {s.point->text()});
     }
     switch (s.fate) {
     case Fate::integer:
         if (s.newRecord) {
-            t += " Решение целое: новый рекорд ЦФ = " + s.value->text() + ".";
+            t += fill(texts::stepNewRecord, {s.value->text()});
         } else {
-            t += " Решение целое, но не лучше рекорда " + formatPlain(*s.record) + ".";
+            t += fill(texts::stepNoBetter, {formatPlain(*s.record)});
         }
         break;
     case Fate::cutOff:
-        t += " ЦФ = " + s.value->text() + " не больше рекорда " + formatPlain(*s.record) +
-             (*s.value == Rational(*s.record) ? " (равна ему)" : "") + ": задача отсекается.";
+        t += fill(texts::stepCutOff,
+                  {s.value->text(), formatPlain(*s.record),
+                   *s.value == Rational(*s.record) ? texts::stepEqualToRecord : ""});
         break;
     case Fate::branched: {
         const Subproblem& lower = b.node(s.children[0]);
         const Subproblem& upper = b.node(s.children[1]);
         const Rational& x = s.branchVariable == 1 ? s.point->x1 : s.point->x2;
-        t += " x" + formatPlain(s.branchVariable) + " = " + x.text() + " — дробное: ветвим по x" +
-             formatPlain(s.branchVariable) + ", задачи " + formatPlain(lower.number) + " (" +
-             lower.bound->text() + ") и " + formatPlain(upper.number) + " (" + upper.bound->text() +
-             ").";
+        const std::string variable = formatPlain(s.branchVariable);
+        t += fill(texts::stepBranched,
+                  {variable, x.text(), variable, formatPlain(lower.number), lower.bound->text(),
+                   formatPlain(upper.number), upper.bound->text()});
         break;
     }
     case Fate::waiting:
@@ -419,31 +417,34 @@ std::string pointsText(const std::vector<std::pair<std::int64_t, std::int64_t>>&
 }
 
 std::string answerParagraph(const BranchAndBound& b, const EnumerationSummary& run) {
-    std::string t = "Ответ: ";
+    std::string t(texts::branchAnswerHead);
     if (b.recordValue) {
-        t += "max ЦФ = " + formatPlain(*b.recordValue) + " в точке " +
-             wholePointText(b.recordX1, b.recordX2) + " (задача " + formatPlain(b.recordNode) + ")";
-        t += b.stoppedAtCap ? ", лучшая из найденных до предела; оптимальность не доказана." : ".";
+        t += fill(texts::branchAnswerRecord,
+                  {formatPlain(*b.recordValue), wholePointText(b.recordX1, b.recordX2),
+                   formatPlain(b.recordNode)});
+        t += b.stoppedAtCap ? texts::branchAnswerAtCap : ".";
+    } else if (b.stoppedAtCap) {
+        t += texts::branchAnswerNoneAtCap;
     } else {
-        t += b.stoppedAtCap ? "до предела целая точка не найдена." : "допустимых целых точек нет.";
+        t += std::string(texts::noIntegerPoints) + ".";
     }
     switch (run.outcome) {
     case EnumerationSummary::Outcome::none:
         break;
     case EnumerationSummary::Outcome::stopped:
-        t += " Перебор остановился на пределе программы: " + run.error +
-             " Метод ветвей и границ считает точно, без 16-битного предела.";
+        t += fill(texts::branchRunStopped, {run.error});
         break;
     case EnumerationSummary::Outcome::solved:
         if (!run.maximum) {
-            t += " Перебор тоже не нашёл допустимых точек.";
+            t += texts::branchRunNone;
         } else if (run.optimum.size() == 1) {
-            t += " По перебору максимум " + formatPlain(*run.maximum) +
-                 " достигается только в этой точке: " + pointsText(run.optimum) + ".";
+            t += fill(texts::branchRunOnePoint,
+                      {formatPlain(*run.maximum), pointsText(run.optimum)});
         } else {
-            t += " По перебору максимум " + formatPlain(*run.maximum) + " достигается в " +
-                 formatPlain(static_cast<std::int64_t>(run.optimum.size())) +
-                 " точках: " + pointsText(run.optimum) + ".";
+            t += fill(texts::branchRunPoints,
+                      {formatPlain(*run.maximum),
+                       formatPlain(static_cast<std::int64_t>(run.optimum.size())),
+                       pointsText(run.optimum)});
         }
         break;
     }
@@ -463,9 +464,8 @@ Protocol protocolOf(const BranchAndBound& b, const EnumerationSummary& run) {
             return s.fate == Fate::waiting;
         });
         p.paragraphs.push_back(
-            "Решено подзадач: " + formatPlain(static_cast<std::int64_t>(b.order.size())) +
-            " — это предел программы; не решено: " +
-            formatPlain(static_cast<std::int64_t>(waiting)) + ". Поиск остановлен.");
+            fill(texts::branchCapReached, {formatPlain(static_cast<std::int64_t>(b.order.size())),
+                                           formatPlain(static_cast<std::int64_t>(waiting))}));
     }
     p.paragraphs.push_back(answerParagraph(b, run));
     return p;

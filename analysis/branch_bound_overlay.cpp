@@ -1,7 +1,9 @@
 #include "analysis/branch_bound_overlay.h"
 
 #include "analysis/problem_analysis.h"
+#include "analysis/texts.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 
 namespace zv::analysis {
 
@@ -31,8 +33,9 @@ std::vector<Overlay> overlayOfStep(const BranchAndBound& b, int step) {
         }
     }
     if (s.point) {
-        o.points.push_back({*s.point, OverlayPoint::Mark::diamond,
-                            "задача " + formatPlain(s.number) + ": ЦФ = " + s.value->text()});
+        o.points.push_back(
+            {*s.point, OverlayPoint::Mark::diamond,
+             zv::texts::fill(texts::subproblemLabel, {formatPlain(s.number), s.value->text()})});
     }
     // The record after this step.
     const Subproblem* record = nullptr;
@@ -43,8 +46,8 @@ std::vector<Overlay> overlayOfStep(const BranchAndBound& b, int step) {
         }
     }
     if (record != nullptr) {
-        o.points.push_back(
-            {*record->point, OverlayPoint::Mark::record, "рекорд ЦФ = " + record->value->text()});
+        o.points.push_back({*record->point, OverlayPoint::Mark::record,
+                            zv::texts::fill(texts::recordLabel, {record->value->text()})});
     }
     return {o};
 }

@@ -1,8 +1,10 @@
 #include "analysis/gomory.h"
 
+#include "analysis/texts.h"
 #include "core/enumeration.h"
 #include "core/limit_error.h"
 #include "core/problem_state.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -11,6 +13,7 @@ namespace zv::analysis {
 namespace {
 
 using Row = std::vector<Fraction>;
+using zv::texts::fill;
 
 std::size_t at(int i) {
     return static_cast<std::size_t>(i);
@@ -60,8 +63,7 @@ public:
         firstTable();
         if (std::any_of(table().rhs.begin(), table().rhs.end(),
                         [](const Fraction& b) { return b < 0; })) {
-            verdict("В столбце b есть отрицательные числа: первая таблица недопустима, её "
-                    "решаем двойственным симплекс-методом.");
+            verdict(std::string(texts::gomoryNegativeB));
             if (!boundPivots() || !dualSimplex(false)) {
                 finish();
                 return std::move(run_);
@@ -82,16 +84,16 @@ private:
 
     void emptyRange() {
         run_.outcome = GomoryOutcome::EmptyRange;
-        auto say = [&](const char* x, const Int16Pair& r) {
+        auto say = [&](std::string_view x, const Int16Pair& r) {
             if (r.first > r.second) {
-                run_.canonical.push_back(std::string("Диапазон ") + x + " пуст: " + x +
-                                         "st = " + std::to_string(r.first) + " больше " + x +
-                                         "end = " + std::to_string(r.second) + ".");
+                run_.canonical.push_back(
+                    fill(texts::gomoryEmptyRange,
+                         {x, x, std::to_string(r.first), x, std::to_string(r.second)}));
             }
         };
         say("x1", p_.x1r);
         say("x2", p_.x2r);
-        run_.canonical.push_back("Допустимых точек нет, таблицы не строятся.");
+        run_.canonical.emplace_back(texts::gomoryNoTables);
     }
 
     std::string name(int v) const { return run_.variables[at(v)].name; }
@@ -109,21 +111,22 @@ private:
         const std::string y1 = letter_ + "1";
         const std::string y2 = letter_ + "2";
         auto& c = run_.canonical;
-        c.push_back("Задача: max Z = " + linear({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}}));
-        c.push_back("  " + linear({{p_.f1.first, "x1"}, {p_.f1.second, "x2"}}) +
-                    " <= " + std::to_string(p_.fl.first));
-        c.push_back("  " + linear({{p_.f2.first, "x1"}, {p_.f2.second, "x2"}}) +
-                    " <= " + std::to_string(p_.fl.second));
-        c.push_back("  " + std::to_string(p_.x1r.first) + " <= x1 <= " +
-                    std::to_string(p_.x1r.second) + ", " + std::to_string(p_.x2r.first) +
-                    " <= x2 <= " + std::to_string(p_.x2r.second) + ", x1 и x2 целые.");
+        c.push_back(fill(texts::gomoryProblem, {linear({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}})}));
+        c.push_back(
+            fill(texts::gomoryConstraint, {linear({{p_.f1.first, "x1"}, {p_.f1.second, "x2"}}),
+                                           std::to_string(p_.fl.first)}));
+        c.push_back(
+            fill(texts::gomoryConstraint, {linear({{p_.f2.first, "x1"}, {p_.f2.second, "x2"}}),
+                                           std::to_string(p_.fl.second)}));
+        c.push_back(fill(texts::gomoryRange,
+                         {std::to_string(p_.x1r.first), std::to_string(p_.x1r.second),
+                          std::to_string(p_.x2r.first), std::to_string(p_.x2r.second)}));
         c.push_back("");
-        c.push_back("Каноническая форма.");
+        c.emplace_back(texts::gomoryCanonical);
         if (letter_ == "y") {
-            c.push_back("Сдвиг к нулевым нижним границам: x1 = " +
-                        (s1 == 0 ? y1 : std::to_string(s1) + " + " + y1) +
-                        ", x2 = " + (s2 == 0 ? y2 : std::to_string(s2) + " + " + y2) + "; " + y1 +
-                        ", " + y2 + " >= 0.");
+            c.push_back(
+                fill(texts::gomoryShift, {s1 == 0 ? y1 : std::to_string(s1) + " + " + y1,
+                                          s2 == 0 ? y2 : std::to_string(s2) + " + " + y2, y1, y2}));
         }
         constant_ = Fraction(std::int64_t{p_.Mx1} * s1 + std::int64_t{p_.Mx2} * s2);
         const std::int64_t b1 = std::int64_t{p_.fl.first} - std::int64_t{p_.f1.first} * s1 -
@@ -140,24 +143,21 @@ private:
         addVariable(letter_ + "5", 0, -1, 0, p_.x1r.second);
         addVariable(letter_ + "6", 0, 0, -1, p_.x2r.second);
 
-        std::string z = "max Z = " + linear({{p_.Mx1, y1}, {p_.Mx2, y2}});
+        std::string z = linear({{p_.Mx1, y1}, {p_.Mx2, y2}});
         if (constant_ != 0) {
             z += (constant_ < 0 ? " - " : " + ") +
                  fractionText(constant_ < 0 ? Fraction(-constant_) : constant_);
         }
-        c.push_back(z);
+        c.push_back(fill(texts::gomoryObjective, {z}));
         auto row = [&](Fraction a, Fraction b, int slack, std::int64_t rhs) {
-            c.push_back("  " + linear({{a, y1}, {b, y2}, {1, name(slack)}}) + " = " +
-                        std::to_string(rhs));
+            c.push_back(fill(texts::gomoryRow,
+                             {linear({{a, y1}, {b, y2}, {1, name(slack)}}), std::to_string(rhs)}));
         };
         row(p_.f1.first, p_.f1.second, 2, b1);
         row(p_.f2.first, p_.f2.second, 3, b2);
         row(1, 0, 4, u1);
         row(0, 1, 5, u2);
-        c.push_back("  " + letter_ + "1, …, " + letter_ +
-                    "6 >= 0 и целые (строки 3 и 4 — "
-                    "верхние границы диапазона, " +
-                    letter_ + "3 … " + letter_ + "6 — остаточные переменные).");
+        c.push_back(fill(texts::gomoryNonNegative, {letter_, letter_, letter_, letter_}));
 
         initialRows_ = {{Row{p_.f1.first, p_.f1.second, 1, 0, 0, 0}, Fraction(b1)},
                         {Row{p_.f2.first, p_.f2.second, 0, 1, 0, 0}, Fraction(b2)},
@@ -180,8 +180,7 @@ private:
         }
         evaluate(t);
         GomoryStep s;
-        s.lines.push_back("Таблица 1: в базисе остаточные переменные " + name(2) + " … " + name(5) +
-                          ".");
+        s.lines.push_back(fill(texts::gomoryFirstTable, {name(2), name(5)}));
         s.table = std::move(t);
         push(std::move(s));
     }
@@ -262,8 +261,7 @@ private:
             return true;
         }
         run_.outcome = GomoryOutcome::PivotLimit;
-        verdict("Метод остановлен: сделано " + std::to_string(limits_.pivots) +
-                " шагов симплекс-метода, а оптимум не найден.");
+        verdict(fill(texts::gomoryPivotLimit, {std::to_string(limits_.pivots)}));
         return false;
     }
 
@@ -309,15 +307,20 @@ private:
         evaluate(n);
         ++run_.pivots;
         GomoryStep s;
-        lines.push_back("Таблица " + std::to_string(run_.steps.size() + 1) + ".");
+        lines.push_back(tableTitle());
         s.lines = std::move(lines);
         s.table = std::move(n);
         push(std::move(s));
     }
 
+    // The title of the table about to be pushed.
+    std::string tableTitle() const {
+        return fill(texts::gomoryTable, {std::to_string(run_.steps.size() + 1)});
+    }
+
     std::string pivotWords(const SimplexTable& t, int r, int k) const {
-        return "в базис входит " + name(t.columns[at(k)]) + ", выходит " + name(t.basis[at(r)]) +
-               "; разрешающий элемент " + fractionText(t.cell(r, k)) + ".";
+        return fill(texts::gomoryPivotWords,
+                    {name(t.columns[at(k)]), name(t.basis[at(r)]), fractionText(t.cell(r, k))});
     }
 
     // The simplex method to the optimum of a feasible table.
@@ -350,19 +353,16 @@ private:
             if (r < 0) {
                 // Each y_j has its upper bound's row, so no column can grow without bound.
                 run_.outcome = GomoryOutcome::EmptyRegion;
-                verdict("В столбце " + name(t.columns[at(k)]) +
-                        " нет положительных чисел: ЦФ не ограничена.");
+                verdict(fill(texts::gomoryUnbounded, {name(t.columns[at(k)])}));
                 return false;
             }
             if (!pivotAllowed()) {
                 return false;
             }
-            const std::string words =
-                "Симплекс-метод: наименьшая оценка Δ = " + fractionText(t.delta[at(k)]) +
-                " в столбце " + name(t.columns[at(k)]) +
-                ", наименьшее отношение b/a = " + fractionText(best) + " в строке " +
-                name(t.basis[at(r)]) + ": " + pivotWords(t, r, k);
-            pivot(PivotKind::Simplex, r, k, {words});
+            pivot(PivotKind::Simplex, r, k,
+                  {fill(texts::gomorySimplexStep,
+                        {fractionText(t.delta[at(k)]), name(t.columns[at(k)]), fractionText(best),
+                         name(t.basis[at(r)]), pivotWords(t, r, k)})});
         }
     }
 
@@ -379,12 +379,9 @@ private:
             if (!pivotAllowed()) {
                 return false;
             }
-            const std::string words =
-                "Оценка столбца " + name(v) + " отрицательна (Δ = " + fractionText(t.delta[at(k)]) +
-                "): " + name(v) + " входит в базис по строке своей верхней границы (" +
-                name(t.basis[at(r)]) + "), точка переходит в угол диапазона, где ЦФ больше; " +
-                pivotWords(t, r, k);
-            pivot(PivotKind::Bound, r, k, {words});
+            pivot(PivotKind::Bound, r, k,
+                  {fill(texts::gomoryBoundStep, {name(v), fractionText(t.delta[at(k)]), name(v),
+                                                 name(t.basis[at(r)]), pivotWords(t, r, k)})});
         }
         return true;
     }
@@ -420,29 +417,25 @@ private:
             }
             if (k < 0) {
                 run_.outcome = GomoryOutcome::EmptyRegion;
-                verdict("В строке " + name(t.basis[at(r)]) + " b = " + fractionText(t.rhs[at(r)]) +
-                        " < 0, а отрицательных чисел в строке нет: строка не выполняется ни в "
-                        "одной точке.");
-                verdict(afterCut ? "После отсечения область пуста: допустимых целых точек нет."
-                                 : "Область допустимых решений пуста.");
+                verdict(fill(texts::gomoryRowUnsatisfiable,
+                             {name(t.basis[at(r)]), fractionText(t.rhs[at(r)])}));
+                verdict(afterCut ? fill(texts::gomoryEmptyAfterCut, {texts::noIntegerPoints})
+                                 : std::string(texts::gomoryEmptyRegion));
                 return false;
             }
             if (!pivotAllowed()) {
                 return false;
             }
-            const std::string words =
-                "Двойственный симплекс-метод: наименьшее b = " + fractionText(t.rhs[at(r)]) +
-                " в строке " + name(t.basis[at(r)]) +
-                ", наименьшее отношение Δ/|a| = " + fractionText(best) + " в столбце " +
-                name(t.columns[at(k)]) + ": " + pivotWords(t, r, k);
-            pivot(PivotKind::DualSimplex, r, k, {words});
+            pivot(PivotKind::DualSimplex, r, k,
+                  {fill(texts::gomoryDualStep,
+                        {fractionText(t.rhs[at(r)]), name(t.basis[at(r)]), fractionText(best),
+                         name(t.columns[at(k)]), pivotWords(t, r, k)})});
         }
     }
 
     void optimal() {
         const SimplexTable& t = table();
-        verdict("Все оценки неотрицательны и все b >= 0: таблица оптимальна, Z = " +
-                fractionText(t.value) + " в точке " + t.point.text() + ".");
+        verdict(fill(texts::gomoryOptimal, {fractionText(t.value), t.point.text()}));
     }
 
     void cutLoop() {
@@ -456,8 +449,9 @@ private:
                 if (f == 0) {
                     continue;
                 }
-                fractional.push_back(name(t.basis[i]) + " = " + fractionText(t.rhs[i]) +
-                                     " ({b} = " + fractionText(f) + ")");
+                fractional.push_back(
+                    fill(texts::gomoryFractionalValue,
+                         {name(t.basis[i]), fractionText(t.rhs[i]), fractionText(f)}));
                 if (f > best) {
                     best = f;
                     r = static_cast<int>(i);
@@ -467,23 +461,20 @@ private:
                 run_.outcome = GomoryOutcome::Integer;
                 run_.value = t.value;
                 run_.point = t.point;
-                verdict(run_.cuts.empty() ? "Все базисные переменные целые: решение целое, "
-                                            "отсечения не нужны."
-                                          : "Все базисные переменные целые: решение целое.");
+                verdict(
+                    std::string(run_.cuts.empty() ? texts::gomoryWholeAtOnce : texts::gomoryWhole));
                 return;
             }
             if (static_cast<int>(run_.cuts.size()) >= limits_.cuts) {
                 run_.outcome = GomoryOutcome::CutLimit;
-                verdict("Метод остановлен: сделано " + std::to_string(limits_.cuts) +
-                        " отсечений (предел программы), а решение всё ещё дробное. Последняя "
-                        "таблица — выше.");
+                verdict(fill(texts::gomoryCutLimit, {std::to_string(limits_.cuts)}));
                 return;
             }
             std::string list;
             for (const std::string& f : fractional) {
                 list += (list.empty() ? "" : ", ") + f;
             }
-            verdict("Дробные базисные переменные: " + list + ".");
+            verdict(fill(texts::gomoryFractional, {list}));
             t.cutRow = r;
             addCut(r);
             if (!dualSimplex(true)) {
@@ -516,12 +507,13 @@ private:
                 a0 += fa[q] * v.a0;
             }
         }
-        cut.inTable = fractionText(fb) + " <= " + linear(terms);
+        cut.inTable = fill(texts::gomoryInequality, {fractionText(fb), linear(terms)});
         // s >= 0 is -a1·x1 - a2·x2 <= a0.
         cut.a1 = -a1;
         cut.a2 = -a2;
         cut.c = a0;
-        cut.inProblem = linear({{cut.a1, "x1"}, {cut.a2, "x2"}}) + " <= " + fractionText(cut.c);
+        cut.inProblem = fill(texts::gomoryInequality,
+                             {linear({{cut.a1, "x1"}, {cut.a2, "x2"}}), fractionText(cut.c)});
         const int slack = static_cast<int>(run_.variables.size());
         cut.slack = slack;
         addVariable(letter_ + std::to_string(slack + 1), 0, a1, a2, a0);
@@ -548,15 +540,22 @@ private:
         evaluate(n);
 
         GomoryStep s;
-        s.lines.push_back(
-            "Отсечение " + std::to_string(cut.number) + " по строке " + cut.sourceVariable +
-            " (наибольшая дробная часть {b} = " + fractionText(fb) + "): " + cut.inTable + ".");
-        s.lines.push_back("В переменных задачи: " + cut.inProblem + ".");
-        s.lines.push_back("Новая строка: " + linear(rowTerms) + " = " + fractionText(-fb) + ".");
-        s.lines.push_back("Таблица " + std::to_string(run_.steps.size() + 1) + ".");
+        s.lines.push_back(fill(texts::gomoryCut, {std::to_string(cut.number), cut.sourceVariable,
+                                                  fractionText(fb), cut.inTable}));
+        s.lines.push_back(fill(texts::gomoryCutInProblem, {cut.inProblem}));
+        s.lines.push_back(fill(texts::gomoryNewRow, {linear(rowTerms), fractionText(-fb)}));
+        s.lines.push_back(tableTitle());
         s.table = std::move(n);
         run_.cuts.push_back(std::move(cut));
         push(std::move(s));
+    }
+
+    // Whether the method's answer agrees with the enumeration's, when there is one to compare.
+    static std::string_view agreement(bool same, bool answered) {
+        if (!answered) {
+            return ".";
+        }
+        return same ? texts::gomoryAgrees : texts::gomoryDisagrees;
     }
 
     void finish() {
@@ -567,20 +566,15 @@ private:
         if (check_) {
             switch (check_->kind) {
             case EnumerationCheck::Kind::Limit:
-                e.push_back("Перебор той же задачи остановился на пределе (" + check_->limit +
-                            "): сравнить ответ не с чем.");
+                e.push_back(fill(texts::gomoryCheckLimit, {check_->limit}));
                 break;
             case EnumerationCheck::Kind::NoFeasible:
-                e.push_back(std::string("Проверка перебором: допустимых точек нет") +
-                            (none    ? " — совпадает."
-                             : found ? " — НЕ совпадает."
-                                     : "."));
+                e.push_back(fill(texts::gomoryCheckNone, {agreement(none, none || found)}));
                 break;
             case EnumerationCheck::Kind::Maximum: {
-                const std::string m = std::to_string(check_->maximum);
                 const bool same = found && *run_.value == Fraction(check_->maximum);
-                e.push_back("Проверка перебором: максимум ЦФ = " + m +
-                            (found || none ? (same ? " — совпадает." : " — НЕ совпадает.") : "."));
+                e.push_back(fill(texts::gomoryCheckMaximum, {std::to_string(check_->maximum),
+                                                             agreement(same, found || none)}));
                 break;
             }
             }
@@ -588,20 +582,19 @@ private:
         const std::string cuts = std::to_string(run_.cuts.size());
         switch (run_.outcome) {
         case GomoryOutcome::Integer:
-            e.push_back("Ответ: максимум ЦФ = " + fractionText(*run_.value) + " в точке " +
-                        run_.point->text() + "; отсечений: " + cuts + ".");
+            e.push_back(
+                fill(texts::gomoryAnswer, {fractionText(*run_.value), run_.point->text(), cuts}));
             break;
         case GomoryOutcome::EmptyRange:
         case GomoryOutcome::EmptyRegion:
-            e.push_back("Ответ: допустимых целых точек нет; отсечений: " + cuts + ".");
+            e.push_back(fill(texts::gomoryAnswerNone, {texts::noIntegerPoints, cuts}));
             break;
         case GomoryOutcome::CutLimit:
-            e.push_back("Ответ: методом Гомори не найден — остановлен после " + cuts +
-                        " отсечений.");
+            e.push_back(fill(texts::gomoryAnswerStopped, {cuts, texts::gomoryCuts}));
             break;
         case GomoryOutcome::PivotLimit:
-            e.push_back("Ответ: методом Гомори не найден — остановлен после " +
-                        std::to_string(run_.pivots) + " шагов.");
+            e.push_back(fill(texts::gomoryAnswerStopped,
+                             {std::to_string(run_.pivots), texts::gomorySteps}));
             break;
         }
     }
@@ -686,7 +679,8 @@ std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t,
             shown.push_back(j);
         }
     }
-    std::vector<std::string> head{"Базис", "Cб", "b"};
+    std::vector<std::string> head{std::string(texts::gomoryBasis), std::string(texts::gomoryCb),
+                                  "b"};
     for (const std::size_t j : shown) {
         head.push_back(run.variables[static_cast<std::size_t>(t.columns[j])].name);
     }
@@ -704,7 +698,7 @@ std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t,
         }
         cells.push_back(row);
     }
-    std::vector<std::string> last{"Δ", "", fractionText(t.value)};
+    std::vector<std::string> last{std::string(texts::gomoryDelta), "", fractionText(t.value)};
     for (const std::size_t j : shown) {
         last.push_back(fractionText(t.delta[j]));
     }
@@ -736,8 +730,7 @@ std::vector<std::string> protocolLines(const GomoryRun& run) {
         out.insert(out.end(), s.lines.begin(), s.lines.end());
         const bool full = s.table.columnCount() <= gomoryFullTableColumns;
         if (!full) {
-            out.emplace_back("(Сокращённая таблица: столбцы базисных переменных единичные и не "
-                             "показаны.)");
+            out.emplace_back(texts::gomoryShortTable);
         }
         const std::vector<std::string> t = tableLines(run, s.table, full);
         out.insert(out.end(), t.begin(), t.end());

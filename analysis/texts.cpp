@@ -1,6 +1,7 @@
 #include "analysis/texts.h"
 
 #include "core/runtime.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -10,9 +11,7 @@
 namespace zv::analysis::texts {
 namespace {
 
-std::string range(Int16Pair r) {
-    return formatPlain(r.first) + " до " + formatPlain(r.second);
-}
+using zv::texts::fill;
 
 std::string pointText(std::int64_t x1, std::int64_t x2) {
     return Point{x1, x2}.text();
@@ -129,9 +128,10 @@ std::string continuousSummary(const Analysis& a) {
     if (a.optimum->points.size() == 1) {
         return maximumAt(value, pointWithDecimals(a.optimum->points.front()));
     }
-    return "Максимум ЦФ = " + value + " на всём отрезке от " +
-           pointWithDecimals(a.optimum->points.front()) + " до " +
-           pointWithDecimals(a.optimum->points.back()) + ".";
+    return "Максимум ЦФ = " + value +
+           fill(alongEdge, {pointWithDecimals(a.optimum->points.front()),
+                            pointWithDecimals(a.optimum->points.back())}) +
+           ".";
 }
 
 std::string rangeSummary(const Analysis& a) {
@@ -260,7 +260,10 @@ std::string verdict(const Parameters& p, const PointCheck& c,
         }
     }
     if (!c.inRange) {
-        v += " вне диапазона перебора (x1 от " + range(p.x1r) + ", x2 от " + range(p.x2r) + ")";
+        v += " вне диапазона перебора (" +
+             fill(rangeWords, {formatPlain(p.x1r.first), formatPlain(p.x1r.second),
+                               formatPlain(p.x2r.first), formatPlain(p.x2r.second)}) +
+             ")";
         v += failures.empty() ? ", ограничения выполнены." : "; " + failures + ".";
     } else if (failures.empty()) {
         v += " допустима.";

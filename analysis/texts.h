@@ -1,5 +1,6 @@
-// Every sentence the analysis says to the user: the range check, the check of one point, and
-// the texts on the plot and in the panel beside it.
+// Every sentence the analysis says to the user: the range check, the check of one point, the
+// texts on the plot and in the panel beside it, and the worked solutions of branch and bound and
+// of Gomory's cuts. "{}" marks where zv::texts::fill() puts a value.
 #pragma once
 
 #include "analysis/geometry.h"
@@ -9,6 +10,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zv::analysis::texts {
 
@@ -49,5 +51,152 @@ std::string integerRingLabel(std::int64_t x1, std::int64_t x2, std::int64_t valu
                              const std::string& edge);
 // Beside the tip of the level line's arrow.
 std::string growsLabel();
+
+// Shared by the worked solutions and the panel.
+inline constexpr std::string_view problemHead = "Задача: max ЦФ = {}";
+inline constexpr std::string_view rangeWords = "x1 от {} до {}, x2 от {} до {}";
+inline constexpr std::string_view alongEdge = " на всём отрезке от {} до {}";
+inline constexpr std::string_view overWholeRegion = " во всей области";
+inline constexpr std::string_view noIntegerPoints = "допустимых целых точек нет";
+
+// Branch and bound: the problem and its rules, one paragraph.
+inline constexpr std::string_view branchProblemRest =
+    " при {} ≤ {}, {} ≤ {}, {}, x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается "
+    "без условия целочисленности (оптимум — в вершине её области); {}; {}. Подзадача отсекается, "
+    "если её ЦФ не больше рекорда (равная тоже: ветвь не даст значения больше, а все точки "
+    "оптимума называет перебор).";
+inline constexpr std::string_view ruleLargerFraction =
+    "ветвим по переменной с большей дробной частью (при равных — по x1)";
+inline constexpr std::string_view ruleX1First = "ветвим по x1, если он дробный, иначе по x2";
+inline constexpr std::string_view ruleX2First = "ветвим по x2, если он дробный, иначе по x1";
+inline constexpr std::string_view ruleDepthLowerFirst =
+    "подзадачи решаются в глубину, сначала ветвь «≤»";
+inline constexpr std::string_view ruleDepthUpperFirst =
+    "подзадачи решаются в глубину, сначала ветвь «≥»";
+inline constexpr std::string_view ruleBestBound =
+    "следующей решается подзадача с наибольшей оценкой (ЦФ родителя; при равных — созданная "
+    "раньше)";
+// A subproblem in the tree.
+inline constexpr std::string_view fateWaiting = "не решена";
+inline constexpr std::string_view fateInfeasible = "нет решений";
+inline constexpr std::string_view fateRecord = "рекорд";
+inline constexpr std::string_view fateInteger = "целое";
+inline constexpr std::string_view fateCutOff = "отсечена";
+inline constexpr std::string_view fateBranched = "ветвление";
+// A subproblem's paragraph, in the order of its parts.
+inline constexpr std::string_view stepHead = "Задача {}";
+inline constexpr std::string_view stepChild = ": задача {} и {} ({}).";
+inline constexpr std::string_view stepRoot = " (исходная): {}.";
+inline constexpr std::string_view stepOptimum = " Оптимум без целочисленности: ЦФ = {} в точке {}.";
+inline constexpr std::string_view stepOptima =
+    " Оптимум без целочисленности не единственный: ЦФ = {}";
+inline constexpr std::string_view stepChosenCorner =
+    "; берём вершину {} (целую, если такая есть, иначе с меньшим x1, затем с меньшим x2).";
+inline constexpr std::string_view stepNewRecord = " Решение целое: новый рекорд ЦФ = {}.";
+inline constexpr std::string_view stepNoBetter = " Решение целое, но не лучше рекорда {}.";
+inline constexpr std::string_view stepCutOff =
+    " ЦФ = {} не больше рекорда {}{}: задача отсекается.";
+inline constexpr std::string_view stepEqualToRecord = " (равна ему)";
+inline constexpr std::string_view stepBranched =
+    " x{} = {} — дробное: ветвим по x{}, задачи {} ({}) и {} ({}).";
+inline constexpr std::string_view branchCapReached =
+    "Решено подзадач: {} — это предел программы; не решено: {}. Поиск остановлен.";
+// The answer paragraph.
+inline constexpr std::string_view branchAnswerHead = "Ответ: ";
+inline constexpr std::string_view branchAnswerRecord = "max ЦФ = {} в точке {} (задача {})";
+inline constexpr std::string_view branchAnswerAtCap =
+    ", лучшая из найденных до предела; оптимальность не доказана.";
+inline constexpr std::string_view branchAnswerNoneAtCap = "до предела целая точка не найдена.";
+inline constexpr std::string_view branchRunStopped =
+    " Перебор остановился на пределе программы: {} Метод ветвей и границ считает точно, без "
+    "16-битного предела.";
+inline constexpr std::string_view branchRunNone = " Перебор тоже не нашёл допустимых точек.";
+inline constexpr std::string_view branchRunOnePoint =
+    " По перебору максимум {} достигается только в этой точке: {}.";
+inline constexpr std::string_view branchRunPoints =
+    " По перебору максимум {} достигается в {} точках: {}.";
+// On the graph of one step.
+inline constexpr std::string_view subproblemLabel = "задача {}: ЦФ = {}";
+inline constexpr std::string_view recordLabel = "рекорд ЦФ = {}";
+
+// Gomory's cuts: the problem and its canonical form.
+inline constexpr std::string_view gomoryProblem = "Задача: max Z = {}";
+inline constexpr std::string_view gomoryEmptyRange =
+    "Диапазон {} пуст: {}st = {} больше {}end = {}.";
+inline constexpr std::string_view gomoryNoTables = "Допустимых точек нет, таблицы не строятся.";
+inline constexpr std::string_view gomoryConstraint = "  {} <= {}";
+inline constexpr std::string_view gomoryRange = "  {} <= x1 <= {}, {} <= x2 <= {}, x1 и x2 целые.";
+inline constexpr std::string_view gomoryCanonical = "Каноническая форма.";
+inline constexpr std::string_view gomoryShift =
+    "Сдвиг к нулевым нижним границам: x1 = {}, x2 = {}; {}, {} >= 0.";
+inline constexpr std::string_view gomoryObjective = "max Z = {}";
+inline constexpr std::string_view gomoryRow = "  {} = {}";
+// The letter of the variables, four times.
+inline constexpr std::string_view gomoryNonNegative =
+    "  {}1, …, {}6 >= 0 и целые (строки 3 и 4 — верхние границы диапазона, {}3 … {}6 — "
+    "остаточные переменные).";
+// The steps: what each table is, why it was pivoted, what the method concludes from it.
+inline constexpr std::string_view gomoryFirstTable =
+    "Таблица 1: в базисе остаточные переменные {} … {}.";
+inline constexpr std::string_view gomoryTable = "Таблица {}.";
+inline constexpr std::string_view gomoryNegativeB =
+    "В столбце b есть отрицательные числа: первая таблица недопустима, её решаем двойственным "
+    "симплекс-методом.";
+inline constexpr std::string_view gomoryPivotLimit =
+    "Метод остановлен: сделано {} шагов симплекс-метода, а оптимум не найден.";
+inline constexpr std::string_view gomoryPivotWords =
+    "в базис входит {}, выходит {}; разрешающий элемент {}.";
+inline constexpr std::string_view gomoryUnbounded =
+    "В столбце {} нет положительных чисел: ЦФ не ограничена.";
+inline constexpr std::string_view gomorySimplexStep =
+    "Симплекс-метод: наименьшая оценка Δ = {} в столбце {}, наименьшее отношение b/a = {} в "
+    "строке {}: {}";
+inline constexpr std::string_view gomoryBoundStep =
+    "Оценка столбца {} отрицательна (Δ = {}): {} входит в базис по строке своей верхней границы "
+    "({}), точка переходит в угол диапазона, где ЦФ больше; {}";
+inline constexpr std::string_view gomoryRowUnsatisfiable =
+    "В строке {} b = {} < 0, а отрицательных чисел в строке нет: строка не выполняется ни в "
+    "одной точке.";
+inline constexpr std::string_view gomoryEmptyAfterCut = "После отсечения область пуста: {}.";
+inline constexpr std::string_view gomoryEmptyRegion = "Область допустимых решений пуста.";
+inline constexpr std::string_view gomoryDualStep =
+    "Двойственный симплекс-метод: наименьшее b = {} в строке {}, наименьшее отношение Δ/|a| = {} "
+    "в столбце {}: {}";
+inline constexpr std::string_view gomoryOptimal =
+    "Все оценки неотрицательны и все b >= 0: таблица оптимальна, Z = {} в точке {}.";
+inline constexpr std::string_view gomoryFractionalValue = "{} = {} ({b} = {})";
+inline constexpr std::string_view gomoryWhole = "Все базисные переменные целые: решение целое.";
+inline constexpr std::string_view gomoryWholeAtOnce =
+    "Все базисные переменные целые: решение целое, отсечения не нужны.";
+inline constexpr std::string_view gomoryCutLimit =
+    "Метод остановлен: сделано {} отсечений (предел программы), а решение всё ещё дробное. "
+    "Последняя таблица — выше.";
+inline constexpr std::string_view gomoryFractional = "Дробные базисные переменные: {}.";
+// A cut: in the table's variables, in the problem's, and as the table's new row.
+inline constexpr std::string_view gomoryInequality = "{} <= {}";
+inline constexpr std::string_view gomoryCut =
+    "Отсечение {} по строке {} (наибольшая дробная часть {b} = {}): {}.";
+inline constexpr std::string_view gomoryCutInProblem = "В переменных задачи: {}.";
+inline constexpr std::string_view gomoryNewRow = "Новая строка: {} = {}.";
+// The table's head and last row, and the note over a table without its unit columns.
+inline constexpr std::string_view gomoryBasis = "Базис";
+inline constexpr std::string_view gomoryCb = "Cб";
+inline constexpr std::string_view gomoryDelta = "Δ";
+inline constexpr std::string_view gomoryShortTable =
+    "(Сокращённая таблица: столбцы базисных переменных единичные и не показаны.)";
+// The ending: the check against the enumeration, then the answer.
+inline constexpr std::string_view gomoryCheckLimit =
+    "Перебор той же задачи остановился на пределе ({}): сравнить ответ не с чем.";
+inline constexpr std::string_view gomoryCheckNone = "Проверка перебором: допустимых точек нет{}";
+inline constexpr std::string_view gomoryCheckMaximum = "Проверка перебором: максимум ЦФ = {}{}";
+inline constexpr std::string_view gomoryAgrees = " — совпадает.";
+inline constexpr std::string_view gomoryDisagrees = " — НЕ совпадает.";
+inline constexpr std::string_view gomoryAnswer =
+    "Ответ: максимум ЦФ = {} в точке {}; отсечений: {}.";
+inline constexpr std::string_view gomoryAnswerNone = "Ответ: {}; отсечений: {}.";
+inline constexpr std::string_view gomoryAnswerStopped =
+    "Ответ: методом Гомори не найден — остановлен после {} {}.";
+inline constexpr std::string_view gomoryCuts = "отсечений";
+inline constexpr std::string_view gomorySteps = "шагов";
 
 } // namespace zv::analysis::texts

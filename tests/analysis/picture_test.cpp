@@ -115,6 +115,17 @@ TEST(PictureSummary, GivesDecimalsBesideLongFractions) {
     EXPECT_EQ(small.summary.find("≈"), std::string::npos) << small.summary;
 }
 
+// x1 + x2 <= 4 with the objective x1 + x2: every point of the edge is optimal.
+TEST(PictureSummary, NamesBothEndsOfAnOptimalEdge) {
+    const Parameters edge{
+        .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {4, 0}, .x1r = {0, 6}, .x2r = {0, 6}};
+    const Picture pic = describe(solved(edge, 4, {{0, 4}, {1, 3}, {2, 2}, {3, 1}, {4, 0}}));
+    EXPECT_NE(pic.summary.find("Без целочисленности (непрерывная задача):\nМаксимум ЦФ = 4 на "
+                               "всём отрезке от (4; 0) до (0; 4).\n"),
+              std::string::npos)
+        << pic.summary;
+}
+
 TEST(PictureSummary, LegendNamesTheOptimalEdge) {
     EXPECT_NE(describe(solved(tooSmallRange, 11, {{3, 1}})).summary.find("отрезок"),
               std::string::npos);
