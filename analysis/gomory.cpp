@@ -111,7 +111,7 @@ private:
         const std::string y1 = letter_ + "1";
         const std::string y2 = letter_ + "2";
         auto& c = run_.canonical;
-        c.push_back(fill(texts::gomoryProblem, {linear({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}})}));
+        c.push_back(fill(texts::problemHead, {linear({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}})}));
         c.push_back(
             fill(texts::gomoryConstraint, {linear({{p_.f1.first, "x1"}, {p_.f1.second, "x2"}}),
                                            std::to_string(p_.fl.first)}));

@@ -107,11 +107,11 @@ struct GomoryCut {
     int sourceRow = 0;          // in the table it comes from
     std::string sourceVariable; // the basic variable of that row
     int slack = 0;              // index of its slack variable
-    // {b_i} <= Σ {a_ij}·x_j, as a course writes it: "1/2 <= 1/2·x3 + 3/4·x5".
+    // {b_i} <= Σ {a_ij}·x_j, as a course writes it: "1/2 ≤ 1/2·x3 + 3/4·x5".
     std::string inTable;
     // a1·x1 + a2·x2 <= c in the problem's variables, exact.
     Fraction a1, a2, c;
-    std::string inProblem; // "x1 + x2 <= 4"
+    std::string inProblem; // "x1 + x2 ≤ 4"
 };
 
 // What one step shows: the text that leads to its table, then the table.

@@ -120,20 +120,19 @@ inline constexpr std::string_view subproblemLabel = "задача {}: ЦФ = {}"
 inline constexpr std::string_view recordLabel = "рекорд ЦФ = {}";
 
 // Gomory's cuts: the problem and its canonical form.
-inline constexpr std::string_view gomoryProblem = "Задача: max Z = {}";
 inline constexpr std::string_view gomoryEmptyRange =
     "Диапазон {} пуст: {}st = {} больше {}end = {}.";
 inline constexpr std::string_view gomoryNoTables = "Допустимых точек нет, таблицы не строятся.";
-inline constexpr std::string_view gomoryConstraint = "  {} <= {}";
-inline constexpr std::string_view gomoryRange = "  {} <= x1 <= {}, {} <= x2 <= {}, x1 и x2 целые.";
+inline constexpr std::string_view gomoryConstraint = "  {} ≤ {}";
+inline constexpr std::string_view gomoryRange = "  {} ≤ x1 ≤ {}, {} ≤ x2 ≤ {}, x1 и x2 целые.";
 inline constexpr std::string_view gomoryCanonical = "Каноническая форма.";
 inline constexpr std::string_view gomoryShift =
-    "Сдвиг к нулевым нижним границам: x1 = {}, x2 = {}; {}, {} >= 0.";
-inline constexpr std::string_view gomoryObjective = "max Z = {}";
+    "Сдвиг к нулевым нижним границам: x1 = {}, x2 = {}; {}, {} ≥ 0.";
+inline constexpr std::string_view gomoryObjective = "max ЦФ = {}";
 inline constexpr std::string_view gomoryRow = "  {} = {}";
 // The letter of the variables, four times.
 inline constexpr std::string_view gomoryNonNegative =
-    "  {}1, …, {}6 >= 0 и целые (строки 3 и 4 — верхние границы диапазона, {}3 … {}6 — "
+    "  {}1, …, {}6 ≥ 0 и целые (строки 3 и 4 — верхние границы диапазона, {}3 … {}6 — "
     "остаточные переменные).";
 // The steps: what each table is, why it was pivoted, what the method concludes from it.
 inline constexpr std::string_view gomoryFirstTable =
@@ -163,7 +162,7 @@ inline constexpr std::string_view gomoryDualStep =
     "Двойственный симплекс-метод: наименьшее b = {} в строке {}, наименьшее отношение Δ/|a| = {} "
     "в столбце {}: {}";
 inline constexpr std::string_view gomoryOptimal =
-    "Все оценки неотрицательны и все b >= 0: таблица оптимальна, Z = {} в точке {}.";
+    "Все оценки неотрицательны и все b ≥ 0: таблица оптимальна, ЦФ = {} в точке {}.";
 inline constexpr std::string_view gomoryFractionalValue = "{} = {} ({b} = {})";
 inline constexpr std::string_view gomoryWhole = "Все базисные переменные целые: решение целое.";
 inline constexpr std::string_view gomoryWholeAtOnce =
@@ -173,7 +172,7 @@ inline constexpr std::string_view gomoryCutLimit =
     "Последняя таблица — выше.";
 inline constexpr std::string_view gomoryFractional = "Дробные базисные переменные: {}.";
 // A cut: in the table's variables, in the problem's, and as the table's new row.
-inline constexpr std::string_view gomoryInequality = "{} <= {}";
+inline constexpr std::string_view gomoryInequality = "{} ≤ {}";
 inline constexpr std::string_view gomoryCut =
     "Отсечение {} по строке {} (наибольшая дробная часть {b} = {}): {}.";
 inline constexpr std::string_view gomoryCutInProblem = "В переменных задачи: {}.";

@@ -65,8 +65,8 @@ TEST(GomoryTextbook, TahaTablesAndCuts) {
 
     ASSERT_EQ(run.cuts.size(), 2U);
     EXPECT_EQ(run.cuts[0].sourceVariable, "x2");
-    EXPECT_EQ(run.cuts[0].inTable, "1/2 <= 7/22·x3 + 1/22·x4");
-    EXPECT_EQ(run.cuts[0].inProblem, "x2 <= 3");
+    EXPECT_EQ(run.cuts[0].inTable, "1/2 ≤ 7/22·x3 + 1/22·x4");
+    EXPECT_EQ(run.cuts[0].inProblem, "x2 ≤ 3");
     const SimplexTable& withCut = run.steps[3].table;
     EXPECT_EQ(rowText(run, withCut, 4), "x7 = -1/2 | 0 0 -7/22 -1/22 0 0 1");
 
@@ -74,12 +74,57 @@ TEST(GomoryTextbook, TahaTablesAndCuts) {
     EXPECT_EQ(second.value, 62);
     EXPECT_EQ(second.point.text(), "(32/7; 3)");
     EXPECT_EQ(run.cuts[1].sourceVariable, "x1");
-    EXPECT_EQ(run.cuts[1].inTable, "4/7 <= 1/7·x4 + 6/7·x7");
+    EXPECT_EQ(run.cuts[1].inTable, "4/7 ≤ 1/7·x4 + 6/7·x7");
     EXPECT_EQ(rowText(run, run.steps[5].table, 5), "x8 = -4/7 | 0 0 0 -1/7 0 0 -6/7 1");
-    EXPECT_EQ(run.cuts[1].inProblem, "x1 + x2 <= 7");
+    EXPECT_EQ(run.cuts[1].inProblem, "x1 + x2 ≤ 7");
 
     EXPECT_EQ(*run.value, 58);
     EXPECT_EQ(run.point->text(), "(4; 3)");
+}
+
+// The whole protocol of a problem solved without a cut, line by line: the problem, its canonical
+// form, both tables with the pivot in brackets, the check and the answer.
+TEST(GomoryProtocol, OfTheWorkedExampleReadsAsACourseWritesItDown) {
+    const GomoryRun run = solveGomory(test::workedExample, enumerateForCheck(test::workedExample));
+    const std::vector<std::string> expected{
+        "Задача: max ЦФ = 3x1 + 3x2",
+        "  4x1 + 5x2 ≤ 20",
+        "  x1 + 6x2 ≤ 12",
+        "  0 ≤ x1 ≤ 5, 0 ≤ x2 ≤ 4, x1 и x2 целые.",
+        "",
+        "Каноническая форма.",
+        "max ЦФ = 3x1 + 3x2",
+        "  4x1 + 5x2 + x3 = 20",
+        "  x1 + 6x2 + x4 = 12",
+        "  x1 + x5 = 5",
+        "  x2 + x6 = 4",
+        "  x1, …, x6 ≥ 0 и целые (строки 3 и 4 — верхние границы диапазона, x3 … x6 — остаточные "
+        "переменные).",
+        "",
+        "Таблица 1: в базисе остаточные переменные x3 … x6.",
+        "Базис Cб  b  x1 x2 x3 x4 x5 x6",
+        "x3     0 20 [4]  5  1  0  0  0",
+        "x4     0 12   1  6  0  1  0  0",
+        "x5     0  5   1  0  0  0  1  0",
+        "x6     0  4   0  1  0  0  0  1",
+        "Δ         0  -3 -3  0  0  0  0",
+        "",
+        "Симплекс-метод: наименьшая оценка Δ = -3 в столбце x1, наименьшее отношение b/a = 5 в "
+        "строке x3: в базис входит x1, выходит x3; разрешающий элемент 4.",
+        "Таблица 2.",
+        "Базис Cб  b x1   x2   x3 x4 x5 x6",
+        "x1     3  5  1  5/4  1/4  0  0  0",
+        "x4     0  7  0 19/4 -1/4  1  0  0",
+        "x5     0  0  0 -5/4 -1/4  0  1  0",
+        "x6     0  4  0    1    0  0  0  1",
+        "Δ        15  0  3/4  3/4  0  0  0",
+        "Все оценки неотрицательны и все b ≥ 0: таблица оптимальна, ЦФ = 15 в точке (5; 0).",
+        "Все базисные переменные целые: решение целое, отсечения не нужны.",
+        "",
+        "Проверка перебором: максимум ЦФ = 15 — совпадает.",
+        "Ответ: максимум ЦФ = 15 в точке (5; 0); отсечений: 0.",
+    };
+    EXPECT_EQ(protocolLines(run), expected);
 }
 
 struct OutcomeCase {
@@ -446,7 +491,7 @@ TEST(GomoryProtocol, NamesTheShiftOnlyWhenThereIsOne) {
     const GomoryRun run = solveGomory(shifted, std::nullopt);
     EXPECT_EQ(run.variables[1].name, "y2");
     EXPECT_NE(std::find(run.canonical.begin(), run.canonical.end(),
-                        "Сдвиг к нулевым нижним границам: x1 = y1, x2 = -3 + y2; y1, y2 >= 0."),
+                        "Сдвиг к нулевым нижним границам: x1 = y1, x2 = -3 + y2; y1, y2 ≥ 0."),
               run.canonical.end());
 }
 

@@ -152,7 +152,7 @@ private slots:
                  qPrintable(marked));
         QVERIFY(marked.contains(QStringLiteral("x2    10   7/2  0  1  7/22  1/22  0  0 *")));
         QVERIFY(marked.endsWith(QStringLiteral("x6 = 13/2 ({b} = 1/2).")));
-        QVERIFY(g->tableTitle()->text().contains(QStringLiteral("таблица оптимальна, Z = 133/2")));
+        QVERIFY(g->tableTitle()->text().contains(QStringLiteral("таблица оптимальна, ЦФ = 133/2")));
 
         QTextBlock row = g->protocolBox()->document()->firstBlock();
         while (row.isValid() && !row.text().startsWith(QStringLiteral("x8     0 -4/7"))) {
@@ -203,9 +203,9 @@ private slots:
         QVERIFY(g);
         QTest::mouseClick(g->button("copy"), Qt::LeftButton);
         const QString copied = QApplication::clipboard()->text();
-        QVERIFY(copied.startsWith(QStringLiteral("Задача: max Z = 7x1 + 10x2")));
+        QVERIFY(copied.startsWith(QStringLiteral("Задача: max ЦФ = 7x1 + 10x2")));
         QVERIFY(copied.contains(QStringLiteral("x3     0  6 -1 [3]  1  0  0  0")));
-        QVERIFY(copied.contains(QStringLiteral("В переменных задачи: x1 + x2 <= 7.")));
+        QVERIFY(copied.contains(QStringLiteral("В переменных задачи: x1 + x2 ≤ 7.")));
         QVERIFY(copied.endsWith(QStringLiteral("отсечений: 2.")));
 
         QTemporaryDir dir;
@@ -213,7 +213,7 @@ private slots:
         QFile text(dir.filePath("g.txt"));
         QVERIFY(text.open(QIODevice::ReadOnly));
         const QByteArray bytes = text.readAll();
-        QVERIFY(bytes.startsWith(QStringLiteral("Задача: max Z = 7x1 + 10x2").toUtf8()));
+        QVERIFY(bytes.startsWith(QStringLiteral("Задача: max ЦФ = 7x1 + 10x2").toUtf8()));
         QVERIFY(bytes.contains("\r\n\r\n"));
         QVERIFY(bytes.endsWith(QStringLiteral("отсечений: 2.\r\n").toUtf8()));
         QCOMPARE(g->savePdfTo(dir.filePath("g.pdf")), QString());
