@@ -23,6 +23,16 @@ Area unite(const Area& a, double x1, double x2) {
     return {left, bottom, std::max(right(a), x1) - left, std::max(top(a), x2) - bottom};
 }
 
+// A side shorter than 2 made 2 long about its middle. (The sums are those of a moved edge: the
+// same doubles as ever.)
+void atLeastTwo(double& start, double& length) {
+    if (length < 2) {
+        const double mid = start + length / 2;
+        start += mid - 1 - start;
+        length = mid + 1 - start;
+    }
+}
+
 // Home: the range as a teacher draws it, from the origin when it starts near there, with room
 // for the better points an edge cuts off.
 Area homeOf(const Picture& pic) {
@@ -53,21 +63,9 @@ Area homeOf(const Picture& pic) {
         }
     }
     // A range of one row or column, or a single point, still shows whole numbers around it
-    // rather than hundredths. (The sums are those of a moved edge: the same doubles as ever.)
-    if (home.width < 2) {
-        const double mid = home.x1 + home.width / 2;
-        const double moved = mid - 1 - home.x1;
-        home.x1 += moved;
-        home.width -= moved;
-        home.width = mid + 1 - home.x1;
-    }
-    if (home.height < 2) {
-        const double mid = home.x2 + home.height / 2;
-        const double moved = mid - 1 - home.x2;
-        home.x2 += moved;
-        home.height -= moved;
-        home.height = mid + 1 - home.x2;
-    }
+    // rather than hundredths.
+    atLeastTwo(home.x1, home.width);
+    atLeastTwo(home.x2, home.height);
     const double mx = home.width * 0.06;
     const double my = home.height * 0.06;
     return {home.x1 - mx, home.x2 - my, home.width + mx + mx, home.height + my + my};
@@ -131,6 +129,33 @@ void describeIntegerOptimum(Picture& pic) {
 }
 
 } // namespace
+
+std::optional<PixelSegment> clipSegment(const PixelSegment& s, const PixelRect& r) {
+    double t0 = 0;
+    double t1 = 1;
+    const double dx = s.x2 - s.x1;
+    const double dy = s.y2 - s.y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {s.x1 - r.left, r.right - s.x1, s.y1 - r.top, r.bottom - s.y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double t = q[i] / p[i];
+        if (p[i] < 0) {
+            t0 = std::max(t0, t);
+        } else {
+            t1 = std::min(t1, t);
+        }
+    }
+    if (t0 > t1) {
+        return std::nullopt;
+    }
+    return PixelSegment{s.x1 + dx * t0, s.y1 + dy * t0, s.x1 + dx * t1, s.y1 + dy * t1};
+}
 
 Picture describe(RunFacts run) {
     using Outcome = RunFacts::Outcome;

@@ -143,4 +143,15 @@ struct Picture {
 // Works the picture out once for a run; painting only maps it onto a view.
 Picture describe(RunFacts run);
 
+// A segment in pixels, from (x1, y1) to (x2, y2), and a rectangle of pixels, for the renderers.
+struct PixelSegment {
+    double x1, y1, x2, y2;
+};
+struct PixelRect {
+    double left, top, right, bottom;
+};
+// The part of the segment inside the rectangle, none when it misses (Liang–Barsky): the desktop
+// and the page cut a line at the edges of their plot alike.
+std::optional<PixelSegment> clipSegment(const PixelSegment& s, const PixelRect& r);
+
 } // namespace zv::analysis

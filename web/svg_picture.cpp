@@ -3,7 +3,6 @@
 #include "analysis/plot_ticks.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -125,34 +124,14 @@ public:
         if (!segment) {
             return std::nullopt;
         }
-        Px a = at(segment->from);
-        Px b = at(segment->to);
-        // Liang–Barsky against the plot's rectangle.
-        double t0 = 0;
-        double t1 = 1;
-        const double dx = b.x - a.x;
-        const double dy = b.y - a.y;
-        const std::array<double, 4> p{-dx, dx, -dy, dy};
-        const std::array<double, 4> q{a.x - inset, f_.width - inset - a.x, a.y - inset,
-                                      f_.height - inset - a.y};
-        for (std::size_t i = 0; i < 4; ++i) {
-            if (p[i] == 0) {
-                if (q[i] < 0) {
-                    return std::nullopt;
-                }
-                continue;
-            }
-            const double t = q[i] / p[i];
-            if (p[i] < 0) {
-                t0 = std::max(t0, t);
-            } else {
-                t1 = std::min(t1, t);
-            }
-        }
-        if (t0 > t1) {
+        const Px a = at(segment->from);
+        const Px b = at(segment->to);
+        const auto part = analysis::clipSegment(
+            {a.x, a.y, b.x, b.y}, {inset, inset, f_.width - inset, f_.height - inset});
+        if (!part) {
             return std::nullopt;
         }
-        return std::pair{Px{a.x + t0 * dx, a.y + t0 * dy}, Px{a.x + t1 * dx, a.y + t1 * dy}};
+        return std::pair{Px{part->x1, part->y1}, Px{part->x2, part->y2}};
     }
 
     const PlotFrame& frame() const { return f_; }

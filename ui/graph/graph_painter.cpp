@@ -42,35 +42,6 @@ QPolygonF screenPolygon(const PlotView& view, const analysis::Polygon& polygon) 
     return out;
 }
 
-// The part of a segment inside a rectangle (Liang–Barsky).
-std::optional<QLineF> clipToRect(QLineF line, const QRectF& rect) {
-    double t0 = 0;
-    double t1 = 1;
-    const double dx = line.dx();
-    const double dy = line.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {line.x1() - rect.left(), rect.right() - line.x1(), line.y1() - rect.top(),
-                         rect.bottom() - line.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0) {
-                return std::nullopt;
-            }
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0) {
-            t0 = std::max(t0, t);
-        } else {
-            t1 = std::min(t1, t);
-        }
-    }
-    if (t0 > t1) {
-        return std::nullopt;
-    }
-    return QLineF(line.pointAt(t0), line.pointAt(t1));
-}
-
 // The visible part of a line, in pixels, kept `inset` pixels inside the widget.
 std::optional<QLineF> visibleLine(const PlotView& view, const analysis::HalfPlane& line,
                                   double inset = 0) {
@@ -79,7 +50,14 @@ std::optional<QLineF> visibleLine(const PlotView& view, const analysis::HalfPlan
         return std::nullopt;
     }
     const QRectF area = QRectF(QPointF(0, 0), view.size()).adjusted(inset, inset, -inset, -inset);
-    return clipToRect(QLineF(screenOf(view, segment->from), screenOf(view, segment->to)), area);
+    const QPointF a = screenOf(view, segment->from);
+    const QPointF b = screenOf(view, segment->to);
+    const auto part = analysis::clipSegment({a.x(), a.y(), b.x(), b.y()},
+                                            {area.left(), area.top(), area.right(), area.bottom()});
+    if (!part) {
+        return std::nullopt;
+    }
+    return QLineF(part->x1, part->y1, part->x2, part->y2);
 }
 
 bool inView(const PlotView& view, QPointF at) {
