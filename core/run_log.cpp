@@ -41,12 +41,17 @@ constexpr std::array<std::string_view, 4> statusText{
     std::string_view(statusBlocks[3].bytes.data(), statusBlocks[3].size)};
 constexpr std::string_view feasibleText = statusText[3];
 
-// "\r\n-32768,-32768: 1 ок,2 ок, ЦФ = -32768"; writing one stores up to 48 bytes from its
-// start, since the column's prefix and the status are copied in fixed 16- and 32-byte pieces.
-constexpr std::size_t longestLine = 45;
+// The longest line: CR LF, both coordinates and the value at -32768, the feasible status. Writing
+// one stores up to 48 bytes from its start, since the column's prefix and the status are copied
+// in fixed 16- and 32-byte pieces.
+constexpr std::size_t widestNumber = std::string_view("-32768").size();
+constexpr std::size_t longestLine =
+    std::string_view("\r\n,").size() + 3 * widestNumber + feasibleText.size();
 constexpr std::size_t lineSpace = 48;
-// "\r\nПоказаны первые … строк из ….", with room to spare.
+static_assert(longestLine <= lineSpace);
+// The sentence after a shortened report, both counts in it, with room to spare.
 constexpr std::size_t tailSpace = 128;
+static_assert(texts::reportCut.size() + 2 * widestNumber < tailSpace);
 
 // A point's coordinate or value: 16 bits, at most five digits after the sign.
 char* writeInt(char* out, i64 value) {
