@@ -5,6 +5,7 @@
 #include "ui/branch_bound/branch_bound_texts.h"
 #include "ui/branch_bound/branch_tree.h"
 #include "ui/graph/graph_window.h"
+#include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/window_caption.h"
 
@@ -186,7 +187,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                            painter.translate(at.topLeft());
                            painter.scale(at.width() / b.width(), at.height() / b.height());
                            painter.translate(-b.topLeft());
-                           QFont font(QStringLiteral("DejaVu Sans"));
+                           QFont font = printFont(QFont(QStringLiteral("DejaVu Sans")));
                            font.setPixelSize(12);
                            painter.setFont(font);
                            scene.paint(painter, b, 0, 0);

@@ -2,6 +2,7 @@
 
 #include "core/app_info.h"
 #include "ui/graph/graph_texts.h"
+#include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/shared_texts.h"
@@ -167,7 +168,7 @@ struct Block {
 };
 
 QFont handoutFont(double points, bool bold = false) {
-    QFont font(QStringLiteral("Sans Serif"));
+    QFont font = printFont(QFont(QStringLiteral("Sans Serif")));
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;
@@ -247,7 +248,7 @@ QByteArray handout(const GraphExport& graph) {
     painter.translate(frame.topLeft());
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), graph.size));
-    graph.paint(painter, pixelFont(graph.font));
+    graph.paint(painter, printFont(pixelFont(graph.font)));
     painter.restore();
     painter.setPen(QPen(Qt::gray, 0));
     painter.setBrush(Qt::NoBrush);

@@ -8,6 +8,7 @@
 #include "ui/graph/plot_view.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
 #include "ui/steps/step_texts.h"
@@ -174,7 +175,7 @@ StepWindow::PdfFigure StepWindow::graphFigure(const QString& caption, const Grap
                 view.fit(picture->home());
                 painter.translate(at.topLeft());
                 painter.scale(at.width() / size.width(), at.height() / size.height());
-                QFont font(QStringLiteral("DejaVu Sans"));
+                QFont font = printFont(QFont(QStringLiteral("DejaVu Sans")));
                 font.setPixelSize(12);
                 paintGraph(painter, *picture, view, font, std::nullopt);
             }};
@@ -378,7 +379,7 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
         return false;
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    QFont font(protocolFamily_);
+    QFont font = printFont(QFont(protocolFamily_));
     font.setPointSizeF(pdfPointSize_);
 
     // The problem (the first paragraph) heads the first page, each figure then has a page.

@@ -15,6 +15,7 @@
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/mf.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -338,6 +339,35 @@ private slots:
         QVERIFY(copied.startsWith(QStringLiteral("Задача: max ЦФ = 5x1 + 4x2 при 6x1 + 4x2 ≤ 24")));
         QVERIFY(copied.contains(QStringLiteral("\n\nЗадача 4: задача 2 и x1 ≤ 3")));
         QVERIFY(copied.endsWith(QStringLiteral("(4; 0).")));
+    }
+
+    // A PDF drawn with the windows' own font engine left that engine's new glyphs a quarter of
+    // their size in every window, menus and lists included, until the program ended.
+    void savingPdfLeavesTheWindowsTextItsSize() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        QTemporaryDir dir;
+        QCOMPARE(b->savePdfTo(dir.filePath("bb.pdf")), QString());
+        // A list not shown before, so none of its glyphs was drawn before the PDF.
+        auto* choices = b->findChild<QComboBox*>("orderRule");
+        QVERIFY(choices);
+        choices->showPopup();
+        QAbstractItemView* list = choices->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QRect row = list->visualRect(list->model()->index(1, 0));
+        const QImage image = list->grab(row).toImage();
+        choices->hidePopup();
+        int top = image.height();
+        int bottom = -1;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                if (qGray(image.pixel(x, y)) < 128) {
+                    top = std::min(top, y);
+                    bottom = std::max(bottom, y);
+                }
+            }
+        }
+        QVERIFY(bottom - top + 1 >= QFontMetrics(list->font()).ascent() * 2 / 3);
     }
 
     void savesTextAndPdf() {
