@@ -187,6 +187,42 @@ INSTANTIATE_TEST_SUITE_P(
                             "Ответ: max ЦФ = 0 в точке (0; 0) (задача 1)."}),
     test::RowName{});
 
+TEST(BranchBoundProtocol, OpensWithTheProblemAndTheRules) {
+    EXPECT_EQ(protocolOf(branchAndBound(taha)).paragraphs.front(),
+              "Задача: max ЦФ = 5x1 + 4x2 при x1 + x2 ≤ 5, 10x1 + 6x2 ≤ 45, x1 от 0 до 10, x2 от "
+              "0 до 10, x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается без "
+              "условия целочисленности (оптимум — в вершине её области); ветвим по переменной с "
+              "большей дробной частью (при равных — по x1); подзадачи решаются в глубину, "
+              "сначала ветвь «≤». Подзадача отсекается, если её ЦФ не больше рекорда (равная "
+              "тоже: ветвь не даст значения больше, а все точки оптимума называет перебор).");
+}
+
+struct RulesRow {
+    std::string name;
+    BranchRules rules;
+    std::string words; // as the first paragraph names them
+};
+
+class BranchBoundRulesWords : public testing::TestWithParam<RulesRow> {};
+
+TEST_P(BranchBoundRulesWords, AreNamedInTheFirstParagraph) {
+    const std::string first = protocolOf(branchAndBound(taha, GetParam().rules)).paragraphs.front();
+    EXPECT_NE(first.find("); " + GetParam().words + ". Подзадача"), std::string::npos) << first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, BranchBoundRulesWords,
+    testing::Values(
+        RulesRow{"X1FirstDepthUpperFirst",
+                 {BranchVariable::x1First, NodeOrder::depthUpperFirst},
+                 "ветвим по x1, если он дробный, иначе по x2; подзадачи решаются в глубину, "
+                 "сначала ветвь «≥»"},
+        RulesRow{"X2FirstBestBound",
+                 {BranchVariable::x2First, NodeOrder::bestBound},
+                 "ветвим по x2, если он дробный, иначе по x1; следующей решается подзадача с "
+                 "наибольшей оценкой (ЦФ родителя; при равных — созданная раньше)"}),
+    test::RowName{});
+
 TEST(BranchBoundProtocol, SaysWhenTheContinuousOptimumIsNotUnique) {
     const Protocol p = protocolOf(branchAndBound(edgeOptimum));
     EXPECT_EQ(p.paragraphs[1], "Задача 1 (исходная): x1 от 0 до 1, x2 от 0 до 1. Оптимум без "
