@@ -9,6 +9,7 @@
 #include "analysis/problem_analysis.h"
 #include "test_support/outcome.h"
 #include "test_support/problems.h"
+#include "test_support/require.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -20,12 +21,7 @@ namespace {
 
 using namespace zv;
 using namespace zv::analysis;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using zv::test::require;
 
 bool on(const HalfPlane& h, const Point& p) {
     return h.contains(p) && h.opposite().contains(p);
@@ -71,9 +67,7 @@ void checkRegion(const Parameters& p, const Analysis& a) {
 }
 
 void checkOptimum(const Parameters& p, const Analysis& a) {
-    const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
-    const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
-    if (width <= 0 || height <= 0 || width * height > 4096) {
+    if (test::rangePoints(p) > 4096) {
         return;
     }
     const HalfPlane c1 = constraint(p, 1);
@@ -123,16 +117,10 @@ void checkBranchAndBound(const Parameters& p, std::uint8_t ruleByte) {
     static ProblemState state;
     const test::RunOutcome run = test::runProblem(state, p, false);
     if (!run.limit) {
-        std::optional<std::int64_t> maximum;
-        if (run.nf > 0) {
-            maximum = *std::max_element(run.cfs.begin(), run.cfs.end());
-        }
-        require(b.recordValue == maximum);
+        require(b.recordValue == test::maximumOf(run));
         return;
     }
-    const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
-    const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
-    if (width > 0 && height > 0 && width * height <= 65536) {
+    if (const std::int64_t points = test::rangePoints(p); points > 0 && points <= 65536) {
         require(b.recordValue == test::exactMaximum(p));
     }
 }

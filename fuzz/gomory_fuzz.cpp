@@ -6,6 +6,7 @@
 #include "analysis/gomory.h"
 #include "test_support/outcome.h"
 #include "test_support/problems.h"
+#include "test_support/require.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -16,12 +17,7 @@ namespace {
 
 using namespace zv;
 using namespace zv::analysis;
-
-void require(bool condition) {
-    if (!condition) {
-        std::abort();
-    }
-}
+using zv::test::require;
 
 bool feasible(const Parameters& p, std::int64_t x1, std::int64_t x2) {
     return x1 >= p.x1r.first && x1 <= p.x1r.second && x2 >= p.x2r.first && x2 <= p.x2r.second &&
@@ -69,9 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     std::optional<std::int64_t> best;
-    const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
-    const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
-    const bool small = width > 0 && height > 0 && width * height <= 65536;
+    const std::int64_t points = test::rangePoints(p);
+    const bool small = points > 0 && points <= 65536;
     if (small) {
         for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
             for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
@@ -90,12 +85,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static ProblemState state;
     const test::RunOutcome enumerated = test::runProblem(state, p, false);
     if (!enumerated.limit) {
-        if (enumerated.nf == 0) {
-            require(!value);
-        } else {
-            require(value && *value == Fraction(*std::max_element(enumerated.cfs.begin(),
-                                                                  enumerated.cfs.end())));
-        }
+        const std::optional<std::int64_t> maximum = test::maximumOf(enumerated);
+        require(maximum ? value && *value == Fraction(*maximum) : !value);
     } else if (small) {
         require(value.has_value() == best.has_value());
         require(!best || *value == Fraction(*best));

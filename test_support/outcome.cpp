@@ -3,6 +3,8 @@
 #include "core/enumeration.h"
 #include "test_support/oracle.h"
 
+#include <algorithm>
+
 namespace zv::test {
 
 RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal) {
@@ -26,6 +28,13 @@ RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal) {
     o.cfs.assign(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf);
     o.pts.assign(s.pts.begin() + 1, s.pts.begin() + 1 + s.nf);
     return o;
+}
+
+std::optional<std::int64_t> maximumOf(const RunOutcome& run) {
+    if (run.cfs.empty()) {
+        return std::nullopt;
+    }
+    return *std::max_element(run.cfs.begin(), run.cfs.end());
 }
 
 } // namespace zv::test

@@ -25,4 +25,7 @@ struct RunOutcome {
 // or with the point-by-point oracle when `literal`.
 RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal);
 
+// The largest value of the objective over the run's feasible points; none when there is none.
+std::optional<std::int64_t> maximumOf(const RunOutcome& run);
+
 } // namespace zv::test

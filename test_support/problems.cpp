@@ -91,6 +91,12 @@ Parameters problemOfBytes(const std::uint8_t* data, std::size_t size) {
                       .x2r = {v[10], v[11]}};
 }
 
+std::int64_t rangePoints(const Parameters& p) {
+    const std::int64_t width = std::int64_t{p.x1r.second} - p.x1r.first + 1;
+    const std::int64_t height = std::int64_t{p.x2r.second} - p.x2r.first + 1;
+    return width > 0 && height > 0 ? width * height : 0;
+}
+
 std::optional<std::int64_t> exactMaximum(const Parameters& p) {
     const analysis::HalfPlane c1 = analysis::constraint(p, 1);
     const analysis::HalfPlane c2 = analysis::constraint(p, 2);

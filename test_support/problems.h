@@ -105,6 +105,9 @@ std::string describe(const Parameters& p);
 // the order of the members: Mx1, Mx2, f1, f2, fl, x1r, x2r.
 Parameters problemOfBytes(const std::uint8_t* data, std::size_t size);
 
+// How many whole points the range holds, in 64 bits (0 when either range is empty).
+std::int64_t rangePoints(const Parameters& p);
+
 // The largest value of the objective over the points of the range inside both constraints, in
 // 64 bits (the answer where the 16-bit run stops); none when no point is.
 std::optional<std::int64_t> exactMaximum(const Parameters& p);

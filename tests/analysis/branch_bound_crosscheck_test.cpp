@@ -106,13 +106,9 @@ TEST(BranchBoundCrossCheck, OptimalValueEqualsTheEnumerations) {
     for (std::uint64_t i = 0; i < count && mismatches < 5; ++i) {
         const Parameters p = draw.problem();
         const test::RunOutcome run = test::runProblem(state, p, false);
-        std::optional<std::int64_t> maximum;
-        if (run.limit) {
-            ++stopped;
-            maximum = test::exactMaximum(p);
-        } else if (run.nf > 0) {
-            maximum = *std::max_element(run.cfs.begin(), run.cfs.end());
-        }
+        stopped += run.limit ? 1 : 0;
+        const std::optional<std::int64_t> maximum =
+            run.limit ? test::exactMaximum(p) : test::maximumOf(run);
         infeasible += maximum ? 0 : 1;
         // One rule pair for most problems, every pair for some.
         const std::size_t first = i % 8 == 0 ? 0 : i % allRules.size();

@@ -33,29 +33,32 @@ TEST(ProblemState, EachFieldSetsItsOwnParameterOnly) {
     }
 }
 
-TEST(ProblemState, TypingFollowsEveryKeystroke) {
+// One box's texts typed in turn into one state: whether each is taken, and the parameter after.
+struct Typed {
+    const char* text;
+    bool taken;
+    std::int16_t value;
+};
+
+void expectTyping(Field field, std::initializer_list<Typed> texts) {
     ProblemState s;
-    ASSERT_TRUE(s.applyFieldText(Field::f1l, "1"));
-    EXPECT_EQ(s.fl.first, 1);
-    ASSERT_TRUE(s.applyFieldText(Field::f1l, "12"));
-    EXPECT_EQ(s.fl.first, 12);
-    ASSERT_TRUE(s.applyFieldText(Field::f1l, "-"));
-    EXPECT_EQ(s.fl.first, 0);
-    ASSERT_TRUE(s.applyFieldText(Field::f1l, "-4"));
-    EXPECT_EQ(s.fl.first, -4);
-    ASSERT_TRUE(s.applyFieldText(Field::f1l, ""));
-    EXPECT_EQ(s.fl.first, 0);
+    for (const Typed& t : texts) {
+        EXPECT_EQ(s.applyFieldText(field, t.text), t.taken) << '"' << t.text << '"';
+        EXPECT_EQ(test::valueOf(s, field), t.value) << '"' << t.text << '"';
+    }
+}
+
+TEST(ProblemState, TypingFollowsEveryKeystroke) {
+    expectTyping(
+        Field::f1l,
+        {{"1", true, 1}, {"12", true, 12}, {"-", true, 0}, {"-4", true, -4}, {"", true, 0}});
 }
 
 TEST(ProblemState, OutOfRangeTextKeepsTheLastGoodValue) {
-    ProblemState s;
-    ASSERT_TRUE(s.applyFieldText(Field::x2end, "3276"));
-    EXPECT_FALSE(s.applyFieldText(Field::x2end, "32768"));
-    EXPECT_EQ(s.x2r.second, 3276);
-    EXPECT_FALSE(s.applyFieldText(Field::x2end, "-32769"));
-    EXPECT_EQ(s.x2r.second, 3276);
-    EXPECT_TRUE(s.applyFieldText(Field::x2end, "-32768"));
-    EXPECT_EQ(s.x2r.second, -32768);
+    expectTyping(Field::x2end, {{"3276", true, 3276},
+                                {"32768", false, 3276},
+                                {"-32769", false, 3276},
+                                {"-32768", true, -32768}});
 }
 
 TEST(ProblemState, KnowsWhichFieldsHoldOutOfRangeText) {
