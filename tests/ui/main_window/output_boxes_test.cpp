@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QWheelEvent>
 #include <QtTest>
+#include <array>
 #include <memory>
 
 using namespace zv;
@@ -132,6 +133,18 @@ std::unique_ptr<QPlainTextEdit> plainLike(QPlainTextEdit* box) {
     return plain;
 }
 
+// The box and its plain likeness, to do the same to each.
+std::array<QPlainTextEdit*, 2> both(QPlainTextEdit* box,
+                                    const std::unique_ptr<QPlainTextEdit>& plain) {
+    return {box, plain.get()};
+}
+
+// Line `line` at the top, or the end where it is negative.
+void scrollTo(QPlainTextEdit* e, int line) {
+    QScrollBar* bar = e->verticalScrollBar();
+    bar->setValue(line < 0 ? bar->maximum() : line);
+}
+
 // Where two texts part, for a failure that can be read.
 QByteArray firstDifference(const QString& a, const QString& b) {
     qsizetype i = 0;
@@ -214,6 +227,17 @@ private:
         return box;
     }
 
+    struct BoxAndPlain {
+        MultiLineBox* box = nullptr;
+        std::unique_ptr<QPlainTextEdit> plain;
+    };
+
+    // The same, with a plain box like it beside it.
+    BoxAndPlain besidePlain(const Parameters& p, const char* name = "txt_out") {
+        MultiLineBox* box = afterRun(p, name);
+        return {box, box != nullptr ? plainLike(box) : nullptr};
+    }
+
     static QString linesOf(const Parameters& problem) {
         ProblemState state = test::makeState(problem);
         StringTarget report;
@@ -276,7 +300,7 @@ private slots:
             QCOMPARE(box->toPlainText(), lines);
             box->verticalScrollBar()->setValue(0);
             auto plain = plainLike(box);
-            for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(box), plain.get()}) {
+            for (QPlainTextEdit* e : both(box, plain)) {
                 QApplication::sendEvent(e->viewport(), &wheel);
             }
             COMPARE_SEEN(box, plain.get(), "scrolled by the wheel");
@@ -353,12 +377,10 @@ private slots:
         QFETCH(QString, box);
         QFETCH(int, scroll);
         const bool report = box == QLatin1String("txt_out");
-        MultiLineBox* edit = afterRun(report ? mixedRows : longAnswer, qPrintable(box));
+        const auto [edit, plain] = besidePlain(report ? mixedRows : longAnswer, qPrintable(box));
         QVERIFY(edit);
-        const auto plain = plainLike(edit);
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
-            QScrollBar* bar = e->verticalScrollBar();
-            bar->setValue(scroll < 0 ? bar->maximum() : scroll);
+        for (QPlainTextEdit* e : both(edit, plain)) {
+            scrollTo(e, scroll);
         }
         COMPARE_SEEN(edit, plain.get(), "scrolled");
         const int spacing = edit->fontMetrics().lineSpacing();
@@ -367,15 +389,15 @@ private slots:
             for (const int x : {3, 40, 400}) {
                 const QPoint at(x, y);
                 const QByteArray where = QByteArray::number(x) + "," + QByteArray::number(y);
-                for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+                for (QPlainTextEdit* e : both(edit, plain)) {
                     QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, at);
                 }
                 COMPARE_SEEN(edit, plain.get(), "click at " + where);
-                for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+                for (QPlainTextEdit* e : both(edit, plain)) {
                     QTest::mouseDClick(e->viewport(), Qt::LeftButton, {}, at);
                 }
                 COMPARE_SEEN(edit, plain.get(), "double click at " + where);
-                for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+                for (QPlainTextEdit* e : both(edit, plain)) {
                     QTest::mouseClick(e->viewport(), Qt::LeftButton, {}, at);
                 }
                 COMPARE_SEEN(edit, plain.get(), "triple click at " + where);
@@ -404,13 +426,12 @@ private slots:
         QFETCH(int, scroll);
         QFETCH(int, fromLine);
         QFETCH(int, toLine);
-        MultiLineBox* edit = afterRun(mixedRows);
+        const auto [edit, plain] = besidePlain(mixedRows);
         QVERIFY(edit);
-        const auto plain = plainLike(edit);
         const int spacing = edit->fontMetrics().lineSpacing();
         const QPoint from(40, spacing * fromLine + spacing / 2 + 2);
         const QPoint to(60, spacing * toLine + spacing / 2 + 2);
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+        for (QPlainTextEdit* e : both(edit, plain)) {
             e->verticalScrollBar()->setValue(scroll);
             QTest::mouseDClick(e->viewport(), Qt::LeftButton, {}, from);
             QTest::mousePress(e->viewport(), Qt::LeftButton, {}, from);
@@ -450,18 +471,16 @@ private slots:
         QFETCH(int, scroll);
         QFETCH(QSize, size);
         QFETCH(int, points);
-        MultiLineBox* edit = afterRun(mixedRows);
+        auto [edit, plain] = besidePlain(mixedRows);
         QVERIFY(edit);
-        auto plain = plainLike(edit);
         COMPARE_SEEN(edit, plain.get(), "first paint");
         QCOMPARE(edit->verticalScrollBar()->maximum() + edit->verticalScrollBar()->pageStep(),
                  edit->toPlainText().count(QLatin1Char('\n')) + 1);
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
-            QScrollBar* bar = e->verticalScrollBar();
-            bar->setValue(scroll < 0 ? bar->maximum() : scroll);
+        for (QPlainTextEdit* e : both(edit, plain)) {
+            scrollTo(e, scroll);
         }
         COMPARE_SEEN(edit, plain.get(), "scrolled");
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+        for (QPlainTextEdit* e : both(edit, plain)) {
             if (size.isValid()) {
                 e->resize(size);
             }
@@ -478,7 +497,7 @@ private slots:
         }
         COMPARE_SEEN(edit, plain.get(), "changed");
         // And scrolling on from there.
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+        for (QPlainTextEdit* e : both(edit, plain)) {
             e->verticalScrollBar()->triggerAction(QAbstractSlider::SliderPageStepSub);
             e->verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
         }
@@ -534,10 +553,9 @@ private slots:
     void keys() {
         QFETCH(QString, box);
         QFETCH(Keys, keys);
-        MultiLineBox* edit =
-            afterRun(box == QLatin1String("txt_out") ? mixedRows : longAnswer, qPrintable(box));
+        const auto [edit, plain] =
+            besidePlain(box == QLatin1String("txt_out") ? mixedRows : longAnswer, qPrintable(box));
         QVERIFY(edit);
-        const auto plain = plainLike(edit);
         COMPARE_SEEN(edit, plain.get(), "before the keys");
         for (qsizetype i = 0; i < keys.size(); ++i) {
             press(edit, {keys[i]});
@@ -578,13 +596,12 @@ private slots:
         QFETCH(int, column);
         QFETCH(Keys, keys);
         QFETCH(QString, typed);
-        MultiLineBox* edit = afterRun(mixedRows);
+        const auto [edit, plain] = besidePlain(mixedRows);
         QVERIFY(edit);
-        const auto plain = plainLike(edit);
         const QString before = edit->toPlainText();
         QApplication::clipboard()->setText(QStringLiteral("вставка\nдве строки"));
         const int at = line < 0 ? 0 : lineStart(before, line) + column;
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+        for (QPlainTextEdit* e : both(edit, plain)) {
             e->setFocus();
             putCursor(e, at);
             press(e, keys);
@@ -632,9 +649,8 @@ private slots:
         QFETCH(QString, what);
         QFETCH(int, flags);
         QFETCH(bool, fromEnd);
-        MultiLineBox* edit = afterRun(mixedRows);
+        const auto [edit, plain] = besidePlain(mixedRows);
         QVERIFY(edit);
-        const auto plain = plainLike(edit);
         const auto options = QTextDocument::FindFlags(flags);
         for (int i = 0; i < 3; ++i) {
             if (fromEnd && i == 0) {
@@ -649,9 +665,8 @@ private slots:
     // The context menu offers what the plain box's offers, enabled alike, with and without a
     // selection and after an edit.
     void contextMenu() {
-        MultiLineBox* edit = afterRun(mixedRows);
+        const auto [edit, plain] = besidePlain(mixedRows);
         QVERIFY(edit);
-        const auto plain = plainLike(edit);
         const auto entries = [](QPlainTextEdit* e) {
             std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
             QStringList list;
@@ -661,11 +676,11 @@ private slots:
             return list;
         };
         QCOMPARE(entries(edit), entries(plain.get()));
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+        for (QPlainTextEdit* e : both(edit, plain)) {
             press(e, times(130, Qt::Key_Down) + times(3, shift | Qt::Key_Down));
         }
         QCOMPARE(entries(edit), entries(plain.get()));
-        for (QPlainTextEdit* e : {static_cast<QPlainTextEdit*>(edit), plain.get()}) {
+        for (QPlainTextEdit* e : both(edit, plain)) {
             type(e, QStringLiteral("x"));
         }
         QCOMPARE(entries(edit), entries(plain.get()));
