@@ -8,6 +8,7 @@
 #include "tests/analysis/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/saved_files.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/branch_bound/branch_tree.h"
@@ -375,22 +376,16 @@ private slots:
         QVERIFY(b);
         QTemporaryDir dir;
         QCOMPARE(b->saveTextTo(dir.filePath("bb.txt")), QString());
-        QFile text(dir.filePath("bb.txt"));
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        const QByteArray bytes = text.readAll();
+        const QByteArray bytes = test::fileBytes(dir.filePath("bb.txt"));
         QVERIFY(bytes.startsWith(QStringLiteral("Задача: max ЦФ = 5x1 + 4x2").toUtf8()));
         QVERIFY(bytes.contains("\r\n\r\n"));
         QVERIFY(bytes.endsWith(QStringLiteral("(4; 0).\r\n").toUtf8()));
 
         QCOMPARE(b->savePdfTo(dir.filePath("bb.pdf")), QString());
-        QFile pdf(dir.filePath("bb.pdf"));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray data = pdf.readAll();
+        const QByteArray data = test::fileBytes(dir.filePath("bb.pdf"));
         QVERIFY(data.startsWith("%PDF-"));
         // The problem with the tree, the graph after the last step, the protocol.
-        const auto pages =
-            data.count("/Type /Page\n") + data.count("/Type /Page\r") + data.count("/Type /Page ");
-        QCOMPARE(pages, 3);
+        QCOMPARE(test::pdfPageCount(data), 3);
     }
 };
 

@@ -9,6 +9,7 @@
 #include "test_support/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/saved_files.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_picture.h"
@@ -210,16 +211,12 @@ private slots:
 
         QTemporaryDir dir;
         QCOMPARE(g->saveTextTo(dir.filePath("g.txt")), QString());
-        QFile text(dir.filePath("g.txt"));
-        QVERIFY(text.open(QIODevice::ReadOnly));
-        const QByteArray bytes = text.readAll();
+        const QByteArray bytes = test::fileBytes(dir.filePath("g.txt"));
         QVERIFY(bytes.startsWith(QStringLiteral("Задача: max ЦФ = 7x1 + 10x2").toUtf8()));
         QVERIFY(bytes.contains("\r\n\r\n"));
         QVERIFY(bytes.endsWith(QStringLiteral("отсечений: 2.\r\n").toUtf8()));
         QCOMPARE(g->savePdfTo(dir.filePath("g.pdf")), QString());
-        QFile pdf(dir.filePath("g.pdf"));
-        QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray data = pdf.readAll();
+        const QByteArray data = test::fileBytes(dir.filePath("g.pdf"));
         QVERIFY(data.startsWith("%PDF-"));
         QVERIFY(data.size() > 5000);
     }

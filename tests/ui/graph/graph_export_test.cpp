@@ -6,6 +6,7 @@
 #include "core/text_target.h"
 #include "test_support/problems.h"
 #include "tests/analysis/problems.h"
+#include "tests/ui/support/saved_files.h"
 #include "ui/app/app_setup.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
@@ -119,11 +120,6 @@ void addProblemRows() {
         << Parameters{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}};
 }
 
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 } // namespace
 
 Q_DECLARE_METATYPE(zv::Parameters)
@@ -185,7 +181,7 @@ private slots:
         const QString path = dir.filePath(name);
         const QString failure = saveGraph(e.graph, path);
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
-        QVERIFY(fileBytes(path).startsWith(magic));
+        QVERIFY(test::fileBytes(path).startsWith(magic));
     }
 
     void anUnknownSuffixSaysWhichFormatsThereAre() {
@@ -267,9 +263,7 @@ private slots:
         const Exported e(runOf(problem));
         const QByteArray pdf = renderGraph(e.graph, PictureFormat::pdf);
         QVERIFY(pdf.startsWith("%PDF-"));
-        QCOMPARE(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") +
-                     pdf.count("/Type /Page>") + pdf.count("/Type /Page "),
-                 1);
+        QCOMPARE(test::pdfPageCount(pdf), 1);
     }
 };
 

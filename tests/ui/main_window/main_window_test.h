@@ -4,6 +4,7 @@
 
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/saved_files.h"
 #include "ui/app/app_setup.h"
 #include "ui/main_window/frm_about.h"
 #include "ui/main_window/mf.h"
@@ -48,11 +49,6 @@ inline void whenModal(std::function<void(QWidget*)> action) {
 
 inline void typeWorkedExample(ui::MF* w) {
     typeProblem(w, workedExample);
-}
-
-inline QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 // Each test opens its own main window; what it leaves open, About windows included, is closed

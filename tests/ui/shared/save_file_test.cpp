@@ -1,6 +1,7 @@
 // The one save routine: each way a save can fail leaves the old file as it was, leaves no
 // temporary file behind and names its reason in Russian; a save that succeeds writes every byte.
 #include "tests/ui/support/save_failure.h"
+#include "tests/ui/support/saved_files.h"
 #include "ui/shared/save_file.h"
 
 #include <QDir>
@@ -16,13 +17,9 @@
 using namespace zv::ui;
 using zv::test::Failure;
 using zv::test::FailureScope;
+using zv::test::fileBytes;
 
 namespace {
-
-QByteArray fileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 void writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);

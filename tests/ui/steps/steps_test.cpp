@@ -1,6 +1,7 @@
 // The step frame with a small method of three steps, offscreen: the controls walk the steps and
 // stop at the ends, a click or Enter on a paragraph selects its step, the keyboard reaches every
 // control, copy takes the whole protocol, and both saves write their files or say why not.
+#include "tests/ui/support/saved_files.h"
 #include "ui/steps/step_window.h"
 
 #include <QApplication>
@@ -220,9 +221,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("protocol.txt");
         QCOMPARE(w.saveTextTo(path), QString());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(),
+        QCOMPARE(zv::test::fileBytes(path),
                  QStringLiteral("Задача: три шага.\r\n\r\nШаг один.\r\n\r\nШаг два — «кавычки»."
                                 "\r\n\r\nШаг три.\r\n\r\nОтвет: 3.\r\n")
                      .toUtf8());
@@ -233,14 +232,11 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("protocol.pdf");
         QCOMPARE(w.savePdfTo(path), QString());
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray pdf = file.readAll();
+        const QByteArray pdf = zv::test::fileBytes(path);
         QVERIFY(pdf.startsWith("%PDF-"));
         QVERIFY(pdf.trimmed().endsWith("%%EOF"));
         // The heading with its figure, then the protocol.
-        QCOMPARE(
-            pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "), 2);
+        QCOMPARE(zv::test::pdfPageCount(pdf), 2);
     }
 
     void failedSavesSayWhyAndKeepTheOldFile_data() {
