@@ -31,6 +31,8 @@ inline constexpr std::string_view tableHeading = "Таблица %1 из %2. %3"
 // The names the graph gives a cut and a table's point, before their number.
 inline constexpr std::string_view cutMark = "О";
 inline constexpr std::string_view pointMark = "Т";
+// After the label of a table's point that lies outside the region.
+inline constexpr std::string_view outsideRegion = " вне области";
 
 // Under the table; %1 and %2 are the tints of the pivot and of the cut's row.
 inline constexpr std::string_view legend =

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <stdexcept>
 
 namespace zv::ui {
@@ -244,11 +245,21 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
             analysis::Rational(
                 boost::multiprecision::numerator(p.x2).convert_to<std::int64_t>(),
                 boost::multiprecision::denominator(p.x2).convert_to<std::int64_t>())};
+        // A table with a negative b is not a point of the region (the dual simplex passes such
+        // tables, and the last one of a problem without integer points is one): it is pointed
+        // at and said to be outside, never drawn as a whole solution.
+        const bool inRegion = std::none_of(s.table.rhs.begin(), s.table.rhs.end(),
+                                           [](const analysis::Fraction& b) { return b < 0; });
         const bool whole = analysis::isWhole(p.x1) && analysis::isWhole(p.x2);
-        o.points.push_back(
-            {at,
-             whole ? analysis::OverlayPoint::Mark::record : analysis::OverlayPoint::Mark::diamond,
-             std::string(gomory_texts::pointMark) + std::to_string(table + 1) + " " + p.text()});
+        const analysis::OverlayPoint::Mark mark = !inRegion ? analysis::OverlayPoint::Mark::dot
+                                                  : whole   ? analysis::OverlayPoint::Mark::record
+                                                            : analysis::OverlayPoint::Mark::diamond;
+        std::string label =
+            std::string(gomory_texts::pointMark) + std::to_string(table + 1) + " " + p.text();
+        if (!inRegion) {
+            label += gomory_texts::outsideRegion;
+        }
+        o.points.push_back({at, mark, std::move(label)});
     } catch (const std::exception&) {
         // Beyond 64 bits the point is not marked; the table still names it.
     }

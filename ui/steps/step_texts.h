@@ -36,6 +36,10 @@ inline constexpr std::string_view problemNotRead = "Задача не прочи
 inline constexpr std::string_view protocolNotSaved = "Протокол не сохранён";
 // Follows protocolNotSaved when the PDF could not be drawn.
 inline constexpr std::string_view pdfNotDrawn = ": рисунок не удалось построить.";
+// Why a protocol is not saved under a name that ends neither in .txt nor in .pdf.
+inline constexpr std::string_view unknownFormat =
+    "по имени не понять формат: протокол сохраняется только как текст или PDF, и имя "
+    "кончается на .txt или .pdf";
 inline constexpr std::string_view saveDialogTitle = "Сохранить протокол";
 inline constexpr std::string_view textFilter = "Текст UTF-8 (*.txt)";
 inline constexpr std::string_view pdfFilter = "PDF для сдачи: задача, рисунки, протокол (*.pdf)";

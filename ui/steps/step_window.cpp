@@ -11,6 +11,7 @@
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/shared_texts.h"
 #include "ui/steps/step_texts.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -57,8 +58,12 @@ struct ButtonDef {
 
 const QString notSaved = qs(step_texts::protocolNotSaved);
 
+bool hasSuffix(const QString& path, const QString& suffix) {
+    return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
+}
+
 bool isPdf(const QString& path) {
-    return QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+    return hasSuffix(path, QStringLiteral("pdf"));
 }
 
 } // namespace
@@ -451,6 +456,18 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
     return painter.end();
 }
 
+QString StepWindow::saveTo(const QString& path) {
+    if (isPdf(path)) {
+        return savePdfTo(path);
+    }
+    if (hasSuffix(path, QStringLiteral("txt"))) {
+        return saveTextTo(path);
+    }
+    return qs(texts::notSavedInto)
+        .arg(notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+             qs(step_texts::unknownFormat));
+}
+
 void StepWindow::saveAs() {
     if (paragraphs_.isEmpty()) {
         return;
@@ -481,7 +498,7 @@ void StepWindow::saveAs() {
         return;
     }
     const QString path = dialog.selectedFiles().constFirst();
-    const QString failure = isPdf(path) ? savePdfTo(path) : saveTextTo(path);
+    const QString failure = saveTo(path);
     if (!failure.isEmpty()) {
         showWarning(this, windowTitle(), failure);
         return;

@@ -78,6 +78,8 @@ public:
     // Both save through a temporary file; empty on success, else the Russian reason.
     QString saveTextTo(const QString& path) const;
     QString savePdfTo(const QString& path);
+    // Saves as the name's suffix says, .txt or .pdf; any other name is refused with the reason.
+    QString saveTo(const QString& path);
 
     QPlainTextEdit* protocolBox() const { return protocol_; }
     QLabel* stepLabel() const { return stepLabel_; }

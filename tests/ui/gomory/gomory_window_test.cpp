@@ -199,6 +199,27 @@ private slots:
         QVERIFY(overlays().empty());
     }
 
+    // 2x1 - 2x2 <= 1 and >= 1 leave x1 - x2 = 1/2: no integer point. The last table, with a
+    // negative b, has the whole basic point (3; 2), which lies outside the region.
+    void aTablesPointOutsideTheRegionIsNotShownAsASolution() {
+        const Parameters halfApart{.Mx1 = 1,
+                                   .Mx2 = 1,
+                                   .f1 = {2, -2},
+                                   .f2 = {-2, 2},
+                                   .fl = {1, -1},
+                                   .x1r = {0, 3},
+                                   .x2r = {0, 3}};
+        GomoryWindow* g = stepsOf(halfApart);
+        QVERIFY(g);
+        g->showAll();
+        GraphWindow* graph = window_->graphWindow();
+        QVERIFY(graph);
+        const analysis::OverlayPoint point =
+            graph->picture().description().overlays.at(0).points.at(0);
+        QCOMPARE(point.mark, analysis::OverlayPoint::Mark::dot);
+        QVERIFY2(point.label.ends_with(" вне области"), point.label.c_str());
+    }
+
     void copyAndSaveTextAndPdf() {
         GomoryWindow* g = stepsOf(textbook);
         QVERIFY(g);

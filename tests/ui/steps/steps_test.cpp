@@ -259,6 +259,21 @@ private slots:
         QVERIFY2(why.contains(QStringLiteral("папки")), qPrintable(why));
     }
 
+    void aNameOfAnotherFormatIsRefusedAndNothingWritten() {
+        ThreeSteps w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("protocol.png");
+        const QString why = w.saveTo(path);
+        QVERIFY2(why.startsWith(QStringLiteral("Протокол не сохранён в файл")), qPrintable(why));
+        QVERIFY2(why.contains(QStringLiteral(".txt или .pdf")), qPrintable(why));
+        QVERIFY(!QFile::exists(path));
+        QCOMPARE(w.saveTo(dir.filePath("protocol.TXT")), QString());
+        QCOMPARE(w.saveTo(dir.filePath("protocol.Pdf")), QString());
+        QFile pdf(dir.filePath("protocol.Pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
+    }
+
     // The offscreen screen (800x600) is smaller than the window's own size: the buttons along
     // its bottom and right edge must stay reachable.
     void windowFitsASmallScreen() {
