@@ -89,7 +89,6 @@ BranchBoundWindow::BranchBoundWindow(QWidget* parent)
     column->addWidget(tree_, 1);
     auto* help = new QLabel(qs(branch_bound_texts::treeHelp));
     help->setWordWrap(true);
-    help->setEnabled(false);
     column->addWidget(help);
     setView(view);
     setTabOrder(variable_, order_);

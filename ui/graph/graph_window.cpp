@@ -200,7 +200,10 @@ QWidget* GraphWindow::buildHelp() {
 void GraphWindow::buildSplitter(QWidget* panel) {
     splitter_ = new QSplitter(Qt::Horizontal);
     splitter_->addWidget(plot_);
-    splitter_->addWidget(panel);
+    // On a screen too small for the whole panel the panel scrolls, its verdicts on top.
+    panelScroll_ = new FitScrollArea(panel);
+    panelScroll_->setObjectName(QStringLiteral("panelScroll"));
+    splitter_->addWidget(panelScroll_);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 0);
     splitter_->setChildrenCollapsible(false);
@@ -232,6 +235,11 @@ void GraphWindow::rememberGeometry() {
 
 void GraphWindow::fitOnScreen() {
     ::zv::ui::fitOnScreen(this);
+    // Where even the panel is short of room, the plot gives it all it can: the verdicts are
+    // read before the picture.
+    if (panelScroll_->shortfall().width() > 0) {
+        splitter_->setSizes({plot_->minimumWidth(), splitter_->width()});
+    }
 }
 
 void GraphWindow::placeBeside(const QWidget* other) {

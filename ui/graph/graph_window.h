@@ -22,6 +22,7 @@ namespace zv::ui {
 struct GraphExport;
 class GraphPicture;
 class GraphPlot;
+class FitScrollArea;
 class MultiLineBox;
 
 // (moc reads this header, and stops with "Parse error at "std"" in libstdc++'s <concepts>,
@@ -79,6 +80,7 @@ private:
     std::unique_ptr<GraphPicture> picture_;
     GraphPlot* plot_ = nullptr;
     QSplitter* splitter_ = nullptr;
+    FitScrollArea* panelScroll_ = nullptr; // the panel, scrolling on a small screen
     QLabel* verdicts_ = nullptr;
     MultiLineBox* summary_ = nullptr; // the legend, under its heading
     QLineEdit* x1Box_ = nullptr;

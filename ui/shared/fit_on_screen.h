@@ -1,12 +1,40 @@
 // Keeping a top-level window, its frame included, on the screen it opens on.
 #pragma once
 
+#include <QScrollArea>
+#include <QSize>
+
 class QWidget;
 
 namespace zv::ui {
 
 // Shrinks the window to the screen's free area (never below its minimum size) and, when its
 // place was chosen or remembered rather than left to the window manager, pulls it back on.
+// Where the window's minimum is larger than the free area, its FitScrollAreas (the innermost
+// first) ask for less than their contents need, so that the window fits and they scroll.
 void fitOnScreen(QWidget* window);
+
+// A frameless scroll area that asks for its content's whole minimum size, so that nothing
+// scrolls while the window fits its screen; fitOnScreen lets it ask for less.
+class FitScrollArea final : public QScrollArea {
+public:
+    explicit FitScrollArea(QWidget* content, QWidget* parent = nullptr);
+
+    QSize minimumSizeHint() const override;
+    QSize sizeHint() const override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // How much less than the content's minimum the area asks for.
+    QSize shortfall() const { return shortfall_; }
+    void setShortfall(QSize shortfall);
+    // Down to a few lines of the content either way.
+    QSize largestShortfall() const;
+
+private:
+    QSize contentMinimum() const;
+
+    QSize shortfall_{0, 0};
+    bool refitting_ = false;
+};
 
 } // namespace zv::ui

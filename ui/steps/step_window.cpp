@@ -88,6 +88,8 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
 
     stepLabel_ = new QLabel();
     stepLabel_->setObjectName(QStringLiteral("stepLabel"));
+    // A long step title wraps rather than widen the window past a small screen.
+    stepLabel_->setWordWrap(true);
     const std::vector<ButtonDef> defs{
         {"first", qs(step_texts::firstButton), QKeySequence(Qt::ALT | Qt::Key_Home),
          qs(step_texts::firstTip)},
@@ -133,15 +135,20 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     rightLayout->addWidget(protocol_, 1);
 
     splitter_ = new QSplitter(Qt::Horizontal);
-    splitter_->addWidget(viewHolder_);
+    // On a small screen the view scrolls first; only then the whole window, buttons too.
+    splitter_->addWidget(new FitScrollArea(viewHolder_));
     splitter_->addWidget(right);
     splitter_->setStretchFactor(0, 1);
     splitter_->setStretchFactor(1, 1);
     splitter_->setChildrenCollapsible(false);
-    auto* layout = new QVBoxLayout(this);
+    auto* body = new QWidget();
+    auto* layout = new QVBoxLayout(body);
     layout->setContentsMargins(6, 6, 6, 6);
     layout->addWidget(splitter_, 1);
     layout->addLayout(controls);
+    auto* whole = new QHBoxLayout(this);
+    whole->setContentsMargins(0, 0, 0, 0);
+    whole->addWidget(new FitScrollArea(body));
 
     resize(1100, 640);
     splitter_->setSizes({600, 500});

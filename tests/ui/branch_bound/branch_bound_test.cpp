@@ -6,6 +6,7 @@
 #include "analysis/picture.h"
 #endif
 #include "tests/analysis/problems.h"
+#include "tests/ui/support/label_contrast.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/saved_files.h"
@@ -297,6 +298,15 @@ private slots:
         QVERIFY(label);
         QCOMPARE(label->text(), box == "variableRule" ? QStringLiteral("Ветвить по:")
                                                       : QStringLiteral("Порядок:"));
+    }
+
+    // The hint under the tree is the only mention of the zoom keys and the click on a
+    // subproblem: it, like every text of the window, stands out by at least 4.5 : 1.
+    void everyTextHasContrast() {
+        BranchBoundWindow* b = stepsOf(rounding);
+        QVERIFY(b);
+        const QStringList faint = test::faintLabels(b);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
     }
 
     void rulesChangeTheTree() {

@@ -8,6 +8,7 @@
 #include "ui/graph/graph_picture.h"
 #endif
 #include "tests/analysis/problems.h"
+#include "tests/ui/support/label_contrast.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/window_fixture.h"
@@ -258,18 +259,8 @@ private slots:
     void everyTextHasContrast() {
         GraphWindow* g = graphOf(tooSmallRange);
         QVERIFY(g);
-        for (QLabel* label : g->findChildren<QLabel*>()) {
-            if (label->text().isEmpty()) {
-                continue;
-            }
-            const QPalette::ColorGroup group =
-                label->isEnabled() ? QPalette::Active : QPalette::Disabled;
-            const QColor text = label->palette().color(group, label->foregroundRole());
-            const QColor back = label->palette().color(group, label->backgroundRole());
-            QVERIFY2(contrastRatio(text, back) >= 4.5,
-                     qPrintable(label->text() +
-                                QStringLiteral(": %1 on %2").arg(text.name(), back.name())));
-        }
+        const QStringList faint = test::faintLabels(g);
+        QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
         for (const TextColours& c : textColours(PlotStyle())) {
             QVERIFY2(contrastRatio(c.text, c.background) >= 4.5,
                      qPrintable(QStringLiteral("%1: %2 on %3")

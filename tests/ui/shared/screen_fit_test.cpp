@@ -1,0 +1,153 @@
+// Every window of the program on the screen it opens on, at the scale and on the screen ctest
+// gives it (QT_SCALE_FACTOR, and the offscreen platform's screen from a config file): the
+// window, frame and all, lies on the free area, and its controls can be brought into sight.
+#include "tests/analysis/problems.h"
+#include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/window_fixture.h"
+#include "ui/branch_bound/branch_bound_window.h"
+#include "ui/gomory/gomory_window.h"
+#include "ui/graph/graph_window.h"
+#include "ui/main_window/mf.h"
+#include "ui/shared/fit_on_screen.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QtTest>
+#include <functional>
+
+using namespace zv;
+using namespace zv::ui;
+
+namespace {
+
+using Opener = std::function<QWidget*(MF*)>;
+
+// The window's frame as the window manager will draw it: the title bar the fitting allows for
+// until the real frame is known.
+QRect frameOf(const QWidget* w) {
+    const QRect outer = w->frameGeometry();
+    if (outer != w->geometry()) {
+        return outer;
+    }
+    const int border = 4;
+    return w->geometry().adjusted(-border, -(2 * w->fontMetrics().height() + border), border,
+                                  border);
+}
+
+// Scrolls every scroll area around `widget` so that it is in sight.
+void bringIntoSight(QWidget* widget) {
+    // The scroll bars take their ranges from the layouts, which settle in posted events.
+    QApplication::processEvents();
+    for (QWidget* w = widget->parentWidget(); w != nullptr && !w->isWindow();
+         w = w->parentWidget()) {
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            scroll->ensureWidgetVisible(widget, 0, 0);
+        }
+    }
+}
+
+// The part of `widget` that no scroll area around it hides, on screen.
+QRect inSight(const QWidget* widget) {
+    QRect shown(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    for (const QWidget* w = widget->parentWidget(); w != nullptr; w = w->parentWidget()) {
+        shown &= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    }
+    return shown;
+}
+
+} // namespace
+
+class ScreenFitTest : public QObject, protected test::WindowFixture {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(setUpWindows()); }
+
+    void cleanup() { closeWindow(); }
+
+    void windowFitsTheFreeArea_data() {
+        QTest::addColumn<Opener>("open");
+        QTest::addColumn<QStringList>("controls");
+        const auto fromMenu = [](const char* action, auto get) {
+            return Opener([action, get](MF* w) -> QWidget* {
+                w->findChild<QAction*>(action)->trigger();
+                return (w->*get)();
+            });
+        };
+        QTest::newRow("main window")
+            << Opener([](MF* w) -> QWidget* { return w; }) << QStringList{"txt_answ"};
+        QTest::newRow("graph") << fromMenu("mshowgraph", &MF::graphWindow)
+                               << QStringList{"verdicts", "saveAs"};
+        QTest::newRow("branch and bound") << fromMenu("mbranchbound", &MF::branchBoundWindow)
+                                          << QStringList{"variableRule", "save"};
+        QTest::newRow("Gomory") << fromMenu("mgomory", &MF::gomoryWindow)
+                                << QStringList{"table", "save"};
+    }
+
+    void windowFitsTheFreeArea() {
+        QFETCH(Opener, open);
+        QFETCH(QStringList, controls);
+        MF* main = openWindow();
+        QVERIFY(main);
+        test::setProblem(main, analysis::problems::textbookRow(7));
+        main->run();
+        QWidget* w = open(main);
+        QVERIFY(w);
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        const QRect free = w->screen()->availableGeometry();
+        const QRect outer = frameOf(w);
+        QVERIFY2(free.contains(outer), qPrintable(QStringLiteral("%1x%2 at (%3, %4) on %5x%6")
+                                                      .arg(outer.width())
+                                                      .arg(outer.height())
+                                                      .arg(outer.x())
+                                                      .arg(outer.y())
+                                                      .arg(free.width())
+                                                      .arg(free.height())));
+        for (const QString& name : controls) {
+            auto* control = w->findChild<QWidget*>(name);
+            QVERIFY2(control, qPrintable(name));
+            bringIntoSight(control);
+            const QRect shown = inSight(control);
+            QVERIFY2(!shown.isEmpty() && free.contains(shown),
+                     qPrintable(QStringLiteral("%1 at %2x%3 (%4, %5) on %6x%7")
+                                    .arg(name)
+                                    .arg(shown.width())
+                                    .arg(shown.height())
+                                    .arg(shown.x())
+                                    .arg(shown.y())
+                                    .arg(free.width())
+                                    .arg(free.height())));
+        }
+    }
+
+    // Where the screen has room for a window as it is, none of its parts scrolls: it looks as
+    // it always did.
+    void nothingScrollsWhereTheScreenHasRoom() {
+        MF* main = openWindow();
+        QVERIFY(main);
+        const QSize free = main->screen()->availableGeometry().size();
+        if (free.width() < 1280 || free.height() < 1000) {
+            QSKIP("the screen is small: the windows may scroll");
+        }
+        test::setProblem(main, analysis::problems::textbookRow(7));
+        main->run();
+        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory"}) {
+            main->findChild<QAction*>(action)->trigger();
+        }
+        QApplication::processEvents();
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            for (const FitScrollArea* area : top->findChildren<FitScrollArea*>()) {
+                QCOMPARE(area->shortfall(), QSize(0, 0));
+                QVERIFY2(!area->horizontalScrollBar()->isVisible(), qPrintable(top->objectName()));
+                QVERIFY2(!area->verticalScrollBar()->isVisible(), qPrintable(top->objectName()));
+            }
+        }
+    }
+};
+
+QTEST_MAIN(ScreenFitTest)
+#include "screen_fit_test.moc"
