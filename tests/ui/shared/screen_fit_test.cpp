@@ -59,6 +59,16 @@ QRect inSight(const QWidget* widget) {
     return shown;
 }
 
+QString placeOn(const QRect& place, const QRect& free) {
+    return QStringLiteral("%1x%2 at (%3, %4) on %5x%6")
+        .arg(place.width())
+        .arg(place.height())
+        .arg(place.x())
+        .arg(place.y())
+        .arg(free.width())
+        .arg(free.height());
+}
+
 } // namespace
 
 class ScreenFitTest : public QObject, protected test::WindowFixture {
@@ -100,27 +110,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QRect free = w->screen()->availableGeometry();
         const QRect outer = frameOf(w);
-        QVERIFY2(free.contains(outer), qPrintable(QStringLiteral("%1x%2 at (%3, %4) on %5x%6")
-                                                      .arg(outer.width())
-                                                      .arg(outer.height())
-                                                      .arg(outer.x())
-                                                      .arg(outer.y())
-                                                      .arg(free.width())
-                                                      .arg(free.height())));
+        QVERIFY2(free.contains(outer), qPrintable(placeOn(outer, free)));
         for (const QString& name : controls) {
             auto* control = w->findChild<QWidget*>(name);
             QVERIFY2(control, qPrintable(name));
             bringIntoSight(control);
             const QRect shown = inSight(control);
             QVERIFY2(!shown.isEmpty() && free.contains(shown),
-                     qPrintable(QStringLiteral("%1 at %2x%3 (%4, %5) on %6x%7")
-                                    .arg(name)
-                                    .arg(shown.width())
-                                    .arg(shown.height())
-                                    .arg(shown.x())
-                                    .arg(shown.y())
-                                    .arg(free.width())
-                                    .arg(free.height())));
+                     qPrintable(name + ' ' + placeOn(shown, free)));
         }
     }
 
