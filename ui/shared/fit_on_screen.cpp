@@ -75,6 +75,9 @@ FitScrollArea::FitScrollArea(QWidget* content, QWidget* parent) : QScrollArea(pa
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setWidget(content);
+    refit_.setSingleShot(true);
+    refit_.setInterval(0);
+    connect(&refit_, &QTimer::timeout, this, [this] { fitOnScreen(window()); });
 }
 
 QSize FitScrollArea::contentMinimum() const {
@@ -107,12 +110,8 @@ bool FitScrollArea::eventFilter(QObject* watched, QEvent* event) {
     // window on the screen is fitted again once its layouts have settled.
     if (watched == widget() && event->type() == QEvent::LayoutRequest) {
         updateGeometry();
-        if (window()->isVisible() && !refitting_) {
-            refitting_ = true;
-            QTimer::singleShot(0, this, [this] {
-                refitting_ = false;
-                fitOnScreen(window());
-            });
+        if (window()->isVisible()) {
+            refit_.start();
         }
     }
     return QScrollArea::eventFilter(watched, event);

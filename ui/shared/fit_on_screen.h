@@ -3,6 +3,7 @@
 
 #include <QScrollArea>
 #include <QSize>
+#include <QTimer>
 
 class QWidget;
 
@@ -34,7 +35,7 @@ private:
     QSize contentMinimum() const;
 
     QSize shortfall_{0, 0};
-    bool refitting_ = false;
+    QTimer refit_; // once the window's layouts have settled
 };
 
 } // namespace zv::ui
