@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace zv::ui {
@@ -160,7 +161,7 @@ void fitOnScreen(QWidget* window) {
     if (frame.isNull()) {
         const int border = 4;
         frame = QMargins(border, 2 * window->fontMetrics().height() + border, border, border);
-    } else {
+    } else if (const qreal ratio = window->devicePixelRatioF(); ratio != std::floor(ratio)) {
         // At a fractional scale the frame's edges are rounded to whole logical pixels.
         frame += QMargins(1, 1, 1, 1);
     }

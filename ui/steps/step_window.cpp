@@ -521,30 +521,71 @@ GraphWindow* StepWindow::graphWindow(bool open) {
     const bool opens = open && (known == nullptr || !known->isVisible());
     GraphWindow* graph = graphOpener_(open);
     if (opens && graph != nullptr) {
-        placeBeside(graph);
+        const bool besides = placeBeside(graph);
         // The steps keep the keyboard: the graph only follows them.
         activateWindow();
         raise();
+        if (!besides) {
+            graph->raise();
+        }
     }
     return graph;
 }
 
-void StepWindow::placeBeside(QWidget* other) const {
+bool StepWindow::placeBeside(QWidget* other) {
     const QScreen* on = screen();
     if (on == nullptr) {
-        return;
+        return true;
     }
     const QRect free = on->availableGeometry();
-    const QRect mine = frameGeometry();
-    const QSize size = other->frameGeometry().size();
-    // On the wider free side of this window, as much of it as fits.
-    const int right = free.right() - mine.right();
-    const int left = mine.left() - free.left();
-    int x = right >= left ? mine.right() + 1 : mine.left() - size.width();
-    x = std::clamp(x, free.left(), std::max(free.left(), free.right() - size.width() + 1));
-    const int y =
-        std::clamp(mine.top(), free.top(), std::max(free.top(), free.bottom() - size.height() + 1));
+    const QSize frame = frameGeometry().size() - size();
+    // A window the window manager has not framed yet is taken to get the frame this one has.
+    const QSize otherFrame = other->frameGeometry().size() != other->size()
+                                 ? other->frameGeometry().size() - other->size()
+                                 : frame;
+    const int least = minimumWidth() + frame.width();
+    const int otherLeast = other->minimumWidth() + otherFrame.width();
+    const int mineNow = width() + frame.width();
+    const int otherNow = other->width() + otherFrame.width();
+    int mineWidth = mineNow;
+    int otherWidth = 0;
+    bool besides = least + otherLeast <= free.width();
+    if (besides) {
+        // The picture gets up to half the screen, the steps keep the rest, each narrowed no
+        // further than its smallest and neither widened.
+        const int mineTarget =
+            std::max(least, std::min(mineNow, free.width() - std::min(otherNow, free.width() / 2)));
+        otherWidth = std::min(otherNow, free.width() - mineTarget);
+        mineWidth = std::min(mineNow, free.width() - otherWidth);
+    } else {
+        // No room for both: the picture takes the right edge at what the steps leave (its
+        // smallest at least), over the right of the steps.
+        otherWidth = std::min(otherNow, std::max(otherLeast, free.width() - least));
+    }
+    if (mineWidth != mineNow) {
+        resize(mineWidth - frame.width(), height());
+    }
+    if (otherWidth != otherNow) {
+        other->resize(otherWidth - otherFrame.width(), other->height());
+    }
+    int x = frameGeometry().right() + 1;
+    if (!besides) {
+        move(free.left(), pos().y());
+        x = free.right() + 1 - otherWidth;
+    } else if (free.right() + 1 - x < otherWidth) {
+        if (frameGeometry().left() - free.left() >= otherWidth) {
+            x = frameGeometry().left() - otherWidth;
+        } else {
+            // Neither side has room: the steps move over to the left edge.
+            move(free.left(), pos().y());
+            x = free.left() + mineWidth;
+        }
+    }
+    const int otherHeight = other->height() + otherFrame.height();
+    const int y = std::clamp(frameGeometry().top(), free.top(),
+                             std::max(free.top(), free.bottom() + 1 - otherHeight));
     other->move(x, y);
+    return besides;
 }
 
 void StepWindow::showEvent(QShowEvent* event) {

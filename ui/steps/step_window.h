@@ -120,8 +120,10 @@ private:
     void markParagraph();
     // The paragraph a block of the protocol belongs to; -1 for the empty block between two.
     int paragraphOfBlock(int block) const;
-    // Moves another top-level window next to this one, on the screen's wider free side.
-    void placeBeside(QWidget* other) const;
+    // Moves another top-level window next to this one where the screen has room for both,
+    // narrowing either down to its smallest and moving this one if need be; false when even
+    // that leaves no room, and then the other stands over the right of this one.
+    bool placeBeside(QWidget* other);
     void updateControls();
     bool writePdf(QPdfWriter& writer);
 

@@ -9,6 +9,7 @@
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/mf.h"
 #include "ui/shared/fit_on_screen.h"
+#include "ui/steps/step_window.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -118,6 +119,48 @@ private slots:
             const QRect shown = inSight(control);
             QVERIFY2(!shown.isEmpty() && free.contains(shown),
                      qPrintable(name + ' ' + placeOn(shown, free)));
+        }
+    }
+
+    // A step shown on the graph opens it beside the steps where the screen has room for both
+    // at their smallest; where it has not, the graph stands whole at the right edge, the
+    // steps' left part (their view and step buttons) in sight beside it.
+    void graphOpensBesideTheSteps_data() {
+        QTest::addColumn<QByteArray>("action");
+        QTest::newRow("branch and bound") << QByteArray("mbranchbound");
+        QTest::newRow("Gomory") << QByteArray("mgomory");
+    }
+
+    void graphOpensBesideTheSteps() {
+        QFETCH(QByteArray, action);
+        MF* main = openWindow();
+        QVERIFY(main);
+        test::setProblem(main, analysis::problems::textbookRow(7));
+        main->run();
+        main->findChild<QAction*>(action.constData())->trigger();
+        StepWindow* steps = action == "mgomory" ? static_cast<StepWindow*>(main->gomoryWindow())
+                                                : main->branchBoundWindow();
+        QVERIFY(steps);
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+        steps->nextStep();
+        GraphWindow* graph = main->graphWindow();
+        QVERIFY(graph && graph->isVisible());
+        QApplication::processEvents();
+        const QRect free = steps->screen()->availableGeometry();
+        const QRect picture = graph->frameGeometry();
+        const QRect mine = steps->frameGeometry();
+        QVERIFY2(free.contains(picture), qPrintable(placeOn(picture, free)));
+        QVERIFY2(free.contains(mine), qPrintable(placeOn(mine, free)));
+        // At a fractional scale the frames' edges are rounded: a pixel or two either way.
+        const int rounding = 2;
+        if (steps->minimumWidth() + mine.width() - steps->width() + graph->minimumWidth() +
+                picture.width() - graph->width() <=
+            free.width()) {
+            QVERIFY2(!picture.adjusted(rounding, 0, 0, 0).intersects(mine),
+                     qPrintable(placeOn(mine, free) + " / " + placeOn(picture, free)));
+        } else {
+            QVERIFY2(mine.left() == free.left() && picture.right() >= free.right() - rounding,
+                     qPrintable(placeOn(mine, free) + " / " + placeOn(picture, free)));
         }
     }
 
