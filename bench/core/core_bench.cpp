@@ -1,6 +1,7 @@
 // The run against the point-by-point loop, building the texts against copying as many bytes,
 // and a fresh process's first run against its warm runs. Ratios are measured in this run, on
 // this machine; `core_bench --quick` leaves out the point-by-point loop (it takes a while).
+#include "bench/child_process.h"
 #include "bench/timing.h"
 #include "core/enumeration.h"
 #include "test_support/oracle.h"
@@ -12,7 +13,6 @@
 #include <string>
 #include <sys/mman.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zv;
@@ -62,24 +62,10 @@ struct FirstRun {
 };
 
 FirstRun firstRunInFreshProcess(const char* self) {
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) {
-        std::abort();
-    }
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFd[1], STDOUT_FILENO);
-        close(pipeFd[0]);
-        execl(self, self, "--first-run", static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    close(pipeFd[1]);
-    char buffer[128] = {};
-    (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
-    close(pipeFd[0]);
-    waitpid(pid, nullptr, 0);
+    const std::string printed = bench::outputOfChild(self, {"--first-run"});
     FirstRun r{};
-    if (std::sscanf(buffer, "%lf %lf %ld %lf", &r.first, &r.warm, &r.faults, &r.pages) != 4) {
+    if (std::sscanf(printed.c_str(), "%lf %lf %ld %lf", &r.first, &r.warm, &r.faults, &r.pages) !=
+        4) {
         std::abort();
     }
     return r;

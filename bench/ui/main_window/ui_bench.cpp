@@ -5,6 +5,7 @@
 // the same texts; a key in each output box after the runs that fill it most, against a key in a
 // box with one short line; Ctrl+A Ctrl+C in the report box against a plain
 // QPlainTextEdit holding the same text, and resident memory over repeated runs and copies.
+#include "bench/child_process.h"
 #include "bench/timing.h"
 #include "core/runtime.h"
 #include "test_support/problems.h"
@@ -26,7 +27,6 @@
 #include <fstream>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace zv;
@@ -86,25 +86,10 @@ struct Process {
 
 // A whole process, from exec to the window shown, as a user waits for it.
 Process startUp(const char* self, StartUp mode) {
-    int pipeFd[2];
-    if (pipe(pipeFd) != 0) {
-        std::abort();
-    }
+    const std::string modeText = std::to_string(static_cast<int>(mode));
     const auto start = std::chrono::steady_clock::now();
-    const pid_t pid = fork();
-    if (pid == 0) {
-        dup2(pipeFd[1], STDOUT_FILENO);
-        close(pipeFd[0]);
-        const std::string modeText = std::to_string(static_cast<int>(mode));
-        execl(self, self, "--start-up", modeText.c_str(), static_cast<char*>(nullptr));
-        std::_Exit(127);
-    }
-    close(pipeFd[1]);
-    char buffer[64] = {};
-    (void)!read(pipeFd[0], buffer, sizeof buffer - 1);
-    close(pipeFd[0]);
-    waitpid(pid, nullptr, 0);
-    return {bench::secondsSince(start), std::atof(buffer)};
+    const std::string printed = bench::outputOfChild(self, {"--start-up", modeText});
+    return {bench::secondsSince(start), std::atof(printed.c_str())};
 }
 
 void startUpCase(const char* self) {
