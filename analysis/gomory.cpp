@@ -727,17 +727,23 @@ std::vector<std::string> protocolLines(const GomoryRun& run) {
     std::vector<std::string> out = run.canonical;
     for (const GomoryStep& s : run.steps) {
         out.emplace_back();
-        out.insert(out.end(), s.lines.begin(), s.lines.end());
-        const bool full = s.table.columnCount() <= gomoryFullTableColumns;
-        if (!full) {
-            out.emplace_back(texts::gomoryShortTable);
-        }
-        const std::vector<std::string> t = tableLines(run, s.table, full);
-        out.insert(out.end(), t.begin(), t.end());
-        out.insert(out.end(), s.verdict.begin(), s.verdict.end());
+        const std::vector<std::string> step = stepLines(run, s);
+        out.insert(out.end(), step.begin(), step.end());
     }
     out.emplace_back();
     out.insert(out.end(), run.ending.begin(), run.ending.end());
+    return out;
+}
+
+std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step) {
+    std::vector<std::string> out = step.lines;
+    const bool full = step.table.columnCount() <= gomoryFullTableColumns;
+    if (!full) {
+        out.emplace_back(texts::gomoryShortTable);
+    }
+    const std::vector<std::string> t = tableLines(run, step.table, full);
+    out.insert(out.end(), t.begin(), t.end());
+    out.insert(out.end(), step.verdict.begin(), step.verdict.end());
     return out;
 }
 

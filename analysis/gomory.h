@@ -167,6 +167,9 @@ GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>
 // aligned in columns for a fixed-width face; the pivot is written in brackets and the cut's row
 // marked "*".
 std::vector<std::string> protocolLines(const GomoryRun& run);
+// One step of it: how its table came about, the table (without its unit columns when wide),
+// and what the table shows.
+std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step);
 // One table as aligned text lines; `full` writes every column, otherwise the non-basic ones only.
 std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t, bool full = true);
 

@@ -1,6 +1,5 @@
-// What the window of Gomory's cuts says beside the protocol the analysis writes: its title, the
-// table's headers and tips, the step titles, the legend and the rules. Each sentence is written
-// here once.
+// What the window of Gomory's cuts says beside the protocol the analysis writes: its name, the
+// table's tips, the step titles, the legend and the rules. Each sentence is written here once.
 #pragma once
 
 #include <string_view>
@@ -10,10 +9,7 @@ namespace zv::ui::gomory_texts {
 // The method, in the caption and in the menu that opens the window.
 inline constexpr std::string_view methodName = "Метод Гомори";
 
-// The table: the basis column and its objective coefficients; the row of estimates.
-inline constexpr std::string_view basisHeader = "Базис";
-inline constexpr std::string_view objectiveHeader = "Cб";
-inline constexpr std::string_view estimatesRow = "Δ";
+// The table's tips; its headers are the protocol's, from the analysis.
 inline constexpr std::string_view pivotTip = "Разрешающий элемент";
 inline constexpr std::string_view cutRowTip = "Из этой строки строится отсечение";
 
@@ -45,9 +41,6 @@ inline constexpr std::string_view rules =
     "отношением; двойственный метод — строка с наименьшим b, столбец с наименьшим отношением "
     "Δ/|a|; равенство решает меньший номер переменной. Отсечение — по строке с наибольшей "
     "дробной частью b (при равенстве — по первой).";
-// Before a table shown without its basic columns.
-inline constexpr std::string_view shortTable =
-    "(Сокращённая таблица: столбцы базисных переменных единичные и не показаны.)";
 
 inline constexpr std::string_view pdfGraphCaption = "Отсечения на графике";
 

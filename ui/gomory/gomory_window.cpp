@@ -4,6 +4,7 @@
 #include "analysis/gomory.h"
 #include "analysis/picture.h"
 #include "analysis/problem_analysis.h"
+#include "analysis/texts.h"
 #include "ui/gomory/gomory_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
@@ -64,9 +65,9 @@ public:
         }
         switch (section) {
         case 0:
-            return qs(gomory_texts::basisHeader);
+            return qs(analysis::texts::gomoryBasis);
         case 1:
-            return qs(gomory_texts::objectiveHeader);
+            return qs(analysis::texts::gomoryCb);
         case 2:
             return QStringLiteral("b");
         default:
@@ -131,7 +132,7 @@ private:
         if (row == table_->rowCount()) {
             switch (column) {
             case 0:
-                return qs(gomory_texts::estimatesRow);
+                return qs(analysis::texts::gomoryDelta);
             case 1:
                 return {};
             case 2:
@@ -321,16 +322,7 @@ void GomoryWindow::showRun(const GraphRun& run) {
     paragraphs << joined(r.canonical) + QLatin1Char('\n') + qs(gomory_texts::rules);
     steps.push_back(allSteps);
     for (std::size_t i = 0; i < r.steps.size(); ++i) {
-        const analysis::GomoryStep& s = r.steps[i];
-        const bool full = s.table.columnCount() <= analysis::gomoryFullTableColumns;
-        std::vector<std::string> lines = s.lines;
-        if (!full) {
-            lines.emplace_back(gomory_texts::shortTable);
-        }
-        const std::vector<std::string> table = analysis::tableLines(r, s.table, full);
-        lines.insert(lines.end(), table.begin(), table.end());
-        lines.insert(lines.end(), s.verdict.begin(), s.verdict.end());
-        paragraphs << joined(lines);
+        paragraphs << joined(analysis::stepLines(r, r.steps[i]));
         steps.push_back(static_cast<int>(i) + 1);
         titles << qs(gomory_texts::stepTitle).arg(i + 1).arg(titleOf(r, i));
     }
