@@ -540,9 +540,8 @@ bool StepWindow::placeBeside(QWidget* other) {
     const QRect free = on->availableGeometry();
     const QSize frame = frameGeometry().size() - size();
     // A window the window manager has not framed yet is taken to get the frame this one has.
-    const QSize otherFrame = other->frameGeometry().size() != other->size()
-                                 ? other->frameGeometry().size() - other->size()
-                                 : frame;
+    const bool otherFramed = other->frameGeometry() != other->geometry();
+    const QSize otherFrame = otherFramed ? other->frameGeometry().size() - other->size() : frame;
     const int least = minimumWidth() + frame.width();
     const int otherLeast = other->minimumWidth() + otherFrame.width();
     const int mineNow = width() + frame.width();
@@ -584,7 +583,11 @@ bool StepWindow::placeBeside(QWidget* other) {
     const int otherHeight = other->height() + otherFrame.height();
     const int y = std::clamp(frameGeometry().top(), free.top(),
                              std::max(free.top(), free.bottom() + 1 - otherHeight));
-    other->move(x, y);
+    // Placed by its inner rectangle: a frame still unknown would put the title bar off the top.
+    const QPoint inner = otherFramed
+                             ? other->geometry().topLeft() - other->frameGeometry().topLeft()
+                             : geometry().topLeft() - frameGeometry().topLeft();
+    other->setGeometry(QRect(QPoint(x, y) + inner, other->size()));
     return besides;
 }
 
