@@ -43,15 +43,9 @@ ProblemState makeState(const Parameters& p) {
     return s;
 }
 
-// Member by member, not through the program's own field mapping, which tests check.
+// As a whole, not through the program's own field mapping, which tests check.
 void setParameters(ProblemState& s, const Parameters& p) {
-    s.Mx1 = p.Mx1;
-    s.Mx2 = p.Mx2;
-    s.f1 = p.f1;
-    s.f2 = p.f2;
-    s.fl = p.fl;
-    s.x1r = p.x1r;
-    s.x2r = p.x2r;
+    static_cast<Parameters&>(s) = p;
 }
 
 std::string describe(const Parameters& p) {
