@@ -215,8 +215,7 @@ private slots:
         b->selectStep(2);
         GraphWindow* g = window_->graphWindow();
         QVERIFY(g);
-        test::answerPrompt("7");
-        window_->findChild<QAction*>("m1")->trigger();
+        test::loadTextbookRow(window_, "7");
         QCOMPARE(b->currentStep(), int(StepWindow::allSteps));
         QVERIFY(g->picture().description().overlays.empty());
         QCOMPARE(b->stepCount(), 9);

@@ -11,6 +11,7 @@
 #include "tests/ui/support/label_contrast.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
+#include "tests/ui/support/saved_files.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_plot.h"
@@ -57,6 +58,15 @@ const Parameters overflow{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}}
 const Parameters infeasible{
     .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .f2 = {1, 1}, .fl = {-1, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
 
+// A row for each picture format the graph saves, its file named in the column "name".
+void pictureRows() {
+    QTest::addColumn<QString>("name");
+    QTest::newRow("PNG") << "график.png";
+#if ZENTRAVIK_HAS_SVG
+    QTest::newRow("SVG") << "график.svg";
+#endif
+}
+
 QPoint pixelOf(GraphWindow* g, int x1, int x2) {
     return g->plot()->view().toScreen(x1, x2).toPoint();
 }
@@ -71,6 +81,15 @@ private:
     // The graph of a problem run in a new main window; null when a window does not open.
     GraphWindow* graphOf(const Parameters& p) {
         return openForProblem(p, "mshowgraph", &MF::graphWindow);
+    }
+    // The graph of the handbook's row `row`, loaded from the menu in a new main window.
+    GraphWindow* graphOfTextbookRow(const QString& row) {
+        ui::MF* w = openWindow();
+        if (w == nullptr) {
+            return nullptr;
+        }
+        test::loadTextbookRow(w, row);
+        return openGraph();
     }
 
 private slots:
@@ -575,21 +594,11 @@ private slots:
         QVERIFY(!plot->moving()); // a jump is painted in full at once
     }
 
-    void savedPictureLoadsBack_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("PNG") << "график.png";
-#if ZENTRAVIK_HAS_SVG
-        QTest::newRow("SVG") << "график.svg";
-#endif
-    }
+    void savedPictureLoadsBack_data() { pictureRows(); }
 
     void savedPictureLoadsBack() {
         QFETCH(QString, name);
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::answerPrompt("10");
-        w->findChild<QAction*>("m1")->trigger();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOfTextbookRow("10");
         QVERIFY(g);
         g->checkPoint(5, 2);
         QTemporaryDir dir;
@@ -663,9 +672,7 @@ private slots:
         QCOMPARE(QFileInfo(offered).absolutePath(),
                  QFileInfo(documentsFolder()).absoluteFilePath());
         QCOMPARE(QFileInfo(offered).fileName(), QStringLiteral("график.png"));
-        QFile saved(jpeg);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QVERIFY(saved.read(3) == QByteArray("\xFF\xD8\xFF"));
+        QVERIFY(test::fileBytes(jpeg).startsWith("\xFF\xD8\xFF"));
 
         QString filter;
         QString message;
@@ -694,11 +701,7 @@ private slots:
     // Run on a small file system of its own (tests/ui/support/on_small_disk.sh); skipped where
     // there is none. A picture that does not fit leaves the old one whole and says why.
     void pictureOnAFullDiskKeepsTheOldOne_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("PNG") << "график.png";
-#if ZENTRAVIK_HAS_SVG
-        QTest::newRow("SVG") << "график.svg";
-#endif
+        pictureRows();
     }
 
     void pictureOnAFullDiskKeepsTheOldOne() {
@@ -707,18 +710,11 @@ private slots:
         if (folder.isEmpty()) {
             QSKIP("no small file system to fill");
         }
-        MF* w = openWindow();
-        QVERIFY(w);
-        test::answerPrompt("3");
-        w->findChild<QAction*>("m1")->trigger();
-        GraphWindow* g = openGraph();
+        GraphWindow* g = graphOfTextbookRow("3");
         QVERIFY(g);
         const QString path = QDir(folder).filePath(name);
         QVERIFY(g->saveTo(path));
-        QFile saved(path);
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        const QByteArray old = saved.readAll();
-        saved.close();
+        const QByteArray old = test::fileBytes(path);
         QVERIFY(old.size() > 16384);
         g->resize(g->width() + 40, g->height()); // a new picture, not the same bytes
         // The new picture's size, from a save elsewhere: the disk is left with room for all of
@@ -744,8 +740,7 @@ private slots:
         QVERIFY(!written);
         QCOMPARE(failure, "Рисунок не сохранён в файл «" + path +
                               "»: недостаточно места на диске. Прежний файл не изменён.");
-        QVERIFY(saved.open(QIODevice::ReadOnly));
-        QCOMPARE(saved.readAll(), old);
+        QCOMPARE(test::fileBytes(path), old);
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{name});
         QFile::remove(path);
     }

@@ -32,6 +32,12 @@ inline void answerPrompt(const QString& text) {
     });
 }
 
+// Loads row `row` of the handbook through its menu item, which runs it.
+inline void loadTextbookRow(ui::MF* w, const QString& row) {
+    answerPrompt(row);
+    w->findChild<QAction*>("m1")->trigger();
+}
+
 inline QStringList menuCaptions(const ui::MF* w) {
     QStringList captions;
     for (const QAction* a : w->menuBar()->actions()) {
@@ -67,8 +73,7 @@ inline void doInMainWindow(ui::MF* w, InMainWindow what, const Parameters& probl
         w->findChild<QPushButton*>("clr")->click();
         break;
     case InMainWindow::textbookRow10:
-        answerPrompt("10");
-        w->findChild<QAction*>("m1")->trigger();
+        loadTextbookRow(w, "10");
         break;
     case InMainWindow::run:
         setProblem(w, problem);
