@@ -3,6 +3,7 @@
 // of a problem at the same size; and the window taking the capped worst tree (method, worked
 // solution, tree and protocol on screen) against a plain QPlainTextEdit given the same text.
 #include "bench/timing.h"
+#include "bench/ui/steps/step_window_timing.h"
 #ifndef Q_MOC_RUN
 #include "analysis/branch_bound.h"
 #endif
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <cstdio>
+#include <utility>
 
 using namespace zv;
 using namespace zv::ui;
@@ -60,52 +62,27 @@ int main(int argc, char** argv) {
     const QFont font = QApplication::font();
 
     std::printf("tree of %zu subproblems\n", tree->nodes.size());
-    bench::report("whole tree fitted into 1000 x 700",
-                  bench::paired(
-                      31, [&] { paintTree(image, scene, 0); },
-                      [&] {
-                          image.fill(Qt::white);
-                          QPainter painter(&image);
-                          paintGraph(painter, picture, view, font, std::nullopt);
-                      }),
-                  "graph of a 0..6 problem, 1000 x 700", "-");
-    bench::report("the tree's top at zoom 1, 1000 x 700",
-                  bench::paired(
-                      31, [&] { paintTree(image, scene, 1); },
-                      [&] {
-                          image.fill(Qt::white);
-                          QPainter painter(&image);
-                          paintGraph(painter, picture, view, font, std::nullopt);
-                      }),
-                  "graph of a 0..6 problem, 1000 x 700", "-");
+    const auto paintGraphOnly = [&] {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paintGraph(painter, picture, view, font, std::nullopt);
+    };
+    for (const auto& [name, zoom] : {std::pair{"whole tree fitted into 1000 x 700", 0.0},
+                                     std::pair{"the tree's top at zoom 1, 1000 x 700", 1.0}}) {
+        bench::report(name,
+                      bench::paired(
+                          31, [&] { paintTree(image, scene, zoom); }, paintGraphOnly),
+                      "graph of a 0..6 problem, 1000 x 700", "-");
+    }
 
     // The window given the worst tree, capped: all it does before the next event.
     BranchBoundWindow window;
     window.resize(1100, 640);
     window.show();
-    GraphRun heavy;
-    heavy.outcome = GraphRun::Outcome::stopped;
-    heavy.parameters = test::worstBranchTree;
-    heavy.error = "Ошибка: переполнение.";
-    window.showRun(heavy);
     window.orderBox()->setCurrentIndex(1); // depth first, ">=" first: the search's worst
-    const QString text = window.protocolText();
     QPlainTextEdit plain;
-    plain.resize(500, 600);
-    plain.show();
-    bench::report("window takes the capped worst tree",
-                  bench::paired(
-                      5,
-                      [&] {
-                          window.showRun(heavy);
-                          QApplication::processEvents();
-                      },
-                      [&] {
-                          plain.setPlainText(text);
-                          QApplication::processEvents();
-                      }),
-                  "setPlainText of its protocol", "the whole under 1 s");
-    std::printf("  (%d steps, protocol %lld characters)\n", window.stepCount(),
-                static_cast<long long>(text.size()));
+    bench::showPlainBox(plain);
+    bench::reportWindowTakes(window, plain, bench::stoppedRun(test::worstBranchTree),
+                             "window takes the capped worst tree", 5, "the whole under 1 s");
     return 0;
 }

@@ -3,6 +3,7 @@
 // through all 50 steps, each against a plain QPlainTextEdit given the same protocol; and the
 // window taking the problem with the most cuts found (200).
 #include "bench/timing.h"
+#include "bench/ui/steps/step_window_timing.h"
 #include "ui/app/app_setup.h"
 #include "ui/gomory/gomory_window.h"
 
@@ -40,28 +41,15 @@ int main(int argc, char** argv) {
     GomoryWindow window;
     window.resize(1100, 640);
     window.show();
-    const GraphRun run = solved(fifty, 20);
-    window.showRun(run);
-    QApplication::processEvents();
-    const QString text = window.protocolText();
     QPlainTextEdit plain;
-    plain.resize(500, 600);
-    plain.show();
+    bench::showPlainBox(plain);
+    bench::reportWindowTakes(window, plain, solved(fifty, 20), "window takes a 50-table run", 11,
+                             "under 100 ms");
+    const QString text = window.protocolText();
     auto baseline = [&] {
         plain.setPlainText(text);
         QApplication::processEvents();
     };
-    bench::report("window takes a 50-table run",
-                  bench::paired(
-                      11,
-                      [&] {
-                          window.showRun(run);
-                          QApplication::processEvents();
-                      },
-                      baseline),
-                  "setPlainText of its protocol", "under 100 ms");
-    std::printf("  (%d steps, protocol %lld characters)\n", window.stepCount(),
-                static_cast<long long>(text.size()));
     bench::report("walk through all 50 steps",
                   bench::paired(
                       11,
@@ -82,25 +70,7 @@ int main(int argc, char** argv) {
                           .fl = {7822, -27404},
                           .x1r = whole,
                           .x2r = whole};
-    GraphRun heavy;
-    heavy.outcome = GraphRun::Outcome::stopped;
-    heavy.parameters = most;
-    heavy.error = "Ошибка: переполнение.";
-    window.showRun(heavy);
-    const QString heavyText = window.protocolText();
-    bench::report("window takes the most cuts found",
-                  bench::paired(
-                      3,
-                      [&] {
-                          window.showRun(heavy);
-                          QApplication::processEvents();
-                      },
-                      [&] {
-                          plain.setPlainText(heavyText);
-                          QApplication::processEvents();
-                      }),
-                  "setPlainText of its protocol", "the whole under 1 s");
-    std::printf("  (%d steps, protocol %lld characters)\n", window.stepCount(),
-                static_cast<long long>(heavyText.size()));
+    bench::reportWindowTakes(window, plain, bench::stoppedRun(most),
+                             "window takes the most cuts found", 3, "the whole under 1 s");
     return 0;
 }
