@@ -53,7 +53,7 @@ const Parameters deepPath = test::thinPath(250);
 
 } // namespace
 
-class BranchBoundTest : public QObject, protected test::WindowFixture {
+class BranchBoundTest : public test::WindowTest {
     Q_OBJECT
 
 private:
@@ -63,10 +63,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(setUpWindows()); }
-
-    void cleanup() { closeWindow(); }
-
     void menuItemAfterTheGraphWithCtrlB() {
         MF* w = openWindow();
         QVERIFY(w);

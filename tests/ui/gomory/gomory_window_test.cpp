@@ -46,7 +46,7 @@ QString cell(QTableView* t, int row, int column, int role = Qt::DisplayRole) {
 
 } // namespace
 
-class GomoryWindowTest : public QObject, protected test::WindowFixture {
+class GomoryWindowTest : public test::WindowTest {
     Q_OBJECT
 
 private:
@@ -56,10 +56,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(setUpWindows()); }
-
-    void cleanup() { closeWindow(); }
-
     void menuItemAfterBranchAndBoundWithCtrlShiftG() {
         MF* w = openWindow();
         QVERIFY(w);

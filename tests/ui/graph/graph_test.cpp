@@ -73,7 +73,7 @@ QPoint pixelOf(GraphWindow* g, int x1, int x2) {
 
 } // namespace
 
-class GraphTest : public QObject, protected test::WindowFixture {
+class GraphTest : public test::WindowTest {
     Q_OBJECT
 
 private:
@@ -93,10 +93,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QVERIFY(setUpWindows()); }
-
-    void cleanup() { closeWindow(); }
-
     void menuBeforeAboutWithItsShortcut() {
         MF* w = openWindow();
         QVERIFY(w);

@@ -90,9 +90,11 @@ inline void doInMainWindow(ui::MF* w, InMainWindow what, const Parameters& probl
     }
 }
 
-// A test class derives from it beside QObject, calls setUpWindows from initTestCase and
-// closeWindow from cleanup.
-class WindowFixture {
+// A test class derives from it; the executable lists this header for moc, whose slots set the
+// application up before the first test and close the test's main window after each.
+class WindowTest : public QObject {
+    Q_OBJECT
+
 protected:
     QPointer<ui::MF> window_;
     QTemporaryDir settingsDir_;
@@ -107,8 +109,6 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
         return true;
     }
-
-    void closeWindow() { delete window_; }
 
     ui::MF* openWindow() {
         window_ = new ui::MF();
@@ -167,6 +167,11 @@ protected:
         w->run();
         return openFromMenu(action, get);
     }
+
+private slots:
+    void initTestCase() { QVERIFY(setUpWindows()); }
+
+    void cleanup() { delete window_; }
 };
 
 } // namespace zv::test
