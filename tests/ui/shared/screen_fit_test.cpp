@@ -72,14 +72,10 @@ QString placeOn(const QRect& place, const QRect& free) {
 
 } // namespace
 
-class ScreenFitTest : public QObject, protected test::WindowFixture {
+class ScreenFitTest : public test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(setUpWindows()); }
-
-    void cleanup() { closeWindow(); }
-
     void windowFitsTheFreeArea_data() {
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QStringList>("controls");
