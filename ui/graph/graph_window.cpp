@@ -11,13 +11,13 @@
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/reading_box.h"
+#include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/window_caption.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -356,25 +356,24 @@ GraphExport GraphWindow::exported() const {
 
 void GraphWindow::saveAs() {
     const QStringList filters = pictureFilters();
-    QString selected = filters.constFirst();
     // The last file saved, else the documents folder.
     const QString suggested =
         !lastSavePath_.isEmpty()
             ? lastSavePath_
             : QDir(documentsFolder()).filePath(qs(graph_texts::saveDefaultName));
     const std::vector<PictureFormat> formats = pictureFormats();
-    if (const auto format = pictureFormatOf(suggested)) {
-        selected = filters.value(static_cast<qsizetype>(
-            std::find(formats.begin(), formats.end(), *format) - formats.begin()));
+    std::vector<SaveType> types;
+    std::size_t selected = 0;
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        types.push_back({filters.value(static_cast<qsizetype>(i)), pictureSuffix(formats[i])});
+        if (pictureFormatOf(suggested) == formats[i]) {
+            selected = i;
+        }
     }
-    QString path = QFileDialog::getSaveFileName(this, qs(graph_texts::saveDialogTitle), suggested,
-                                                filters.join(QStringLiteral(";;")), &selected);
+    const QString path =
+        askSavePath(this, qs(graph_texts::saveDialogTitle), suggested, types, selected);
     if (path.isEmpty()) {
         return;
-    }
-    if (QFileInfo(path).suffix().isEmpty()) {
-        path += '.' + pictureSuffix(formats.at(static_cast<std::size_t>(
-                          std::max<qsizetype>(0, filters.indexOf(selected)))));
     }
     QString failure;
     lastSavePath_ = path;

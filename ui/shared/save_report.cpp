@@ -1,11 +1,11 @@
 #include "ui/shared/save_report.h"
 
 #include "ui/shared/qt_text.h"
+#include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/shared_texts.h"
 
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <string>
 
@@ -45,18 +45,9 @@ QString defaultReportPath() {
 }
 
 QString askReportPath(QWidget* parent, const QString& suggested) {
-    QFileDialog dialog(parent, qs(texts::saveReportTitle));
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({qs(texts::textFilesFilter), qs(texts::allFilesFilter)});
-    dialog.setDefaultSuffix(QStringLiteral("txt"));
-    dialog.setDirectory(QFileInfo(suggested).absolutePath());
-    dialog.selectFile(QFileInfo(suggested).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
-        return {};
-    }
-    return dialog.selectedFiles().constFirst();
+    const QString txt = QStringLiteral("txt");
+    return askSavePath(parent, qs(texts::saveReportTitle), suggested,
+                       {{qs(texts::textFilesFilter), txt}, {qs(texts::allFilesFilter), txt}}, 0);
 }
 
 QString writeReportFile(const FinishedRun& run, const QString& path) {

@@ -15,6 +15,9 @@ inline constexpr std::string_view captionDash = " — ";
 // A failed save: "%1 в файл «%2»: %3." with what was not saved, the file and the reason.
 inline constexpr std::string_view notSavedInto = "%1 в файл «%2»: %3.";
 inline constexpr std::string_view oldFileKept = "Прежний файл не изменён.";
+// Asked before a name the program completed with its suffix replaces a file: %1 is the file.
+inline constexpr std::string_view replaceFile = "Файл «%1» уже есть. Заменить его?";
+inline constexpr std::string_view replace = "Заменить";
 inline constexpr std::string_view reportNotSaved = "Отчёт не сохранён";
 
 // The report's save dialog.

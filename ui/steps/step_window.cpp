@@ -10,6 +10,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/shared_texts.h"
 #include "ui/steps/step_texts.h"
@@ -21,7 +22,6 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,7 +36,6 @@
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
-#include <QStandardPaths>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -480,31 +479,19 @@ void StepWindow::saveAs() {
         return;
     }
     if (savePath_.isEmpty()) {
-        QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-        if (folder.isEmpty() || !QFileInfo(folder).isDir()) {
-            folder = QDir::homePath();
-        }
-        savePath_ = QDir(folder).filePath(QStringLiteral("zentravik-%1.txt").arg(name_));
+        savePath_ = QDir(documentsFolder()).filePath(QStringLiteral("zentravik-%1.txt").arg(name_));
     }
-    QFileDialog dialog(this, qs(step_texts::saveDialogTitle));
-    dialog.setObjectName(QStringLiteral("saveDialog"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
-    const QString textFilter = qs(step_texts::textFilter);
-    const QString pdfFilter = qs(step_texts::pdfFilter);
-    dialog.setNameFilters({textFilter, pdfFilter});
-    dialog.selectNameFilter(isPdf(savePath_) ? pdfFilter : textFilter);
-    dialog.setDefaultSuffix(isPdf(savePath_) ? QStringLiteral("pdf") : QStringLiteral("txt"));
-    connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString& filter) {
-        dialog.setDefaultSuffix(filter == pdfFilter ? QStringLiteral("pdf")
-                                                    : QStringLiteral("txt"));
-    });
-    dialog.setDirectory(QFileInfo(savePath_).absolutePath());
-    dialog.selectFile(QFileInfo(savePath_).completeBaseName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    // Offered without its suffix, which follows the type chosen in the dialog.
+    const QFileInfo suggested(savePath_);
+    const QString path =
+        askSavePath(this, qs(step_texts::saveDialogTitle),
+                    QDir(suggested.absolutePath()).filePath(suggested.completeBaseName()),
+                    {{qs(step_texts::textFilter), QStringLiteral("txt")},
+                     {qs(step_texts::pdfFilter), QStringLiteral("pdf")}},
+                    isPdf(savePath_) ? 1 : 0);
+    if (path.isEmpty()) {
         return;
     }
-    const QString path = dialog.selectedFiles().constFirst();
     const QString failure = saveTo(path);
     if (!failure.isEmpty()) {
         showWarning(this, windowTitle(), failure);

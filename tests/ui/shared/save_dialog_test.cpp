@@ -1,0 +1,88 @@
+// The save dialog of every save, offscreen: a name typed without a suffix gets the chosen type's,
+// one typed with another suffix keeps it, and a file under the completed name is replaced only
+// when the user says so.
+#include "ui/shared/save_dialog.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace zv::ui;
+
+class SaveDialogTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nameIsCompletedAndAReplaceIsAsked_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("existing");  // a file stands under the completed name
+        QTest::addColumn<QString>("answer"); // the button of the replace question, if asked
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("a bare name gets the chosen type's suffix") << "protocol" << 1 << false << ""
+                                                                   << "protocol.pdf";
+        QTest::newRow("a bare name under the first type") << "protocol" << 0 << false << ""
+                                                          << "protocol.txt";
+        QTest::newRow("a name with another suffix keeps it (not x.pdf.txt)")
+            << "protocol.pdf" << 0 << false << ""
+            << "protocol.pdf";
+        QTest::newRow("a completed name over a file, replaced when the user agrees")
+            << "protocol" << 0 << true << "Заменить"
+            << "protocol.txt";
+        QTest::newRow("a completed name over a file, kept when the user cancels")
+            << "protocol" << 0 << true << "Отмена"
+            << "";
+    }
+    void nameIsCompletedAndAReplaceIsAsked() {
+        QFETCH(QString, typed);
+        QFETCH(int, type);
+        QFETCH(bool, existing);
+        QFETCH(QString, answer);
+        QFETCH(QString, chosen);
+        QTemporaryDir dir;
+        const std::vector<SaveType> types{{QStringLiteral("Текст (*.txt)"), QStringLiteral("txt")},
+                                          {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")}};
+        if (existing) {
+            QFile old(dir.filePath(typed + ".txt"));
+            QVERIFY(old.open(QIODevice::WriteOnly));
+        }
+        QString asked;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QCOMPARE(dialog->objectName(), QStringLiteral("saveDialog"));
+            QCOMPARE(dialog->defaultSuffix(), QString());
+            dialog->selectNameFilter(types[static_cast<std::size_t>(type)].filter);
+            dialog->selectFile(dir.filePath(typed));
+            QTimer::singleShot(0, qApp, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return;
+                }
+                asked = box->text();
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == answer) {
+                        b->click();
+                    }
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog's own accept is protected
+        });
+        const QString path = askSavePath(nullptr, QStringLiteral("Сохранить"),
+                                         dir.filePath(QStringLiteral("suggested.txt")), types, 0);
+        QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+        QCOMPARE(asked.isEmpty(), !existing);
+        if (existing) {
+            QCOMPARE(asked, "Файл «" + QDir::toNativeSeparators(dir.filePath(typed + ".txt")) +
+                                "» уже есть. Заменить его?");
+        }
+    }
+};
+
+QTEST_MAIN(SaveDialogTest)
+#include "save_dialog_test.moc"

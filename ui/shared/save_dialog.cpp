@@ -1,0 +1,60 @@
+#include "ui/shared/save_dialog.h"
+
+#include "ui/shared/qt_text.h"
+#include "ui/shared/shared_texts.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zv::ui {
+namespace {
+
+bool replaceAllowed(QWidget* parent, const QString& title, const QString& path) {
+    QMessageBox box(QMessageBox::Question, title,
+                    qs(texts::replaceFile).arg(QDir::toNativeSeparators(path)),
+                    QMessageBox::NoButton, parent);
+    box.setObjectName(QStringLiteral("replace"));
+    QPushButton* replace = box.addButton(qs(texts::replace), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(qs(texts::cancel), QMessageBox::RejectRole));
+    box.exec();
+    return box.clickedButton() == replace;
+}
+
+} // namespace
+
+QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
+                    const std::vector<SaveType>& types, std::size_t selected) {
+    QFileDialog dialog(parent, title);
+    dialog.setObjectName(QStringLiteral("saveDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    QStringList filters;
+    for (const SaveType& type : types) {
+        filters << type.filter;
+    }
+    dialog.setNameFilters(filters);
+    if (selected < types.size()) {
+        dialog.selectNameFilter(types[selected].filter);
+    }
+    dialog.setDirectory(QFileInfo(suggested).absolutePath());
+    dialog.selectFile(QFileInfo(suggested).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return {};
+    }
+    const auto chosen = static_cast<std::size_t>(
+        std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
+    QString path = dialog.selectedFiles().constFirst();
+    if (QFileInfo(path).suffix().isEmpty() && chosen < types.size() &&
+        !types[chosen].suffix.isEmpty()) {
+        path += '.' + types[chosen].suffix;
+        if (QFileInfo::exists(path) && !replaceAllowed(parent, title, path)) {
+            return {};
+        }
+    }
+    return path;
+}
+
+} // namespace zv::ui

@@ -1,0 +1,27 @@
+// The one dialog that asks where to save, for the report, the graph and the step windows.
+#pragma once
+
+#include <QString>
+#include <cstddef>
+#include <vector>
+
+class QWidget;
+
+namespace zv::ui {
+
+// A type in the dialog's list: its filter as listed, e.g. "Текст UTF-8 (*.txt)", and the suffix a
+// name typed without one gets under it.
+struct SaveType {
+    QString filter;
+    QString suffix;
+};
+
+// Asks for the file in a dialog named "saveDialog", offering `suggested` under `types[selected]`.
+// The dialog is given no default suffix, since Windows' own adds it even to a name that has
+// another one ("x.pdf" became "x.pdf.txt"): a name without a suffix gets the chosen type's here,
+// and a file that already stands under that longer name is replaced only when the user says so,
+// as the dialog itself asks for the name as typed. Empty when the user cancels.
+QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
+                    const std::vector<SaveType>& types, std::size_t selected);
+
+} // namespace zv::ui
