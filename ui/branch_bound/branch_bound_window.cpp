@@ -164,14 +164,8 @@ void BranchBoundWindow::showOnGraph(int step) {
     if (graph == nullptr) {
         return;
     }
-    graph->setOverlays(result_ ? analysis::overlayOfStep(*result_, step)
-                               : std::vector<analysis::Overlay>{});
-}
-
-void BranchBoundWindow::closed() {
-    if (GraphWindow* graph = graphWindow(false)) {
-        graph->setOverlays({});
-    }
+    graph->setOverlays(this, result_ ? analysis::overlayOfStep(*result_, step)
+                                     : std::vector<analysis::Overlay>{});
 }
 
 std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {

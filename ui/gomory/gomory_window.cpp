@@ -367,7 +367,7 @@ void GomoryWindow::stepChanged(int step) {
 void GomoryWindow::showOnGraph(int step) {
     if (!result_ || result_->steps.empty()) {
         if (GraphWindow* g = graphWindow(false)) {
-            g->setOverlays({});
+            g->setOverlays(this, {});
         }
         return;
     }
@@ -376,13 +376,7 @@ void GomoryWindow::showOnGraph(int step) {
         return;
     }
     const int last = static_cast<int>(result_->steps.size()) - 1;
-    g->setOverlays({overlayOf(*result_, step == allSteps ? last : step - 1)});
-}
-
-void GomoryWindow::closed() {
-    if (GraphWindow* g = graphWindow(false)) {
-        g->setOverlays({});
-    }
+    g->setOverlays(this, {overlayOf(*result_, step == allSteps ? last : step - 1)});
 }
 
 std::vector<StepWindow::PdfFigure> GomoryWindow::pdfFigures() {

@@ -37,7 +37,6 @@ public:
 
 protected:
     void stepChanged(int step) override;
-    void closed() override;
     std::vector<PdfFigure> pdfFigures() override;
 
 private:

@@ -34,8 +34,15 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <vector>
 
 namespace zv::ui {
+
+struct GraphWindow::Driver {
+    const QObject* window;
+    std::vector<analysis::Overlay> overlays;
+};
+
 namespace {
 
 // Equal scales are offered at first up to this stretch of the range against the plot.
@@ -283,6 +290,8 @@ void GraphWindow::closeEvent(QCloseEvent* event) {
 
 void GraphWindow::showRun(const GraphRun& run) {
     // The plot points at the picture: the new one replaces the old only once it is complete.
+    // What the methods drew belongs to the old run; they draw on the new one as they follow it.
+    drivers_.clear();
     auto next = std::make_unique<GraphPicture>(run);
     plot_->setPicture(next.get());
     picture_ = std::move(next);
@@ -298,8 +307,20 @@ void GraphWindow::showRun(const GraphRun& run) {
     verdict_->setText(picture_->hasGeometry() ? qs(graph_texts::checkPrompt) : QString());
 }
 
-void GraphWindow::setOverlays(std::vector<analysis::Overlay> overlays) {
-    picture_->setOverlays(std::move(overlays));
+void GraphWindow::setOverlays(const QObject* driver, std::vector<analysis::Overlay> overlays) {
+    releaseOverlays(driver);
+    drivers_.push_back({driver, std::move(overlays)});
+    showLatestOverlays();
+}
+
+void GraphWindow::releaseOverlays(const QObject* driver) {
+    std::erase_if(drivers_, [driver](const Driver& d) { return d.window == driver; });
+    showLatestOverlays();
+}
+
+void GraphWindow::showLatestOverlays() {
+    picture_->setOverlays(drivers_.empty() ? std::vector<analysis::Overlay>{}
+                                           : drivers_.back().overlays);
     plot_->update();
 }
 

@@ -41,9 +41,11 @@ public:
     // Before the first show: beside `other` (the main window) where the screen has room, so
     // that a student types and looks at once; a remembered place is kept.
     void placeBeside(const QWidget* other);
-    // What another method draws over the picture until the next run or the next call; an empty
-    // list is the full picture again.
-    void setOverlays(std::vector<analysis::Overlay> overlays);
+    // What a method's window (the `driver`) draws over the picture until the next run; an
+    // empty list is the full picture. With two such windows open the one that drew last is
+    // shown, and when it lets go (closes) the other's drawing comes back.
+    void setOverlays(const QObject* driver, std::vector<analysis::Overlay> overlays);
+    void releaseOverlays(const QObject* driver);
     // Marks the point on the plot and gives the verdict in the panel.
     void checkPoint(std::int16_t x1, std::int16_t x2);
     // In the format the file's suffix names (PNG, SVG, JPEG or the PDF page); false when the
@@ -77,7 +79,13 @@ private:
     // Shrinks and moves the window so that it, frame and all, lies on its screen's free area.
     void fitOnScreen();
 
+    // Shows the overlays of the driver that drew last, the full picture without one.
+    void showLatestOverlays();
+
     std::unique_ptr<GraphPicture> picture_;
+    // The windows drawing over this run's picture, the latest last.
+    struct Driver;
+    std::vector<Driver> drivers_;
     GraphPlot* plot_ = nullptr;
     QSplitter* splitter_ = nullptr;
     FitScrollArea* panelScroll_ = nullptr; // the panel, scrolling on a small screen

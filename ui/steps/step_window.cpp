@@ -591,6 +591,10 @@ void StepWindow::closeEvent(QCloseEvent* event) {
     QSettings stored = settings();
     stored.setValue(name_ + QStringLiteral("/geometry"), saveGeometry());
     stored.setValue(name_ + QStringLiteral("/splitter"), splitter_->saveState());
+    // What the method drew goes from the graph; another method's window still open shows its own.
+    if (GraphWindow* graph = graphWindow(false)) {
+        graph->releaseOverlays(this);
+    }
     closed();
     QWidget::closeEvent(event);
 }

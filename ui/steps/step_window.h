@@ -105,7 +105,7 @@ protected:
     void setSteps(QStringList paragraphs, std::vector<int> stepOfParagraph, QStringList stepTitles);
     // The selected step changed (also to allSteps, also by setSteps).
     virtual void stepChanged(int step) = 0;
-    // The window closed: a method that drew on the graph puts its full picture back.
+    // The window closed; what it drew on the graph is already taken back.
     virtual void closed() {}
     // The pictures of the PDF, after the first paragraph and before the protocol.
     virtual std::vector<PdfFigure> pdfFigures() { return {}; }

@@ -11,6 +11,7 @@
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/saved_files.h"
 #include "tests/ui/support/window_fixture.h"
+#include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
@@ -193,6 +194,40 @@ private slots:
         QVERIFY(std::find(corners.begin(), corners.end(), analysis::Point{4, 3}) != corners.end());
         g->close();
         QVERIFY(overlays().empty());
+    }
+
+    // Both method windows open at a step each: the graph shows the one moved last, and closing
+    // either leaves the graph showing the step the other still shows.
+    void closingOneMethodWindowLeavesTheGraphWithTheOther_data() {
+        QTest::addColumn<bool>("gomoryMovesLast");
+        QTest::addColumn<bool>("closeTheOneMovedLast");
+        QTest::newRow("Gomory closed, branch and bound still at its step") << true << true;
+        QTest::newRow("branch and bound closed, Gomory still at its table") << false << true;
+        QTest::newRow("the window not shown closed, the shown one stays") << true << false;
+    }
+    void closingOneMethodWindowLeavesTheGraphWithTheOther() {
+        QFETCH(bool, gomoryMovesLast);
+        QFETCH(bool, closeTheOneMovedLast);
+        GomoryWindow* gomory = stepsOf(textbook);
+        QVERIFY(gomory);
+        StepWindow* branchBound = openFromMenu("mbranchbound", &MF::branchBoundWindow);
+        QVERIFY(branchBound);
+        GraphWindow* graph = window_->graphWindow();
+        auto shown = [&] {
+            const auto& overlays = graph->picture().description().overlays;
+            return overlays.empty() || overlays[0].points.empty() ? std::string("full picture")
+                                                                  : overlays[0].points.back().label;
+        };
+        StepWindow* first = gomoryMovesLast ? branchBound : static_cast<StepWindow*>(gomory);
+        StepWindow* last = gomoryMovesLast ? static_cast<StepWindow*>(gomory) : branchBound;
+        first->selectStep(2);
+        QVERIFY(graph);
+        const std::string ofFirst = shown();
+        last->selectStep(3);
+        const std::string ofLast = shown();
+        QVERIFY(ofFirst != ofLast);
+        (closeTheOneMovedLast ? last : first)->close();
+        QCOMPARE(shown(), closeTheOneMovedLast ? ofFirst : ofLast);
     }
 
     // 2x1 - 2x2 <= 1 and >= 1 leave x1 - x2 = 1/2: no integer point. The last table, with a
