@@ -362,6 +362,11 @@ std::string stepParagraph(const BranchAndBound& b, const Subproblem& s) {
         t += fill(texts::stepRoot, {rangeText(s.box)});
     }
     if (!s.value) {
+        if (!s.bound) {
+            for (const std::string& line : texts::reversedRanges(b.parameters)) {
+                t += " " + line;
+            }
+        }
         return t + " " + std::string(zv::texts::answerNone);
     }
     if (s.unique()) {

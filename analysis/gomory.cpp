@@ -84,15 +84,9 @@ private:
 
     void emptyRange() {
         run_.outcome = GomoryOutcome::EmptyRange;
-        auto say = [&](std::string_view x, const Int16Pair& r) {
-            if (r.first > r.second) {
-                run_.canonical.push_back(
-                    fill(texts::gomoryEmptyRange,
-                         {x, x, std::to_string(r.first), x, std::to_string(r.second)}));
-            }
-        };
-        say("x1", p_.x1r);
-        say("x2", p_.x2r);
+        for (std::string& line : texts::reversedRanges(p_)) {
+            run_.canonical.push_back(std::move(line));
+        }
         run_.canonical.emplace_back(texts::gomoryNoTables);
     }
 

@@ -115,6 +115,11 @@ std::string edgeText(RangeEdge edge, std::int16_t bound) {
 std::vector<RangeCut> rangeCuts(const Parameters& p,
                                 const std::optional<ContinuousOptimum>& optimum) {
     const Box box = rangeBox(p);
+    // A start above its end is a slip in typing, not a range too narrow: no edge is to blame,
+    // and the panel names the swapped ends instead.
+    if (box.x1min > box.x1max || box.x2min > box.x2max) {
+        return {};
+    }
     const HalfPlane ranges[] = {
         {-1, 0, -box.x1min}, {1, 0, box.x1max}, {0, -1, -box.x2min}, {0, 1, box.x2max}};
     const RangeEdge edges[] = {RangeEdge::x1Lower, RangeEdge::x1Upper, RangeEdge::x2Lower,

@@ -135,6 +135,14 @@ std::string continuousSummary(const Analysis& a) {
 }
 
 std::string rangeSummary(const Analysis& a) {
+    const std::vector<std::string> reversed = reversedRanges(a.parameters);
+    if (!reversed.empty()) {
+        std::string lines;
+        for (const std::string& line : reversed) {
+            lines += (lines.empty() ? "" : "\n") + line;
+        }
+        return lines;
+    }
     if (a.cuts.empty()) {
         return "Границы диапазона не отсекают лучших точек.";
     }
@@ -161,6 +169,19 @@ std::string rangeSummary(const Analysis& a) {
 }
 
 } // namespace
+
+std::vector<std::string> reversedRanges(const Parameters& p) {
+    std::vector<std::string> out;
+    auto say = [&](std::string_view x, const Int16Pair& r) {
+        if (r.first > r.second) {
+            out.push_back(fill("Начало диапазона {} больше его конца: {} > {}.",
+                               {x, formatPlain(r.first), formatPlain(r.second)}));
+        }
+    };
+    say("x1", p.x1r);
+    say("x2", p.x2r);
+    return out;
+}
 
 std::string noRunMessage() {
     return "Здесь будет график задачи. Нажмите «Перебрать» в главном окне или выберите пример в "

@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace zv::analysis::texts {
 
@@ -51,6 +52,11 @@ std::string integerRingLabel(std::int64_t x1, std::int64_t x2, std::int64_t valu
                              const std::string& edge);
 // Beside the tip of the level line's arrow.
 std::string growsLabel();
+
+// One sentence per variable whose range starts above its end, e.g. "Начало диапазона x1 больше
+// его конца: 6 > 0."; empty when neither does. The same words in both worked solutions and in
+// the panel, so that a swapped start and end reads alike wherever it is met.
+std::vector<std::string> reversedRanges(const Parameters& p);
 
 // Shared by the worked solutions and the panel.
 inline constexpr std::string_view problemHead = "Задача: max ЦФ = {}";
@@ -120,8 +126,6 @@ inline constexpr std::string_view subproblemLabel = "задача {}: ЦФ = {}"
 inline constexpr std::string_view recordLabel = "рекорд ЦФ = {}";
 
 // Gomory's cuts: the problem and its canonical form.
-inline constexpr std::string_view gomoryEmptyRange =
-    "Диапазон {} пуст: {}st = {} больше {}end = {}.";
 inline constexpr std::string_view gomoryNoTables = "Допустимых точек нет, таблицы не строятся.";
 inline constexpr std::string_view gomoryConstraint = "  {} ≤ {}";
 inline constexpr std::string_view gomoryRange = "  {} ≤ x1 ≤ {}, {} ≤ x2 ≤ {}, x1 и x2 целые.";

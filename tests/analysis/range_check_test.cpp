@@ -79,10 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
         CutCase{"EdgeThatLeavesNoFeasiblePoint",
                 {.Mx2 = 1, .f1 = {-1, 0}, .fl = {-5, 0}, .x1r = {0, 3}, .x2r = {0, 3}},
                 "x1 <= 3: only without 3 at (5; 3)"},
-        CutCase{"FirstValueAboveLast",
-                {.Mx1 = -1, .x1r = {3, 1}, .x2r = {0, 2}},
-                "x1 >= 3: only without 0 at (0; 0) (0; 2) | x1 <= 1: only without -3 at (3; 0) "
-                "(3; 2)"},
+        // The swapped ends are named instead: neither edge is the one to move.
+        CutCase{"FirstValueAboveLast", {.Mx1 = -1, .x1r = {3, 1}, .x2r = {0, 2}}, ""},
         CutCase{"ObjectiveAlongTheEdgeGainsNothing",
                 {.Mx2 = 1, .f1 = {0, 1}, .fl = {2, 0}, .x1r = {0, 3}, .x2r = {0, 5}},
                 ""}),
