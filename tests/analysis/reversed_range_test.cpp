@@ -4,6 +4,7 @@
 #include "analysis/gomory.h"
 #include "analysis/picture.h"
 #include "test_support/row_name.h"
+#include "tests/analysis/problems.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -18,6 +19,11 @@ struct ReversedCase {
     // Each sentence on a line of its own.
     const char* said;
 };
+
+Parameters withX1(Parameters p, Int16Pair x1) {
+    p.x1r = x1;
+    return p;
+}
 
 class ReversedRangeTest : public testing::TestWithParam<ReversedCase> {};
 
@@ -54,14 +60,8 @@ TEST_P(ReversedRangeTest, PanelAndBothMethodsNameTheSwappedEnds) {
 INSTANTIATE_TEST_SUITE_P(
     Ranges, ReversedRangeTest,
     testing::Values(
-        ReversedCase{"X1FromSixDownToZero",
-                     {.Mx1 = 5,
-                      .Mx2 = 4,
-                      .f1 = {6, 4},
-                      .f2 = {1, 2},
-                      .fl = {24, 6},
-                      .x1r = {6, 0},
-                      .x2r = {0, 6}},
+        // The problem the student meant, x1 from 0 to 6, typed the other way round.
+        ReversedCase{"X1FromSixDownToZero", withX1(problems::roundingMistake, {6, 0}),
                      "Начало диапазона x1 больше его конца: 6 > 0."},
         ReversedCase{
             "X2EndOneBelowNegativeStart",
