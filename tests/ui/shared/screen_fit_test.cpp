@@ -147,6 +147,14 @@ private slots:
         const QRect mine = steps->frameGeometry();
         QVERIFY2(free.contains(picture), qPrintable(placeOn(picture, free)));
         QVERIFY2(free.contains(mine), qPrintable(placeOn(mine, free)));
+        // Narrowed beside the steps, the graph still has its verdicts and buttons in reach.
+        for (const char* name : {"verdicts", "saveAs"}) {
+            auto* control = graph->findChild<QWidget*>(name);
+            QVERIFY2(control, name);
+            bringIntoSight(control);
+            const QRect shown = inSight(control);
+            QVERIFY2(!shown.isEmpty() && free.contains(shown), qPrintable(placeOn(shown, free)));
+        }
         // At a fractional scale the frames' edges are rounded: a pixel or two either way.
         const int rounding = 2;
         if (steps->minimumWidth() + mine.width() - steps->width() + graph->minimumWidth() +
