@@ -12,7 +12,6 @@
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 namespace zv::ui {
@@ -161,8 +160,9 @@ void fitOnScreen(QWidget* window) {
     if (frame.isNull()) {
         const int border = 4;
         frame = QMargins(border, 2 * window->fontMetrics().height() + border, border, border);
-    } else if (const qreal ratio = window->devicePixelRatioF(); ratio != std::floor(ratio)) {
-        // At a fractional scale the frame's edges are rounded to whole logical pixels.
+    } else if (window->devicePixelRatioF() > 1) {
+        // Scaled, the frame's edges are rounded to whole logical pixels: a border of one
+        // screen pixel counts as none.
         frame += QMargins(1, 1, 1, 1);
     }
     const QSize room(available.width() - frame.left() - frame.right(),
