@@ -39,6 +39,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 namespace zv::ui {
@@ -315,6 +316,12 @@ void StepWindow::markParagraph() {
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == raiseOnExpose_ && event->type() == QEvent::Expose &&
+        raiseOnExpose_->isExposed()) {
+        raiseOnExpose_->removeEventFilter(this);
+        raiseOnExpose_->raise();
+        raiseOnExpose_ = nullptr;
+    }
     if (watched == protocol_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click, not the end of a drag that selects text.
@@ -514,6 +521,12 @@ GraphWindow* StepWindow::graphWindow(bool open) {
         raise();
         if (!besides) {
             graph->raise();
+            // A window manager may stack a window it maps without the keyboard under the
+            // active one: raised again once it is on the screen.
+            if (QWindow* shown = graph->windowHandle(); shown != nullptr && !shown->isExposed()) {
+                raiseOnExpose_ = shown;
+                shown->installEventFilter(this);
+            }
         }
     }
     return graph;

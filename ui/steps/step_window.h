@@ -15,6 +15,7 @@ class QPdfWriter;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
+class QWindow;
 
 namespace zv::analysis {
 struct Overlay;
@@ -142,6 +143,7 @@ private:
     QString protocolFamily_ = QStringLiteral("DejaVu Sans");
     double pdfPointSize_ = 10;
     std::function<GraphWindow*(bool)> graphOpener_;
+    QPointer<QWindow> raiseOnExpose_; // the graph, over this window, until it is on the screen
 };
 
 } // namespace zv::ui
