@@ -58,6 +58,13 @@ const Parameters overflow{.Mx1 = 1, .Mx2 = 1, .f1 = {200, 0}, .x1r = {200, 200}}
 const Parameters infeasible{
     .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .f2 = {1, 1}, .fl = {-1, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
 
+// The smallest window and the default size, in the column "size".
+void windowSizeRows() {
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("the smallest window") << QSize(1, 1);
+    QTest::newRow("the default size") << QSize(1000, 640);
+}
+
 // A row for each picture format the graph saves, its file named in the column "name".
 void pictureRows() {
     QTest::addColumn<QString>("name");
@@ -103,11 +110,7 @@ private slots:
         GraphWindow* opened = openByKey(Qt::CTRL | Qt::Key_G, "mshowgraph", &MF::graphWindow);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), QStringLiteral("График — Зентравик"));
-        int graphs = 0;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            graphs += qobject_cast<GraphWindow*>(top) != nullptr ? 1 : 0;
-        }
-        QCOMPARE(graphs, 1);
+        QCOMPARE(test::topLevelCount<GraphWindow>(), 1);
     }
 
     // Each row: what the main window does, whether the graph is open before it, then what the
@@ -396,11 +399,7 @@ private slots:
 
     // The verdicts (both optima and the range check) are read whole at every size the window
     // allows; only the legend scrolls.
-    void verdictsStayInSightAtEverySize_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("the smallest window") << QSize(1, 1);
-        QTest::newRow("the default size") << QSize(1000, 640);
-    }
+    void verdictsStayInSightAtEverySize_data() { windowSizeRows(); }
 
     void verdictsStayInSightAtEverySize() {
         QFETCH(QSize, size);
@@ -457,11 +456,7 @@ private slots:
     }
 
     // Each row: the window's size; at each the verdict goes from one line to four and back.
-    void checkGroupKeepsItsShape_data() {
-        QTest::addColumn<QSize>("size");
-        QTest::newRow("the smallest window") << QSize(1, 1);
-        QTest::newRow("the default size") << QSize(1000, 640);
-    }
+    void checkGroupKeepsItsShape_data() { windowSizeRows(); }
 
     void checkGroupKeepsItsShape() {
         QFETCH(QSize, size);

@@ -50,11 +50,7 @@ private slots:
         w->findChild<QAction*>("mabout")->trigger();
         QCOMPARE(w->aboutWindow(), about);
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("marker"));
-        int abouts = 0;
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            abouts += qobject_cast<frmAbout*>(top) != nullptr ? 1 : 0;
-        }
-        QCOMPARE(abouts, 1);
+        QCOMPARE(topLevelCount<frmAbout>(), 1);
     }
 
     void aboutWindowCloses_data() {

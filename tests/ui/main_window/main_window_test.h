@@ -70,6 +70,15 @@ protected:
         return window_;
     }
 
+    // The same, with the worked example typed into its boxes.
+    ui::MF* openWithWorkedExample() {
+        ui::MF* w = openWindow();
+        if (w != nullptr) {
+            typeWorkedExample(w);
+        }
+        return w;
+    }
+
 private slots:
     void initTestCase() { ui::setUpApplication(*qApp); }
 

@@ -36,9 +36,8 @@ class MFClipboardTest : public MainWindowTest {
 
 private slots:
     void copyOffersThePlainText() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
         auto* out = w->findChild<QPlainTextEdit*>("txt_out");
         out->setFocus();

@@ -113,9 +113,8 @@ private slots:
     }
 
     void enterAndEscRunNothing() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_Return);
         QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_Escape);
         QVERIFY(boxText(w, "txt_out").isEmpty());
@@ -124,9 +123,8 @@ private slots:
     }
 
     void outOfRangeBoxTurnsRedAndRefusesTheRun() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         QLineEdit* box = w->fieldBox(Field::f1l);
         const QColor normal = box->palette().color(QPalette::Base);
         box->setText("40000");

@@ -15,9 +15,8 @@ class MFRunTest : public MainWindowTest {
 
 private slots:
     void workedExampleThroughTheButton() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
 
         ProblemState expected = zv::test::makeState(zv::test::workedExample);
@@ -33,9 +32,8 @@ private slots:
     }
 
     void clearAfterARunTwice() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         w->run();
         QVERIFY(!boxText(w, "txt_out").isEmpty());
         for (int pass = 0; pass < 2; ++pass) {
@@ -118,9 +116,8 @@ private slots:
     }
 
     void f5RunsAsTheButtonDoes() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_F5);
         const QString report = boxText(w, "txt_out");
         const QString answer = boxText(w, "txt_answ");

@@ -71,9 +71,8 @@ private slots:
     }
 
     void saveWritesTheRunsBytes() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         w->run();
         const QByteArray expected = expectedFile(w);
         QVERIFY(expected.startsWith("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);\r\n"));
@@ -91,9 +90,8 @@ private slots:
     }
 
     void saveThroughTheDialog() {
-        MF* w = openWindow();
+        MF* w = openWithWorkedExample();
         QVERIFY(w);
-        typeWorkedExample(w);
         w->run();
         const QByteArray expected = expectedFile(w);
         QTemporaryDir dir;

@@ -12,6 +12,17 @@
 
 namespace zv::test {
 
+// How many windows of the kind are open at the top level: one where a command must bring the
+// same window forward instead of opening another.
+template <class Window>
+int topLevelCount() {
+    int count = 0;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        count += qobject_cast<Window*>(top) != nullptr ? 1 : 0;
+    }
+    return count;
+}
+
 class ModalWatchdog {
 public:
     explicit ModalWatchdog(int graceMs = 1500) : graceMs_(graceMs) {
