@@ -26,6 +26,30 @@ std::string listOfPoints(const std::vector<LatticePoint>& points) {
     return out;
 }
 
+// " в N точках", or " в N точке" where the number asks for it (21, 441).
+std::string inPoints(std::int64_t count) {
+    const bool singular = count % 10 == 1 && count % 100 != 11;
+    return " в " + formatPlain(count) + (singular ? " точке" : " точках");
+}
+
+// The first of `count` points, and how many more: a panel names a few, since thousands of tied
+// points made the graph window taller than any screen (the answer lists them all).
+constexpr std::size_t pointsNamed = 10;
+template <class Points>
+std::string someOfPoints(const Points& points, std::int64_t count) {
+    std::string out;
+    for (std::size_t i = 0; i < points.size() && i < pointsNamed; ++i) {
+        out += out.empty() ? "" : ", ";
+        out += pointText(points[i].first, points[i].second);
+    }
+    const std::int64_t more =
+        count - static_cast<std::int64_t>(std::min(points.size(), pointsNamed));
+    if (more > 0) {
+        out += " и ещё " + formatPlain(more);
+    }
+    return out;
+}
+
 std::string maximumAt(const std::string& value, const std::string& point) {
     return "Максимум ЦФ = " + value + " в точке " + point + ".";
 }
@@ -46,9 +70,9 @@ std::string runSummary(const RunFacts& run) {
     if (run.optimum.size() == 1) {
         return maximumAt(value, listOfPoints(run.optimum));
     }
-    return "Максимум ЦФ = " + value + " в " +
-           formatPlain(static_cast<std::int64_t>(run.optimum.size())) +
-           " точках: " + listOfPoints(run.optimum) + ".";
+    const auto count = static_cast<std::int64_t>(run.optimum.size());
+    return "Максимум ЦФ = " + value + inPoints(count) + ": " + someOfPoints(run.optimum, count) +
+           ".";
 }
 
 // A fraction too long to be read at a glance, such as 41650/9999.
@@ -152,17 +176,9 @@ std::string rangeSummary(const Analysis& a) {
         lines += cut.text;
         if (cut.integerWithout) {
             const IntegerOptimum& best = *cut.integerWithout;
-            std::string points;
-            for (const auto& [x1, x2] : best.points) {
-                points += points.empty() ? "" : ", ";
-                points += pointText(x1, x2);
-            }
-            const std::int64_t more = best.count - static_cast<std::int64_t>(best.points.size());
-            if (more > 0) {
-                points += " и ещё " + formatPlain(more);
-            }
             lines += "\nЦелочисленный ответ без неё: максимум ЦФ = " + formatPlain(best.value) +
-                     (best.count == 1 ? " в точке " : " в точках ") + points + ".";
+                     (best.count == 1 ? " в точке " : " в точках ") +
+                     someOfPoints(best.points, best.count) + ".";
         }
     }
     return lines;

@@ -102,6 +102,33 @@ TEST(PictureSummary, OfAStoppedRunSaysItStoppedAndGivesTheExactAnalysis) {
     EXPECT_EQ(pic.summary.find("оптимума нет"), std::string::npos);
 }
 
+// The objective left at 0: every feasible point of the range is an optimum. The panel names ten
+// and counts the rest, with the number's own form of «точка».
+TEST(PictureSummary, NamesTenOfManyTiedPointsAndCountsTheRest) {
+    const struct {
+        int side; // points of the range along each axis
+        const char* expected;
+    } rows[] = {
+        {2, "Максимум ЦФ = 0 в 4 точках: (0; 0), (0; 1), (1; 0), (1; 1)."},
+        {21, "Максимум ЦФ = 0 в 441 точке: (0; 0), (0; 1), (0; 2), (0; 3), (0; 4), (0; 5), (0; 6), "
+             "(0; 7), (0; 8), (0; 9) и ещё 431."},
+        {100, "Максимум ЦФ = 0 в 10000 точках: (0; 0), (0; 1), (0; 2), (0; 3), (0; 4), (0; 5), "
+              "(0; 6), (0; 7), (0; 8), (0; 9) и ещё 9990."},
+    };
+    for (const auto& row : rows) {
+        const auto last = static_cast<std::int16_t>(row.side - 1);
+        const Parameters p{.fl = {1, 1}, .x1r = {0, last}, .x2r = {0, last}};
+        std::vector<LatticePoint> all;
+        for (std::int16_t x1 = 0; x1 <= last; ++x1) {
+            for (std::int16_t x2 = 0; x2 <= last; ++x2) {
+                all.emplace_back(x1, x2);
+            }
+        }
+        const Picture pic = describe(solved(p, 0, all));
+        EXPECT_NE(pic.summary.find(row.expected), std::string::npos) << pic.summary;
+    }
+}
+
 TEST(PictureSummary, GivesDecimalsBesideLongFractions) {
     // x1 <= 32767/9999 ≈ 3,277.
     const Parameters p{.Mx1 = 1, .f1 = {9999, 0}, .fl = {32767, 0}, .x1r = {0, 10}, .x2r = {0, 0}};
