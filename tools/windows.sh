@@ -28,7 +28,34 @@ toolchain=$PWD/cmake/mingw-w64-x86_64.cmake
 # The Qt the program is built against must match the host's tools (moc, uic, rcc), so the source
 # is that of the installed qt6-base-dev.
 qt_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
-qt_prefix=$cache/qt6-base-$qt_version-mingw64
+
+# Only what the program, its tests and its package use, since this build is most of a cold CI run.
+# The cleaned source lacks wintab.h, so tablet events are off; OpenGL stays on, since the
+# Windows platform plugin of this version does not build without it, and FreeType too, which the
+# offscreen platform draws with on Windows. Direct 2D itself stays, as Qt GUI's DirectWrite font
+# database depends on it; only the platform plugin built on its version 1.1 goes. The program
+# saves PNG and JPEG (PNG is built in), and its PDF comes from Qt GUI. Qt's own optimisation
+# stays: at -Os a long report took a third to a half longer to lay out and paint.
+qt_options=(
+    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
+    -DFEATURE_tabletevent=OFF
+    -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF -DFEATURE_xml=OFF
+    -DFEATURE_concurrent=OFF -DFEATURE_printsupport=OFF -DFEATURE_testlib=OFF
+    -DFEATURE_direct2d1_1=OFF -DFEATURE_gif=OFF -DFEATURE_ico=OFF
+)
+# Widgets the program shows none of, and that none of the dialogs it opens is made of.
+for feature in graphicsview mdiarea calendarwidget datetimeedit dial lcdnumber keysequenceedit \
+    wizard undoview fontdialog colordialog fontcombobox commandlinkbutton splashscreen \
+    syntaxhighlighter datawidgetmapper columnview toolbox; do
+    qt_options+=("-DFEATURE_$feature=OFF")
+done
+# A build made with other options or another toolchain file goes into another folder, so that a
+# cache from before a change is never taken for it.
+qt_config=$({
+    printf '%s\n' "${qt_options[@]}"
+    cat "$toolchain"
+} | sha256sum | cut -c1-8)
+qt_prefix=$cache/qt6-base-$qt_version-mingw64-$qt_config
 
 # apt-get source needs a deb-src entry; it is derived from the entries the installed Qt came
 # from (copied with their options, Types set to deb-src), so no host is written here and a
@@ -77,17 +104,11 @@ zv_build_qt() {
     mkdir -p "$work"
     (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" &&
         dpkg-source -x --no-check ./*.dsc src >/dev/null)
-    # The cleaned source lacks wintab.h, so tablet events are off; OpenGL stays on, since the
-    # Windows platform plugin of this version does not build without it. The program uses
-    # neither databases, networking nor D-Bus.
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
         -DCMAKE_INSTALL_PREFIX="$qt_prefix" \
-        -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
-        -DFEATURE_tabletevent=OFF \
-        -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF \
-        >"$work/configure.log"
+        "${qt_options[@]}" >"$work/configure.log"
     cmake --build "$work/build" -j "$zv_jobs" >"$work/build.log"
     cmake --install "$work/build" >/dev/null
     # Qt's licences and Debian's account of what its source holds go with the program.
