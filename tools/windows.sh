@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The program for 64-bit Windows, cross-built on Debian: Qt's base built for mingw from Debian's
-# own source package into a cache outside the tree (kept per source version, so a second run
-# reuses it), GoogleTest from Debian's source likewise, then the program with the `windows`
-# preset, a zip and an installer in build/windows. With --test it also runs the core, analysis
-# and preset tests and the program itself under wine (tests/windows/wine_check.sh).
+# own source package into a cache outside the tree (kept per source version and configuration,
+# so a second run reuses it), GoogleTest from Debian's source likewise, then the program with
+# the `windows` preset, a zip and an installer in build/windows. With --test it also runs the
+# core, analysis and preset tests and the program itself under wine (tests/windows/wine_check.sh).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
