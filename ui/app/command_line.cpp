@@ -57,11 +57,12 @@ void useParentConsole() {
 void useParentConsole() {}
 #endif
 
-void printLine(std::FILE* stream, const QString& text) {
+// False when the line could not be written (a full disk, a closed pipe).
+bool printLine(std::FILE* stream, const QString& text) {
     useParentConsole();
-    std::fputs(text.toUtf8().constData(), stream);
-    std::fputc('\n', stream);
-    std::fflush(stream);
+    const bool written = std::fputs(text.toUtf8().constData(), stream) >= 0 &&
+                         std::fputc('\n', stream) != EOF && std::fflush(stream) == 0;
+    return written && std::ferror(stream) == 0;
 }
 
 // What Qt says while it opens the display is held back: on success it is passed on, on failure
@@ -136,12 +137,9 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
     }
     QCoreApplication core(argc, argv); // for Qt's own headings in Russian
     installQtTranslation(core);
-    if (help) {
-        printLine(stdout, parser.helpText().trimmed());
-    } else {
-        printLine(stdout, qs(appTitle) + ' ' + qs(appVersionText()));
-    }
-    return EXIT_SUCCESS;
+    const bool written = help ? printLine(stdout, parser.helpText().trimmed())
+                              : printLine(stdout, qs(appTitle) + ' ' + qs(appVersionText()));
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
 std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
@@ -165,7 +163,12 @@ std::optional<int> refuseUnknownArguments() {
     QCommandLineParser parser;
     describe(parser);
     if (!parser.parse(QCoreApplication::arguments())) {
-        printLine(stderr, fromProgram(parser.errorText()));
+        // Qt's sentence begins with a capital; after the colon the line goes on in lower case.
+        QString error = parser.errorText();
+        if (!error.isEmpty()) {
+            error[0] = error[0].toLower();
+        }
+        printLine(stderr, fromProgram(error));
         return EXIT_FAILURE;
     }
     if (!parser.positionalArguments().isEmpty()) {

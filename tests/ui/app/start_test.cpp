@@ -1,5 +1,6 @@
 // The program started as a process, the way a desktop or a terminal starts it: the information
 // options need no display, and without one the program says so in one line and ends cleanly.
+#include <QFile>
 #include <QProcess>
 #include <QtTest>
 
@@ -54,7 +55,7 @@ private slots:
                                                << "";
         QTest::newRow("unknown option")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--bogus"} << 1 << ""
-            << "Зентравик: Неизвестный параметр «bogus».";
+            << "Зентравик: неизвестный параметр «bogus».";
         QTest::newRow("stray argument")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"task.txt"} << 1 << ""
             << "Зентравик: лишний аргумент «task.txt»; задача вводится в окне.";
@@ -102,6 +103,25 @@ private slots:
         } else {
             QCOMPARE(stdErr, QStringList{err});
         }
+    }
+
+    // The help or the version that cannot be written (a full disk) is not reported as done.
+    void answerThatCannotBeWrittenFails_data() {
+        QTest::addColumn<QString>("option");
+        QTest::newRow("--help") << "--help";
+        QTest::newRow("--version") << "--version";
+    }
+    void answerThatCannotBeWrittenFails() {
+        QFETCH(QString, option);
+        if (!QFile::exists(QStringLiteral("/dev/full"))) {
+            QSKIP("no /dev/full here");
+        }
+        QProcess process;
+        process.setStandardOutputFile(QStringLiteral("/dev/full"));
+        process.start(QStringLiteral(ZENTRAVIK_BINARY), {option});
+        QVERIFY(process.waitForFinished(20000));
+        QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(process.exitCode(), 1);
     }
 };
 
