@@ -316,11 +316,11 @@ void StepWindow::markParagraph() {
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == raiseOnExpose_ && event->type() == QEvent::Expose &&
-        raiseOnExpose_->isExposed()) {
-        raiseOnExpose_->removeEventFilter(this);
-        raiseOnExpose_->raise();
-        raiseOnExpose_ = nullptr;
+    if (graphToPlace_ != nullptr && watched == graphToPlace_->windowHandle() &&
+        event->type() == QEvent::Expose && graphToPlace_->windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        arrangeBeside(graphToPlace_);
+        graphToPlace_ = nullptr;
     }
     if (watched == protocol_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -515,21 +515,24 @@ GraphWindow* StepWindow::graphWindow(bool open) {
     const bool opens = open && (known == nullptr || !known->isVisible());
     GraphWindow* graph = graphOpener_(open);
     if (opens && graph != nullptr) {
-        const bool besides = placeBeside(graph);
+        arrangeBeside(graph);
         // The steps keep the keyboard: the graph only follows them.
         activateWindow();
         raise();
-        if (!besides) {
-            graph->raise();
-            // A window manager may stack a window it maps without the keyboard under the
-            // active one: raised again once it is on the screen.
-            if (QWindow* shown = graph->windowHandle(); shown != nullptr && !shown->isExposed()) {
-                raiseOnExpose_ = shown;
-                shown->installEventFilter(this);
-            }
+        // A window manager may place and stack a window that it maps without the keyboard by
+        // its own rules: the graph is placed again once it is on the screen.
+        if (QWindow* shown = graph->windowHandle(); shown != nullptr && !shown->isExposed()) {
+            graphToPlace_ = graph;
+            shown->installEventFilter(this);
         }
     }
     return graph;
+}
+
+void StepWindow::arrangeBeside(QWidget* other) {
+    if (!placeBeside(other)) {
+        other->raise(); // over the steps' protocol, in sight
+    }
 }
 
 bool StepWindow::placeBeside(QWidget* other) {

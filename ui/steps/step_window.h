@@ -15,7 +15,6 @@ class QPdfWriter;
 class QPlainTextEdit;
 class QPushButton;
 class QSplitter;
-class QWindow;
 
 namespace zv::analysis {
 struct Overlay;
@@ -125,6 +124,8 @@ private:
     // narrowing either down to its smallest and moving this one if need be; false when even
     // that leaves no room, and then the other stands over the right of this one.
     bool placeBeside(QWidget* other);
+    // Places it so, and where it stands over this window raises it.
+    void arrangeBeside(QWidget* other);
     void updateControls();
     bool writePdf(QPdfWriter& writer);
 
@@ -143,7 +144,7 @@ private:
     QString protocolFamily_ = QStringLiteral("DejaVu Sans");
     double pdfPointSize_ = 10;
     std::function<GraphWindow*(bool)> graphOpener_;
-    QPointer<QWindow> raiseOnExpose_; // the graph, over this window, until it is on the screen
+    QPointer<QWidget> graphToPlace_; // opened, not yet on the screen
 };
 
 } // namespace zv::ui
