@@ -157,6 +157,22 @@ std::optional<PixelSegment> clipSegment(const PixelSegment& s, const PixelRect& 
     return PixelSegment{s.x1 + dx * t0, s.y1 + dy * t0, s.x1 + dx * t1, s.y1 + dy * t1};
 }
 
+double stretchOf(const Area& home, double width, double height) {
+    const double x = width / std::max(home.width, 1e-9);
+    const double y = height / std::max(home.height, 1e-9);
+    return std::max(x, y) / std::min(x, y);
+}
+
+Scales homeScales(const Area& home, double width, double height, bool equal) {
+    const Scales fill{width / std::max(home.width, 1e-9), height / std::max(home.height, 1e-9)};
+    const double stretch = stretchOf(home, width, height);
+    if (stretch <= 1.5 || (equal && stretch <= maxEqualStretch)) {
+        const double both = std::min(fill.x1, fill.x2);
+        return {both, both};
+    }
+    return fill;
+}
+
 Picture describe(RunFacts run) {
     using Outcome = RunFacts::Outcome;
     Picture pic;

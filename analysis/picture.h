@@ -143,6 +143,22 @@ struct Picture {
 // Works the picture out once for a run; painting only maps it onto a view.
 Picture describe(RunFacts run);
 
+// Pixels per unit of x1 and of x2.
+struct Scales {
+    double x1 = 1, x2 = 1;
+};
+// How many times one axis has to be stretched against the other for `home` to fill a plot of
+// `width` × `height` pixels: 1 when their aspects match.
+double stretchOf(const Area& home, double width, double height);
+// Squared paper is offered up to this stretch; beyond it the range would be a thin strip
+// along one edge of the plot.
+inline constexpr double maxEqualStretch = 20;
+// The scales the plot opens `home` at: squared paper when `equal` is asked and the stretch
+// allows it, and also when the axes are within half of each other anyway; otherwise each axis
+// fits the home on its own, so that a long flat range fills the plot (which then says by how
+// much the units differ).
+Scales homeScales(const Area& home, double width, double height, bool equal);
+
 // A segment in pixels, from (x1, y1) to (x2, y2), and a rectangle of pixels, for the renderers.
 struct PixelSegment {
     double x1, y1, x2, y2;

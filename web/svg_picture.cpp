@@ -485,18 +485,10 @@ PlotFrame fitFrame(const analysis::Area& area, double width, double height) {
     PlotFrame f;
     f.width = std::max(width, 1.0);
     f.height = std::max(height, 1.0);
-    const double w = std::max(area.width, 1e-9);
-    const double h = std::max(area.height, 1e-9);
-    f.sx = std::max(f.width - 2 * margin, 10.0) / w;
-    f.sy = std::max(f.height - 2 * margin, 10.0) / h;
-    const double equal = std::min(f.sx, f.sy);
-    if (std::max(f.sx, f.sy) <= 1.5 * equal) {
-        f.sx = equal;
-        f.sy = equal;
-    } else {
-        f.sx = std::min(f.sx, 1.5 * equal);
-        f.sy = std::min(f.sy, 1.5 * equal);
-    }
+    const analysis::Scales scales = analysis::homeScales(
+        area, std::max(f.width - 2 * margin, 10.0), std::max(f.height - 2 * margin, 10.0), false);
+    f.sx = scales.x1;
+    f.sy = scales.x2;
     f.cx = area.x1 + (f.width / 2 - margin) / f.sx;
     f.cy = area.x2 + (f.height / 2 - margin) / f.sy;
     return f;

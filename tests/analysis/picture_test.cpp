@@ -200,5 +200,61 @@ TEST(PictureHome, TakesInTheBetterPointAnEdgeCutsOff) {
     EXPECT_LT(home.x1, 0);
 }
 
+// x1 from 0 to 1000, x2 from 0 to 3: a range 250 times as wide as it is tall.
+const Parameters longFlatRange{.Mx1 = 3,
+                               .Mx2 = 7,
+                               .f1 = {1, 100},
+                               .f2 = {1, -50},
+                               .fl = {2000, 300},
+                               .x1r = {0, 1000},
+                               .x2r = {0, 3}};
+
+struct HomeCase {
+    const char* name;
+    Parameters problem;
+    bool equalAsked;
+    // The least share of the plot's width and of its height the range takes at home.
+    double widthShare, heightShare;
+    bool squared;
+};
+
+class HomeScalesTest : public testing::TestWithParam<HomeCase> {};
+
+// At home the range is in sight as a whole and as large as the plot lets it be.
+TEST_P(HomeScalesTest, RangeFillsThePlot) {
+    const HomeCase& c = GetParam();
+    const Picture pic = describe(solved(c.problem, 0, {}));
+    constexpr double width = 900, height = 560;
+    const Scales s = homeScales(pic.home, width, height, c.equalAsked);
+    const double rangeWidth = (pic.range.x1max - pic.range.x1min) * s.x1;
+    const double rangeHeight = (pic.range.x2max - pic.range.x2min) * s.x2;
+    EXPECT_LE(pic.home.width * s.x1, width * (1 + 1e-12));
+    EXPECT_LE(pic.home.height * s.x2, height * (1 + 1e-12));
+    EXPECT_GE(rangeWidth, c.widthShare * width) << rangeWidth;
+    EXPECT_GE(rangeHeight, c.heightShare * height) << rangeHeight;
+    EXPECT_EQ(s.x1 == s.x2, c.squared) << s.x1 << " " << s.x2;
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranges, HomeScalesTest,
+                         testing::Values(HomeCase{"LongFlatRangeIsStretchedToFill", longFlatRange,
+                                                  false, 0.8, 0.8, false},
+                                         HomeCase{"LongFlatRangeStaysStretchedWhenSquaresAreAsked",
+                                                  longFlatRange, true, 0.8, 0.8, false},
+                                         HomeCase{"SquareRangeIsOnSquaredPaperUnasked",
+                                                  tooSmallRange, false, 0.5, 0.8, true},
+                                         HomeCase{"RangeFourTimesAsWideIsSquaredWhenAsked",
+                                                  {.Mx1 = 1, .x1r = {0, 40}, .x2r = {0, 6}},
+                                                  true,
+                                                  0.8,
+                                                  0.2,
+                                                  true},
+                                         HomeCase{"RangeFourTimesAsWideIsStretchedUnasked",
+                                                  {.Mx1 = 1, .x1r = {0, 40}, .x2r = {0, 6}},
+                                                  false,
+                                                  0.8,
+                                                  0.8,
+                                                  false}),
+                         test::RowName{});
+
 } // namespace
 } // namespace zv::analysis

@@ -73,6 +73,7 @@ void GraphPlot::goHome() {
     moving_ = false;
     settle_.stop();
     update();
+    emit homeShown();
 }
 
 void GraphPlot::setEqualScales(bool on) {

@@ -45,6 +45,8 @@ public:
 
 signals:
     void pointClicked(std::int16_t x1, std::int16_t x2);
+    // The view went home: a new picture, Home, or a resize while at home.
+    void homeShown();
 
 protected:
     bool event(QEvent* event) override;

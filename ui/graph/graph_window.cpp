@@ -185,6 +185,8 @@ QLayout* GraphWindow::buildButtons() {
     equalScales_->setObjectName(QStringLiteral("equalScales"));
     equalScales_->setToolTip(qs(graph_texts::equalScalesTip));
     connect(equalScales_, &QCheckBox::toggled, plot_, &GraphPlot::setEqualScales);
+    // How stretched the range is follows the plot's size.
+    connect(plot_, &GraphPlot::homeShown, this, &GraphWindow::offerEqualScales);
     connect(zoomIn, &QPushButton::clicked, plot_, [this] { plot_->zoomBy(GraphPlot::zoomStep); });
     connect(zoomOut, &QPushButton::clicked, plot_,
             [this] { plot_->zoomBy(1 / GraphPlot::zoomStep); });
@@ -298,6 +300,7 @@ void GraphWindow::showRun(const GraphRun& run) {
     // Squared paper unless it would leave most of the plot empty.
     equalScales_->setChecked(plot_->view().stretchFor(picture_->home()) <= maxEqualStretch);
     plot_->setEqualScales(equalScales_->isChecked());
+    offerEqualScales();
     verdicts_->setText(picture_->verdicts());
     // The verdicts are never cut: the window is at least as tall as they need at the panel's
     // narrowest (the layout's minimum does not follow how tall wrapping makes a label).
@@ -322,6 +325,14 @@ void GraphWindow::showLatestOverlays() {
     picture_->setOverlays(drivers_.empty() ? std::vector<analysis::Overlay>{}
                                            : drivers_.back().overlays);
     plot_->update();
+}
+
+void GraphWindow::offerEqualScales() {
+    if (!picture_) {
+        return; // the first picture is on its way
+    }
+    equalScales_->setEnabled(plot_->view().stretchFor(picture_->home()) <=
+                             analysis::maxEqualStretch);
 }
 
 void GraphWindow::checkPoint(std::int16_t x1, std::int16_t x2) {

@@ -72,6 +72,8 @@ private:
     // The remembered size, place and division, fitted to the screen.
     void restoreLayout();
 
+    // Squared paper is offered only where the range would not be a thin strip on it.
+    void offerEqualScales();
     GraphExport exported() const;
     void checkTypedPoint();
     void saveAs();

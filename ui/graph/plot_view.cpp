@@ -1,5 +1,6 @@
 #include "ui/graph/plot_view.h"
 
+#include "analysis/picture.h"
 #include "ui/shared/qt_text.h"
 
 #include <QString>
@@ -16,6 +17,19 @@ constexpr double maxZoomOut = 16;
 // The centre stays where coordinates are still small whole numbers in a double.
 constexpr double maxCentre = 1e6;
 
+// The plot inside the margins kept for the axis labels.
+double freeWidth(QSizeF size) {
+    return std::max(size.width() - 2 * PlotView::margin, 10.0);
+}
+
+double freeHeight(QSizeF size) {
+    return std::max(size.height() - 2 * PlotView::margin, 10.0);
+}
+
+analysis::Area areaOf(const QRectF& world) {
+    return {world.left(), world.top(), world.width(), world.height()};
+}
+
 } // namespace
 
 void PlotView::setSize(QSizeF size) {
@@ -23,22 +37,10 @@ void PlotView::setSize(QSizeF size) {
 }
 
 void PlotView::fit(const QRectF& world) {
-    const double w = std::max(world.width(), 1e-9);
-    const double h = std::max(world.height(), 1e-9);
-    const double availW = std::max(size_.width() - 2 * margin, 10.0);
-    const double availH = std::max(size_.height() - 2 * margin, 10.0);
-    sx_ = availW / w;
-    sy_ = availH / h;
-    // Equal scales, as on squared paper, unless that leaves a third of the plot empty; then
-    // one axis is stretched, to one and a half times the other's scale at most.
-    const double equal = std::min(sx_, sy_);
-    if (equalScales_ || std::max(sx_, sy_) <= 1.5 * equal) {
-        sx_ = equal;
-        sy_ = equal;
-    } else {
-        sx_ = std::min(sx_, 1.5 * equal);
-        sy_ = std::min(sy_, 1.5 * equal);
-    }
+    const analysis::Scales scales =
+        analysis::homeScales(areaOf(world), freeWidth(size_), freeHeight(size_), equalScales_);
+    sx_ = scales.x1;
+    sy_ = scales.x2;
     homeScale_ = std::min(sx_, sy_);
     // Room left over goes to the right and the top: the picture starts in the lower left
     // corner, as on paper.
@@ -48,11 +50,7 @@ void PlotView::fit(const QRectF& world) {
 }
 
 double PlotView::stretchFor(const QRectF& world) const {
-    const double availW = std::max(size_.width() - 2 * margin, 10.0);
-    const double availH = std::max(size_.height() - 2 * margin, 10.0);
-    const double x = availW / std::max(world.width(), 1e-9);
-    const double y = availH / std::max(world.height(), 1e-9);
-    return std::max(x, y) / std::min(x, y);
+    return analysis::stretchOf(areaOf(world), freeWidth(size_), freeHeight(size_));
 }
 
 void PlotView::zoomAt(QPointF anchor, double factor) {

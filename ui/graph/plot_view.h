@@ -19,8 +19,8 @@ public:
     void setSize(QSizeF size);
     QSizeF size() const { return size_; }
 
-    // Both axes at one scale, as on squared paper, however much of the plot that leaves empty;
-    // otherwise fit() may stretch one axis up to one and a half times the other.
+    // Both axes at one scale, as on squared paper, where the range's aspect allows it; otherwise
+    // fit() stretches one axis as far as the range needs to fill the plot.
     void setEqualScales(bool on) { equalScales_ = on; }
     bool equalScales() const { return equalScales_; }
     // How many times one axis would have to be stretched against the other for `world` to fill

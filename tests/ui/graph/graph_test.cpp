@@ -371,30 +371,59 @@ private slots:
         QVERIFY(!has("(3; 1)"));
     }
 
-    // Squared paper where the range's aspect allows it; a long thin range is stretched, and the
-    // plot says so.
+    // Squared paper where the range's aspect allows it; a long thin range is stretched as far as
+    // it needs to fill the plot, and the plot says by how much. Squared paper is not offered
+    // where it would leave the range a strip a few pixels high.
+    void equalScalesWhereTheAspectAllows_data() {
+        QTest::addColumn<Parameters>("problem");
+        QTest::addColumn<bool>("squaredAtFirst");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("a square range") << rounding << true << true;
+        const Parameters fiveTimesAsWide{
+            .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {10, 0}, .x1r = {0, 20}, .x2r = {0, 4}};
+        QTest::newRow("x1 from 0 to 20, x2 from 0 to 4") << fiveTimesAsWide << false << true;
+        const Parameters longAndFlat{.Mx1 = 3,
+                                     .Mx2 = 7,
+                                     .f1 = {1, 100},
+                                     .f2 = {1, -50},
+                                     .fl = {2000, 300},
+                                     .x1r = {0, 1000},
+                                     .x2r = {0, 3}};
+        QTest::newRow("x1 from 0 to 1000, x2 from 0 to 3") << longAndFlat << false << false;
+    }
+
     void equalScalesWhereTheAspectAllows() {
-        GraphWindow* g = graphOf(rounding);
+        QFETCH(Parameters, problem);
+        QFETCH(bool, squaredAtFirst);
+        QFETCH(bool, offered);
+        GraphWindow* g = graphOf(problem);
         QVERIFY(g);
         auto* equal = g->findChild<QCheckBox*>("equalScales");
         QVERIFY(equal);
-        QVERIFY(equal->isChecked());
-        QCOMPARE(g->plot()->view().scaleX(), g->plot()->view().scaleY());
-
-        const Parameters thin{
-            .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 60}, .x2r = {0, 4}};
-        test::setProblem(window_, thin);
-        window_->run();
-        QVERIFY(!equal->isChecked());
+        QCOMPARE(equal->isChecked(), squaredAtFirst);
         const PlotView& view = g->plot()->view();
-        QVERIFY(view.scaleY() > view.scaleX() * 1.2);
-        const auto labels =
-            placeLabels(g->picture().description(), view, PlotStyle(), g->plot()->font());
-        QVERIFY(std::any_of(labels.begin(), labels.end(), [](const PlacedLabel& l) {
-            return l.text.startsWith("Масштабы осей разные: единица x2 в 1,5 раза");
-        }));
+        QCOMPARE(equal->isEnabled(), offered);
+        QCOMPARE(view.scaleX() == view.scaleY(), squaredAtFirst);
+        if (!squaredAtFirst) {
+            // The range's rows span most of the plot's height.
+            const analysis::Box& range = g->picture().range();
+            const double rows =
+                view.toScreen(0, range.x2min).y() - view.toScreen(0, range.x2max).y();
+            QVERIFY2(rows >= 0.8 * (view.size().height() - 2 * PlotView::margin),
+                     qPrintable(QString::number(rows)));
+            const QString times =
+                QString::number(view.scaleY() / view.scaleX(), 'f', 1).replace('.', ',');
+            const auto labels =
+                placeLabels(g->picture().description(), view, PlotStyle(), g->plot()->font());
+            QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                                 [&](const PlacedLabel& l) {
+                                     return l.text == "Масштабы осей разные: единица x2 в " +
+                                                          times + " раза длиннее";
+                                 }),
+                     qPrintable(times));
+        }
         equal->setChecked(true);
-        QCOMPARE(g->plot()->view().scaleX(), g->plot()->view().scaleY());
+        QCOMPARE(view.scaleX() == view.scaleY(), offered);
     }
 
     // The verdicts (both optima and the range check) are read whole at every size the window
