@@ -3,9 +3,11 @@
 #include "core/app_info.h"
 #include "core/field.h"
 #include "core/runtime.h"
+#include "ui/branch_bound/branch_bound_texts.h"
 #include "ui/main_window/control_tables.h"
 #include "ui/main_window/main_window_texts.h"
 #include "ui/shared/shared_texts.h"
+#include "ui/steps/step_texts.h"
 #include "web/session.h"
 #include "web/svg_picture.h"
 
@@ -164,10 +166,11 @@ val reportFile() {
                                              reinterpret_cast<const unsigned char*>(file.data())));
 }
 
-// The menus' and dialogs' words, as the desktop's windows say them.
+// The menus', dialogs' and step controls' words, as the desktop's windows say them.
 val texts() {
     val t = val::object();
     namespace tx = ui::texts;
+    namespace st = ui::step_texts;
     for (const auto& [key, text] : {std::pair{"fileMenu", tx::fileMenu},
                                     {"saveReportItem", tx::saveReportItem},
                                     {"examplesMenu", tx::examplesMenu},
@@ -179,7 +182,20 @@ val texts() {
                                     {"aboutCaption", tx::aboutCaption},
                                     {"versionLine", tx::versionLine},
                                     {"ok", tx::ok},
-                                    {"cancel", tx::cancel}}) {
+                                    {"cancel", tx::cancel},
+                                    {"firstButton", st::firstButton},
+                                    {"firstTip", st::firstTip},
+                                    {"previousButton", st::previousButton},
+                                    {"previousTip", st::previousTip},
+                                    {"nextButton", st::nextButton},
+                                    {"nextTip", st::nextTip},
+                                    {"lastButton", st::lastButton},
+                                    {"lastTip", st::lastTip},
+                                    {"allButton", st::allButton},
+                                    {"allTip", st::allTip},
+                                    {"allStepsLine", st::allStepsLine},
+                                    {"noSolution", st::noSolution},
+                                    {"stepLine", st::stepLine}}) {
         t.set(key, std::string(text));
     }
     return t;
@@ -232,18 +248,33 @@ std::string graphSvg(double width, double height, const val& view, const val& ma
 }
 
 // A method's worked solution ("bnb"): its paragraphs, the first on the problem and the rules,
-// paragraph s telling step s, the last the answer; null while there is no problem.
+// paragraph s telling step s, the last the answer, and each step's title; while there is no
+// problem, one paragraph that says why and no steps.
 val stepsOf(const std::string& method) {
+    val steps = val::object();
+    val paragraphs = val::array();
+    val titles = val::array();
+    steps.set("paragraphs", paragraphs);
+    steps.set("titles", titles);
     const analysis::Protocol* protocol =
         method == "bnb" ? session().branchAndBoundProtocol() : nullptr;
     if (protocol == nullptr) {
-        return val::null();
+        paragraphs.call<void>("push", session().withoutProblem());
+        return steps;
     }
-    val paragraphs = val::array();
     for (const std::string& p : protocol->paragraphs) {
         paragraphs.call<void>("push", p);
     }
-    return paragraphs;
+    const analysis::BranchAndBound& solved = *session().branchAndBound();
+    for (const int n : solved.order) {
+        const analysis::Subproblem& s = solved.node(n);
+        const std::string bound = s.bound ? " (" + s.bound->text() + ")" : std::string();
+        std::string title(ui::branch_bound_texts::stepTitle);
+        title.replace(title.find("%2"), 2, bound);
+        title.replace(title.find("%1"), 2, std::to_string(n));
+        titles.call<void>("push", title);
+    }
+    return steps;
 }
 
 val graphTexts() {

@@ -51,6 +51,9 @@
         for (const el of document.querySelectorAll("[data-ui]")) {
             el.textContent = words[el.dataset.ui];
         }
+        for (const el of document.querySelectorAll("[data-tip]")) {
+            el.title = words[el.dataset.tip];
+        }
         const app = zv.application();
         const caption = "ZENTRAVIK V." + app.version;
         document.title = caption;
@@ -254,10 +257,16 @@
 
         // ---- keys: F5 and Ctrl+Enter run, Ctrl+S saves, Ctrl+G shows the graph ----
         document.addEventListener("keydown", (e) => {
+            const ctrl = e.ctrlKey || e.metaKey;
+            // Select all belongs to a box, as in the desktop's windows: elsewhere it would
+            // paint the whole page as selected, though nothing of it could be copied as a whole.
+            if (ctrl && !e.altKey && isSelectAll(e) && !e.target.closest("input, textarea, .report")) {
+                e.preventDefault();
+                return;
+            }
             if (document.querySelector("dialog[open]")) {
                 return;
             }
-            const ctrl = e.ctrlKey || e.metaKey;
             if ((e.key === "F5" && !ctrl && !e.altKey) || (ctrl && e.key === "Enter")) {
                 e.preventDefault(); // F5 would reload the page and lose the problem
                 run();
@@ -270,7 +279,7 @@
             }
         });
 
-        const graph = makeGraph(zv);
+        const graph = makeGraph(zv, words);
         $("mshowgraph").addEventListener("click", () => {
             closeMenus();
             graph.show();
@@ -289,10 +298,16 @@
         document.documentElement.dataset.ready = "1";
     }
 
+    // Ctrl+A on any keyboard layout: by the key's place as well as by its letter.
+    function isSelectAll(e) {
+        return e.key === "a" || e.key === "A" || e.key === "ф" || e.key === "Ф" || e.code === "KeyA";
+    }
+
     // The report box: a run may write 100000 lines, and a browser lays out every line of a
     // textarea or a <pre> however few are seen, which takes seconds. So only the lines in view
-    // (and some around them) are in the page; Ctrl+A then Ctrl+C copies the whole text, with CR
-    // LF as the desktop copies it, and a mouse selection copies what it covers.
+    // (and some around them) are in the page; Ctrl+A then Ctrl+C copies the whole text, with
+    // the LF line ends the desktop's box copies (the saved file alone has CR LF), and a mouse
+    // selection copies what it covers.
     function makeReportView(box) {
         const lineHeight = 16; // page.css
         const margin = 40;
@@ -333,7 +348,7 @@
             box.classList.toggle("all", on);
         }
         box.addEventListener("keydown", (e) => {
-            if ((e.ctrlKey || e.metaKey) && (e.key === "a" || e.key === "A" || e.key === "ф")) {
+            if ((e.ctrlKey || e.metaKey) && isSelectAll(e)) {
                 e.preventDefault();
                 window.getSelection().removeAllRanges();
                 selectAll(text !== "");
@@ -343,7 +358,7 @@
         box.addEventListener("blur", () => selectAll(false));
         box.addEventListener("copy", (e) => {
             if (box.classList.contains("all")) {
-                e.clipboardData.setData("text/plain", text);
+                e.clipboardData.setData("text/plain", text.replace(/\r\n/g, "\n"));
                 e.preventDefault();
             }
         });
@@ -377,7 +392,7 @@
     // The graph: the program draws the picture of the last run as SVG for a view; the view
     // (the plane's point at the centre and the scales) is kept here, so that zoom and pan are
     // only arithmetic and a new SVG.
-    function makeGraph(zv) {
+    function makeGraph(zv, words) {
         const section = $("graph");
         const plot = $("plot");
         const zoomStep = 1.25;
@@ -389,6 +404,7 @@
         let method = "";
         let step = 0;
         let paragraphs = [];
+        let titles = [];
 
         const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
         const toWorld = (px, py) => {
@@ -469,7 +485,7 @@
 
         // ---- the method step by step: its protocol beside the graph ----
         const protocol = $("protocol");
-        const stepCount = () => Math.max(paragraphs.length - 2, 0);
+        const stepCount = () => titles.length;
         function showSteps() {
             const on = method !== "";
             $("steps").hidden = !on;
@@ -477,7 +493,8 @@
             if (!on) {
                 return;
             }
-            paragraphs = zv.stepsOf(method) || [];
+            // Without a problem, one paragraph says why, and there is no step to go to.
+            ({paragraphs, titles} = zv.stepsOf(method));
             step = Math.min(step, stepCount());
             protocol.replaceChildren(...paragraphs.map((text, i) => {
                 const li = document.createElement("li");
@@ -487,36 +504,58 @@
             }));
             markStep();
         }
+        const fill = (line, ...values) => values.reduce((t, v, i) => t.replace(`%${i + 1}`, v), line);
         function markStep() {
+            const n = stepCount();
             [...protocol.children].forEach((li, i) => li.classList.toggle("current", step > 0 && i === step));
-            $("step_label").textContent = paragraphs.length === 0 ? ""
-                : step === 0 ? `Всё решение: шагов ${stepCount()}`
-                : `Шаг ${step} из ${stepCount()}`;
+            $("step_label").textContent = step > 0 ? fill(words.stepLine, step, n, titles[step - 1])
+                : n > 0 ? fill(words.allStepsLine, n) : words.noSolution;
+            // Greyed as in the desktop's step window.
+            $("step_first").disabled = n === 0 || step === 1;
+            $("step_prev").disabled = n === 0 || step === 1;
+            $("step_next").disabled = n === 0;
+            $("step_last").disabled = n === 0 || step === n;
+            $("step_all").disabled = step === 0;
             const current = protocol.children[step];
             if (step > 0 && current) {
                 current.scrollIntoView({block: "nearest"});
             }
         }
-        // "all" stands before the first step and after the last, as in the desktop's window.
         function selectStep(s) {
-            const n = stepCount();
-            step = n === 0 ? 0 : ((s % (n + 1)) + n + 1) % (n + 1);
+            step = Math.min(Math.max(s, 0), stepCount());
             markStep();
             queue();
         }
+        // "All" stands both before the first step and after the last.
+        const previousStep = () => selectStep(step === 0 ? stepCount() : Math.max(1, step - 1));
+        const nextStep = () => selectStep(step === stepCount() ? 0 : step + 1);
         $("bnb").addEventListener("click", () => {
             method = method === "" ? "bnb" : "";
             step = 0;
             showSteps();
             queue();
         });
-        $("step_prev").addEventListener("click", () => selectStep(step - 1));
-        $("step_next").addEventListener("click", () => selectStep(step + 1));
+        $("step_first").addEventListener("click", () => selectStep(1));
+        $("step_prev").addEventListener("click", previousStep);
+        $("step_next").addEventListener("click", nextStep);
+        $("step_last").addEventListener("click", () => selectStep(stepCount()));
         $("step_all").addEventListener("click", () => selectStep(0));
         section.addEventListener("keydown", (e) => {
-            if (method && e.altKey && (e.key === "ArrowLeft" || e.key === "ArrowRight")) {
+            if (!method || !e.altKey || e.ctrlKey || e.metaKey || stepCount() === 0) {
+                return;
+            }
+            const keys = {
+                "ArrowLeft": previousStep,
+                "ArrowRight": nextStep,
+                "Home": () => selectStep(1),
+                "End": () => selectStep(stepCount()),
+                "a": () => selectStep(0),
+                "A": () => selectStep(0),
+                "ф": () => selectStep(0),
+            };
+            if (keys[e.key]) {
                 e.preventDefault();
-                selectStep(step + (e.key === "ArrowRight" ? 1 : -1));
+                keys[e.key]();
             }
         });
 

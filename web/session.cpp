@@ -3,6 +3,7 @@
 #include "analysis/branch_bound_overlay.h"
 #include "presets/presets.h"
 #include "ui/main_window/control_tables.h"
+#include "ui/steps/step_texts.h"
 
 #include <utility>
 
@@ -125,6 +126,10 @@ const analysis::Protocol* Session::branchAndBoundProtocol() {
         protocol_.emplace(analysis::protocolOf(*b, run));
     }
     return &*protocol_;
+}
+
+std::string Session::withoutProblem() const {
+    return ui::step_texts::withoutProblem(facts_);
 }
 
 analysis::Picture Session::pictureOfStep(std::string_view method, int step) {

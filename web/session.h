@@ -67,6 +67,8 @@ public:
     // nothing while there is no problem (before a run, after Clear or a refused run).
     const analysis::BranchAndBound* branchAndBound();
     const analysis::Protocol* branchAndBoundProtocol();
+    // Why the methods have nothing to solve, as their windows say it; empty when they have.
+    std::string withoutProblem() const;
     // The graph of one step of a method ("bnb"): the picture with that step's overlays; step 0
     // is the whole solution, the plain picture.
     analysis::Picture pictureOfStep(std::string_view method, int step);

@@ -216,8 +216,8 @@ test("the saved report is the desktop's file: every line, the answer, UTF-8, CR 
     const lines = file.bytes.toString("utf8").split("\r\n");
     assert.equal(lines.length, 6 + 1 + 1000000 + 1 + 1 + 1);
     assert.ok(!file.bytes.toString("utf8").replace(/\r\n/g, "").includes("\n"));
-    // Ctrl+A, Ctrl+C in the report box copies the whole report, CR LF and all, as the desktop's
-    // box does, though only the lines in view are on the page.
+    // Ctrl+A, Ctrl+C in the report box copies the whole report with LF line ends, as the
+    // desktop's box does, though only the lines in view are on the page.
     await page.focus("#txt_out");
     await page.keyboard.press("Control+A");
     const copied = await page.evaluate(() => {
@@ -226,8 +226,8 @@ test("the saved report is the desktop's file: every line, the answer, UTF-8, CR 
             new ClipboardEvent("copy", {clipboardData: data, bubbles: true, cancelable: true}));
         return data.getData("text/plain");
     });
-    assert.equal(copied.length, want.report.length);
-    assert.ok(copied === want.report, "copied report");
+    assert.equal(copied.length, lf(want.report).length);
+    assert.ok(copied === lf(want.report), "copied report");
     // Ctrl+S saves the same.
     const [download] = await Promise.all([page.waitForEvent("download"),
                                           page.keyboard.press("Control+S")]);
@@ -244,6 +244,47 @@ test("Clear empties all fourteen boxes and leaves nothing to save", async () => 
     assert.deepEqual(got.looks, Array(12).fill("plain"));
     assert.equal(got.reportLines + got.answerBox + got.report + got.answer, "");
     assert.equal(got.canSave, false);
+});
+
+test("Ctrl+A selects the text of the box with the focus and nothing of the page", async () => {
+    const page = await openPage(browser);
+    await loadTextbook(page, "7");
+    await page.keyboard.press("Control+G");
+    // What is selected after Ctrl+A: in a box, the range of its text; on the page, the text.
+    const cases = {
+        "a number box": {focus: "#txt_f1x1", box: "txt_f1x1"},
+        "the answer box": {focus: "#txt_answ", box: "txt_answ"},
+        "the report box": {focus: "#txt_out", report: true},
+        "the Run button": {focus: "#start"},
+        "the graph's picture": {focus: "#plot"},
+        "a menu": {focus: "#mex > summary"},
+    };
+    for (const [name, c] of Object.entries(cases)) {
+        await page.evaluate(() => {
+            window.getSelection().removeAllRanges();
+            document.activeElement.blur();
+        });
+        await page.focus(c.focus);
+        await page.keyboard.press("Control+A");
+        const got = await page.evaluate((id) => {
+            const box = id && document.getElementById(id);
+            const inBox = box ? [box.selectionStart, box.selectionEnd, box.value.length] : null;
+            return {
+                // The page's own selection, outside any box's text.
+                page: document.activeElement.matches("input, textarea")
+                          ? "" : window.getSelection().toString(),
+                inBox,
+                report: document.getElementById("txt_out").classList.contains("all"),
+            };
+        }, c.box);
+        assert.equal(got.page, "", `${name}: page text selected`);
+        if (c.box) {
+            assert.deepEqual(got.inBox.slice(0, 2), [0, got.inBox[2]], `${name}: its text`);
+            assert.ok(got.inBox[2] > 0, `${name}: has text`);
+        }
+        assert.equal(got.report, Boolean(c.report), `${name}: report selected`);
+    }
+    await page.keyboard.press("Escape");
 });
 
 test("every control is reached by Tab in the window's order", async () => {
@@ -441,6 +482,8 @@ test("branch and bound step by step beside the graph, as the desktop's step wind
          const steps = whole.paragraphs.length - 2;
          for (let s = 1; s <= steps; ++s) {
              await page.click("#step_next");
+             assert.match(await page.textContent("#step_label"),
+                          new RegExp(`^Шаг ${s} из ${steps}: задача \\d+`), `step ${s}: its line`);
              const want = await desktop.branchAndBound(seven.texts, s);
              const got = await overlays();
              assert.equal(got.regions, want.regions, `step ${s}: regions`);
@@ -456,5 +499,63 @@ test("branch and bound step by step beside the graph, as the desktop's step wind
          await loadTextbook(page, "3");
          const three = await desktop.branchAndBound((await desktop.textbook(3)).texts, 0);
          assert.deepEqual(await shownParagraphs(), three.paragraphs);
+         assert.deepEqual(page.errors, []);
+     });
+
+// Which step controls can be pressed, in the order first, back, forward, last, all.
+async function stepControls(page) {
+    return page.evaluate(() => ({
+        enabled: ["step_first", "step_prev", "step_next", "step_last", "step_all"]
+                     .filter((id) => !document.getElementById(id).disabled),
+        label: document.getElementById("step_label").textContent,
+        protocol: [...document.querySelectorAll("#protocol li")].map((li) => li.textContent),
+    }));
+}
+
+test("the step controls are greyed where they would do nothing, as in the desktop's step window",
+     async () => {
+         const page = await openPage(browser);
+         await page.keyboard.press("Control+G");
+         await page.click("#bnb");
+         const seven = await desktop.textbook(7);
+         const steps = (await desktop.branchAndBound(seven.texts, 0)).paragraphs.length - 2;
+         const refused = ["40000", "1", "1", "1", "1", "1", "1", "1", "0", "3", "0", "3"];
+         const refusedAnswer = (await desktop.problem(refused)).answer;
+         const cases = [
+             ["before any run", async () => {},
+              {enabled: [], label: "Решения нет",
+               protocol: ["Задачи ещё нет: введите её в главном окне и нажмите «Перебрать» (или выберите пример)."]}],
+             ["the whole solution", () => loadTextbook(page, "7"),
+              {enabled: ["step_first", "step_prev", "step_next", "step_last"],
+               label: `Всё решение: шагов ${steps}`}],
+             ["the first step", () => page.click("#step_next"),
+              {enabled: ["step_next", "step_last", "step_all"]}],
+             ["the last step", () => page.click("#step_last"),
+              {enabled: ["step_first", "step_prev", "step_next", "step_all"]}],
+             ["after Clear, from a step", () => page.click("#clr"),
+              {enabled: [], label: "Решения нет", protocol: ["Поля очищены: задачи нет."]}],
+             ["after a refused run", async () => {
+                  await typeProblem(page, refused);
+                  await page.keyboard.press("F5");
+              },
+              {enabled: [], label: "Решения нет", protocol: ["Задача не прочитана: " + refusedAnswer]}],
+         ];
+         for (const [name, act, want] of cases) {
+             await act();
+             const got = await stepControls(page);
+             assert.deepEqual(got.enabled, want.enabled, `${name}: enabled`);
+             if (want.label) {
+                 assert.equal(got.label, want.label, `${name}: line`);
+             }
+             if (want.protocol) {
+                 assert.deepEqual(got.protocol, want.protocol, `${name}: protocol`);
+             }
+         }
+         // Back from the whole solution goes to the last step; forward from the last, to all.
+         await loadTextbook(page, "7");
+         await page.click("#step_prev");
+         assert.equal(await page.evaluate(() => window.zentravik.graph.step()), steps);
+         await page.click("#step_next");
+         assert.equal(await page.evaluate(() => window.zentravik.graph.step()), 0);
          assert.deepEqual(page.errors, []);
      });

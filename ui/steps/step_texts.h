@@ -2,6 +2,10 @@
 // reasons there is nothing to solve, and the protocol's saves. Each sentence is written here once.
 #pragma once
 
+#include "analysis/run_facts.h"
+#include "analysis/texts.h"
+
+#include <string>
 #include <string_view>
 
 namespace zv::ui::step_texts {
@@ -31,6 +35,22 @@ inline constexpr std::string_view stepLine = "Шаг %1 из %2: %3";
 inline constexpr std::string_view noProblemYet =
     "Задачи ещё нет: введите её в главном окне и нажмите «Перебрать» (или выберите пример).";
 inline constexpr std::string_view problemNotRead = "Задача не прочитана: ";
+
+// Why a method has nothing to solve after this run; empty when it has a problem.
+inline std::string withoutProblem(const analysis::RunFacts& run) {
+    switch (run.outcome) {
+    case analysis::RunFacts::Outcome::none:
+        return std::string(noProblemYet);
+    case analysis::RunFacts::Outcome::cleared:
+        return analysis::texts::clearedSummary();
+    case analysis::RunFacts::Outcome::refused:
+        return std::string(problemNotRead) + run.error;
+    case analysis::RunFacts::Outcome::solved:
+    case analysis::RunFacts::Outcome::stopped:
+        break;
+    }
+    return {};
+}
 
 // The protocol's saves.
 inline constexpr std::string_view protocolNotSaved = "Протокол не сохранён";

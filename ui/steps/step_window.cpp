@@ -1,7 +1,6 @@
 #include "ui/steps/step_window.h"
 
 #include "analysis/picture.h"
-#include "analysis/texts.h"
 #include "core/app_info.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
@@ -162,18 +161,7 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
 StepWindow::~StepWindow() = default;
 
 QString StepWindow::withoutProblem(const GraphRun& run) {
-    switch (run.outcome) {
-    case GraphRun::Outcome::none:
-        return qs(step_texts::noProblemYet);
-    case GraphRun::Outcome::cleared:
-        return qs(analysis::texts::clearedSummary());
-    case GraphRun::Outcome::refused:
-        return qs(step_texts::problemNotRead) + qs(run.error);
-    case GraphRun::Outcome::solved:
-    case GraphRun::Outcome::stopped:
-        break;
-    }
-    return {};
+    return qs(step_texts::withoutProblem(run));
 }
 
 StepWindow::PdfFigure StepWindow::graphFigure(const QString& caption, const GraphRun& run,
