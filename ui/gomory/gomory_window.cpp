@@ -336,7 +336,8 @@ void GomoryWindow::stepChanged(int step) {
         shown_ = -1;
         model_->show(result_, -1);
         if (result_) {
-            title_->setText(joined(result_->canonical).section(QLatin1Char('\n'), -2));
+            // Only a reversed range builds no table: its sentences are all there is to say.
+            title_->setText(joined(result_->canonical));
         }
         if (isVisible()) {
             showOnGraph(step);

@@ -251,6 +251,16 @@ private slots:
         QVERIFY2(point.label.ends_with(" вне области"), point.label.c_str());
     }
 
+    void bothReversedRangesAreNamedAboveTheEmptyTable() {
+        GomoryWindow* g = stepsOf({.Mx1 = 1, .x1r = {3, 1}, .x2r = {2, 0}});
+        QVERIFY(g);
+        QCOMPARE(g->tableTitle()->text(),
+                 QStringLiteral("Начало диапазона x1 больше его конца: 3 > 1.\n"
+                                "Начало диапазона x2 больше его конца: 2 > 0.\n"
+                                "Допустимых точек нет, таблицы не строятся."));
+        QCOMPARE(g->table()->model()->rowCount(), 0);
+    }
+
     void copyAndSaveTextAndPdf() {
         GomoryWindow* g = stepsOf(textbook);
         QVERIFY(g);
