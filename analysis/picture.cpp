@@ -130,6 +130,20 @@ void describeIntegerOptimum(Picture& pic) {
 
 } // namespace
 
+Box aroundView(const ViewEdges& v) {
+    return {static_cast<std::int64_t>(std::floor(v.left)) - 1,
+            static_cast<std::int64_t>(std::ceil(v.right)) + 1,
+            static_cast<std::int64_t>(std::floor(v.bottom)) - 1,
+            static_cast<std::int64_t>(std::ceil(v.top)) + 1};
+}
+
+Box latticeInView(const Box& range, const ViewEdges& v) {
+    return {std::max<std::int64_t>(range.x1min, static_cast<std::int64_t>(std::ceil(v.left))),
+            std::min<std::int64_t>(range.x1max, static_cast<std::int64_t>(std::floor(v.right))),
+            std::max<std::int64_t>(range.x2min, static_cast<std::int64_t>(std::ceil(v.bottom))),
+            std::min<std::int64_t>(range.x2max, static_cast<std::int64_t>(std::floor(v.top)))};
+}
+
 std::optional<PixelSegment> clipSegment(const PixelSegment& s, const PixelRect& r) {
     double t0 = 0;
     double t1 = 1;

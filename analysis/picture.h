@@ -159,6 +159,15 @@ inline constexpr double maxEqualStretch = 20;
 // much the units differ).
 Scales homeScales(const Area& home, double width, double height, bool equal);
 
+// A view's edges in problem coordinates, as a renderer holds them.
+struct ViewEdges {
+    double left, right, bottom, top;
+};
+// Whole numbers a unit beyond the view on every side: lines are cut there, just out of sight.
+Box aroundView(const ViewEdges& v);
+// The range's lattice points in sight; an empty box when none is.
+Box latticeInView(const Box& range, const ViewEdges& v);
+
 // A segment in pixels, from (x1, y1) to (x2, y2), and a rectangle of pixels, for the renderers.
 struct PixelSegment {
     double x1, y1, x2, y2;

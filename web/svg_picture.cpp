@@ -77,12 +77,8 @@ public:
     Px at(analysis::LatticePoint p) const { return at(p.first, p.second); }
 
     // The view as a box of whole numbers, rounded outwards, for the exact clipping.
-    analysis::Box box() const {
-        return {static_cast<std::int64_t>(std::floor(f_.left())) - 1,
-                static_cast<std::int64_t>(std::ceil(f_.right())) + 1,
-                static_cast<std::int64_t>(std::floor(f_.bottom())) - 1,
-                static_cast<std::int64_t>(std::ceil(f_.top())) + 1};
-    }
+    analysis::ViewEdges edges() const { return {f_.left(), f_.right(), f_.bottom(), f_.top()}; }
+    analysis::Box box() const { return analysis::aroundView(edges()); }
     bool inView(Px p) const {
         return p.x >= -20 && p.y >= -20 && p.x <= f_.width + 20 && p.y <= f_.height + 20;
     }
@@ -288,23 +284,16 @@ void range(Svg& svg, const Picture& pic) {
 void lattice(Svg& svg, const Picture& pic) {
     const PlotFrame& f = svg.frame();
     const double spacing = std::min(f.sx, f.sy);
-    const analysis::Box& r = pic.range;
-    if (spacing < minPointSpacing || r.empty()) {
-        return;
-    }
-    const std::int64_t i0 = std::max<std::int64_t>(r.x1min, std::ceil(f.left()));
-    const std::int64_t i1 = std::min<std::int64_t>(r.x1max, std::floor(f.right()));
-    const std::int64_t j0 = std::max<std::int64_t>(r.x2min, std::ceil(f.bottom()));
-    const std::int64_t j1 = std::min<std::int64_t>(r.x2max, std::floor(f.top()));
-    if (i0 > i1 || j0 > j1) {
+    const analysis::Box in = analysis::latticeInView(pic.range, svg.edges());
+    if (spacing < minPointSpacing || in.empty()) {
         return;
     }
     const bool rings = spacing >= 10;
     const double radius = rings ? std::clamp(spacing * 0.14, 2.4, 4.5) : 1.5;
     std::string feasible;
     std::string infeasible;
-    for (std::int64_t i = i0; i <= i1; ++i) {
-        for (std::int64_t j = j0; j <= j1; ++j) {
+    for (std::int64_t i = in.x1min; i <= in.x1max; ++i) {
+        for (std::int64_t j = in.x2min; j <= in.x2max; ++j) {
             const Px p = svg.at(static_cast<double>(i), static_cast<double>(j));
             if (pic.status(i, j) == analysis::PointStatus::feasible) {
                 feasible += "M" + num(p.x) + " " + num(p.y) + "h0";

@@ -256,5 +256,33 @@ INSTANTIATE_TEST_SUITE_P(Ranges, HomeScalesTest,
                                                   false}),
                          test::RowName{});
 
+struct InViewCase {
+    const char* name;
+    ViewEdges view;
+    Box seen;
+};
+
+class LatticeInViewTest : public testing::TestWithParam<InViewCase> {};
+
+// The renderers draw the range's points in sight only, whole numbers from the view's edges in.
+TEST_P(LatticeInViewTest, KeepsTheRangesPointsInSight) {
+    const Box range{-3, 10, 0, 5};
+    const Box seen = latticeInView(range, GetParam().view);
+    if (GetParam().seen.empty()) {
+        EXPECT_TRUE(seen.empty());
+    } else {
+        EXPECT_EQ(seen, GetParam().seen);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, LatticeInViewTest,
+    testing::Values(InViewCase{"WholeRangeInAWiderView", {-10, 20, -1, 8}, {-3, 10, 0, 5}},
+                    InViewCase{"FractionalEdgesRoundInwards", {-2.5, 3.5, 0.2, 4.9}, {-2, 3, 1, 4}},
+                    InViewCase{"EdgesOnWholeNumbersKeepThem", {1, 2, 3, 3}, {1, 2, 3, 3}},
+                    InViewCase{"ViewBesideTheRangeSeesNone", {11, 15, 0, 5}, {1, 0, 1, 0}},
+                    InViewCase{"ViewBetweenTwoColumnsSeesNone", {1.2, 1.8, 0, 5}, {1, 0, 1, 0}}),
+    test::RowName{});
+
 } // namespace
 } // namespace zv::analysis

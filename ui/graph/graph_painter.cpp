@@ -18,11 +18,12 @@ namespace {
 using analysis::Picture;
 using analysis::Point;
 
+analysis::ViewEdges edgesOf(const PlotView& view) {
+    return {view.left(), view.right(), view.bottom(), view.top()};
+}
+
 analysis::Box viewBox(const PlotView& view) {
-    return {static_cast<std::int64_t>(std::floor(view.left())) - 1,
-            static_cast<std::int64_t>(std::ceil(view.right())) + 1,
-            static_cast<std::int64_t>(std::floor(view.bottom())) - 1,
-            static_cast<std::int64_t>(std::ceil(view.top())) + 1};
+    return analysis::aroundView(edgesOf(view));
 }
 
 QPointF screenOf(const PlotView& view, const Point& p) {
@@ -420,22 +421,15 @@ void drawMarks(QPainter& p, const PlotStyle& s, Mark mark, double radius,
 
 void paintLattice(QPainter& p, const PlotStyle& s, const Picture& pic, const PlotView& view) {
     const double spacing = std::min(view.scaleX(), view.scaleY());
-    const analysis::Box& r = pic.range;
-    if (spacing < minPointSpacing * s.unit || r.empty()) {
-        return;
-    }
     // Only the points in sight: at most one per 4 × 4 pixels.
-    const std::int64_t i0 = std::max<std::int64_t>(r.x1min, std::ceil(view.left()));
-    const std::int64_t i1 = std::min<std::int64_t>(r.x1max, std::floor(view.right()));
-    const std::int64_t j0 = std::max<std::int64_t>(r.x2min, std::ceil(view.bottom()));
-    const std::int64_t j1 = std::min<std::int64_t>(r.x2max, std::floor(view.top()));
-    if (i0 > i1 || j0 > j1) {
+    const analysis::Box in = analysis::latticeInView(pic.range, edgesOf(view));
+    if (spacing < minPointSpacing * s.unit || in.empty()) {
         return;
     }
     QVector<QPointF> feasible;
     QVector<QPointF> infeasible;
-    for (std::int64_t i = i0; i <= i1; ++i) {
-        for (std::int64_t j = j0; j <= j1; ++j) {
+    for (std::int64_t i = in.x1min; i <= in.x1max; ++i) {
+        for (std::int64_t j = in.x2min; j <= in.x2max; ++j) {
             const QPointF at = view.toScreen(static_cast<double>(i), static_cast<double>(j));
             if (pic.status(i, j) == analysis::PointStatus::feasible) {
                 feasible << at;
