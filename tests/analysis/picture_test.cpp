@@ -200,14 +200,7 @@ TEST(PictureHome, TakesInTheBetterPointAnEdgeCutsOff) {
     EXPECT_LT(home.x1, 0);
 }
 
-// x1 from 0 to 1000, x2 from 0 to 3: a range 250 times as wide as it is tall.
-const Parameters longFlatRange{.Mx1 = 3,
-                               .Mx2 = 7,
-                               .f1 = {1, 100},
-                               .f2 = {1, -50},
-                               .fl = {2000, 300},
-                               .x1r = {0, 1000},
-                               .x2r = {0, 3}};
+using problems::longFlatRange;
 
 struct HomeCase {
     const char* name;

@@ -16,6 +16,15 @@ inline const Parameters roundingMistake{
 // hides 12 at (4; 0).
 inline const Parameters smallRangeMistake{
     .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+// x1 from 0 to 1000, x2 from 0 to 3: a range 250 times as wide as it is tall, which squared paper
+// would leave a strip a few pixels high.
+inline const Parameters longFlatRange{.Mx1 = 3,
+                                      .Mx2 = 7,
+                                      .f1 = {1, 100},
+                                      .f2 = {1, -50},
+                                      .fl = {2000, 300},
+                                      .x1r = {0, 1000},
+                                      .x2r = {0, 3}};
 
 // Row 1 … 10 of the handbook, its texts read by the fields' own rule.
 inline Parameters textbookRow(int row) {

@@ -382,14 +382,8 @@ private slots:
         const Parameters fiveTimesAsWide{
             .Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {10, 0}, .x1r = {0, 20}, .x2r = {0, 4}};
         QTest::newRow("x1 from 0 to 20, x2 from 0 to 4") << fiveTimesAsWide << false << true;
-        const Parameters longAndFlat{.Mx1 = 3,
-                                     .Mx2 = 7,
-                                     .f1 = {1, 100},
-                                     .f2 = {1, -50},
-                                     .fl = {2000, 300},
-                                     .x1r = {0, 1000},
-                                     .x2r = {0, 3}};
-        QTest::newRow("x1 from 0 to 1000, x2 from 0 to 3") << longAndFlat << false << false;
+        QTest::newRow("x1 from 0 to 1000, x2 from 0 to 3")
+            << analysis::problems::longFlatRange << false << false;
     }
 
     void equalScalesWhereTheAspectAllows() {
