@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zv::analysis {
 namespace {
@@ -129,6 +130,35 @@ void describeIntegerOptimum(Picture& pic) {
 }
 
 } // namespace
+
+MarkSize optimumMarkSize(const Picture& pic, double scaleX, double scaleY, MarkSize full,
+                         double pixel) {
+    if (pic.optimum.size() < 2) {
+        return full;
+    }
+    // Tied points are lattice points: in either order of their coordinates, a point's nearest
+    // neighbour along a line or across a block comes next to it.
+    std::vector<LatticePoint> at;
+    at.reserve(pic.optimum.size());
+    for (const OptimumMark& m : pic.optimum) {
+        at.push_back(m.at);
+    }
+    double nearest = std::numeric_limits<double>::infinity();
+    const auto scan = [&](auto less) {
+        std::sort(at.begin(), at.end(), less);
+        for (std::size_t i = 1; i < at.size(); ++i) {
+            nearest = std::min(nearest, std::hypot((at[i].first - at[i - 1].first) * scaleX,
+                                                   (at[i].second - at[i - 1].second) * scaleY));
+        }
+    };
+    scan([](LatticePoint a, LatticePoint b) { return a < b; });
+    scan([](LatticePoint a, LatticePoint b) {
+        return std::pair(a.second, a.first) < std::pair(b.second, b.first);
+    });
+    const double ring = std::min(full.ring, 0.45 * nearest);
+    const double dot = std::min(full.dot, std::max(pixel, 0.28 * nearest));
+    return {dot, ring >= dot + 1.5 * pixel ? ring : 0};
+}
 
 Box aroundView(const ViewEdges& v) {
     return {static_cast<std::int64_t>(std::floor(v.left)) - 1,

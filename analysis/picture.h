@@ -168,6 +168,15 @@ Box aroundView(const ViewEdges& v);
 // The range's lattice points in sight; an empty box when none is.
 Box latticeInView(const Box& range, const ViewEdges& v);
 
+// The run's optimal points' dot and ring, in pixels: full size, or, where tied points stand
+// closer than their rings allow, small enough to keep neighbours apart (10000 of them made one
+// black square); the ring is 0 where it has no room beside the dot.
+struct MarkSize {
+    double dot, ring;
+};
+MarkSize optimumMarkSize(const Picture& pic, double scaleX, double scaleY, MarkSize full,
+                         double pixel);
+
 // A segment in pixels, from (x1, y1) to (x2, y2), and a rectangle of pixels, for the renderers.
 struct PixelSegment {
     double x1, y1, x2, y2;

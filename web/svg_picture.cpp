@@ -390,9 +390,13 @@ void optimum(Svg& svg, const Picture& pic) {
             shown.emplace_back(at, &mark);
         }
     }
+    const analysis::MarkSize size = analysis::optimumMarkSize(pic, svg.frame().sx, svg.frame().sy,
+                                                              {optimumDot, optimumRing}, 1);
     for (const auto& [at, mark] : shown) {
-        svg.circle(at, optimumDot, "optimum");
-        svg.circle(at, optimumRing, "optimumring");
+        svg.circle(at, size.dot, "optimum");
+        if (size.ring > 0) {
+            svg.circle(at, size.ring, "optimumring");
+        }
     }
     if (shown.size() > 24) {
         return; // the panel lists every point

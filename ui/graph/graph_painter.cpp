@@ -65,6 +65,11 @@ bool inView(const PlotView& view, QPointF at) {
     return QRectF(QPointF(-20, -20), view.size() + QSizeF(40, 40)).contains(at);
 }
 
+analysis::MarkSize optimumSize(const PlotStyle& s, const Picture& pic, const PlotView& view) {
+    return analysis::optimumMarkSize(pic, view.scaleX(), view.scaleY(),
+                                     {s.optimumDot, s.optimumRing}, s.px(1));
+}
+
 void arrowHead(QPainter& p, QPointF tip, QPointF from, double size) {
     const QLineF back(tip, from);
     if (back.length() < 1e-9) {
@@ -537,13 +542,16 @@ void paintIntegerOptimum(QPainter& p, const PlotStyle& s, const Picture& pic,
             which.push_back(&mark);
         }
     }
+    const analysis::MarkSize size = optimumSize(s, pic, view);
     for (const QPointF& at : shown) {
         p.setPen(Qt::NoPen);
         p.setBrush(s.point);
-        p.drawEllipse(at, s.optimumDot, s.optimumDot);
-        p.setPen(QPen(s.point, s.px(1.5)));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(at, s.optimumRing, s.optimumRing);
+        p.drawEllipse(at, size.dot, size.dot);
+        if (size.ring > 0) {
+            p.setPen(QPen(s.point, s.px(1.5)));
+            p.setBrush(Qt::NoBrush);
+            p.drawEllipse(at, size.ring, size.ring);
+        }
     }
 }
 
@@ -779,8 +787,9 @@ std::vector<PlacedLabel> placeLabels(const Picture& pic, const PlotView& view, c
     const double pad = s.px(4);
     // The marks that texts must leave in sight.
     if (pic.hasGeometry()) {
+        const analysis::MarkSize size = optimumSize(s, pic, view);
         for (const analysis::OptimumMark& m : pic.optimum) {
-            placer.block(square(screenOf(view, m.at), s.optimumRing + 1));
+            placer.block(square(screenOf(view, m.at), std::max(size.dot, size.ring) + 1));
         }
         for (const analysis::ContinuousMark& m : pic.continuous) {
             placer.block(square(screenOf(view, m.at), s.diamond));

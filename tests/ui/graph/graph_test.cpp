@@ -559,6 +559,37 @@ private slots:
         }
     }
 
+    // With every point of a 100 × 100 range tied at the maximum, their marks shrink to keep the
+    // points apart: at full size the rings ran together into one black square.
+    void manyTiedPointsLeaveTheRegionInSight() {
+        GraphRun run{GraphRun::Outcome::solved, {.x1r = {0, 99}, .x2r = {0, 99}}, {}, 0, {}};
+        for (std::int16_t x1 = 0; x1 < 100; ++x1) {
+            for (std::int16_t x2 = 0; x2 < 100; ++x2) {
+                run.optimum.push_back({x1, x2});
+            }
+        }
+        const GraphPicture picture(run);
+        PlotView view;
+        view.setSize(QSizeF(560, 560));
+        view.fit(picture.home());
+        QImage image(560, 560, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paintGraph(painter, picture, view, QApplication::font(), std::nullopt);
+        }
+        const QRect region =
+            QRectF(view.toScreen(0, 99), view.toScreen(99, 0)).toRect().adjusted(4, 4, -4, -4);
+        int dark = 0;
+        for (int y = region.top(); y <= region.bottom(); ++y) {
+            for (int x = region.left(); x <= region.right(); ++x) {
+                dark += qGray(image.pixel(x, y)) < 100 ? 1 : 0;
+            }
+        }
+        const double share = double(dark) / (region.width() * region.height());
+        QVERIFY2(share < 0.5, qPrintable(QString::number(share)));
+    }
+
     void zoomPanAndHome() {
         GraphWindow* g = graphOf(rounding);
         QVERIFY(g);
