@@ -121,6 +121,24 @@ QString platformAskedFor(int argc, char* argv[]) {
     return qEnvironmentVariable("QT_QPA_PLATFORM");
 }
 
+// The line refusing the arguments, if the program's own options do not take them all.
+std::optional<QString> refusalOf(const QStringList& arguments) {
+    QCommandLineParser parser;
+    describe(parser);
+    if (!parser.parse(arguments)) {
+        // Qt's sentence begins with a capital; after the colon the line goes on in lower case.
+        QString error = parser.errorText();
+        if (!error.isEmpty()) {
+            error[0] = error[0].toLower();
+        }
+        return fromProgram(error);
+    }
+    if (!parser.positionalArguments().isEmpty()) {
+        return fromProgram(qs(app_texts::extraArgument).arg(parser.positionalArguments().first()));
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
@@ -137,6 +155,15 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
     }
     QCoreApplication core(argc, argv); // for Qt's own headings in Russian
     installQtTranslation(core);
+    // A value after an option that takes none, or a stray word, is refused as the window's
+    // start refuses it. An unknown option may be one of Qt's own (-reverse), which only the
+    // window's start knows, and so may the word after it: with one, the answer is given.
+    if (parser.unknownOptionNames().isEmpty()) {
+        if (const std::optional<QString> refusal = refusalOf(arguments)) {
+            printLine(stderr, *refusal);
+            return EXIT_FAILURE;
+        }
+    }
     const bool written = help ? printLine(stdout, parser.helpText().trimmed())
                               : printLine(stdout, qs(appTitle) + ' ' + qs(appVersionText()));
     return written ? EXIT_SUCCESS : EXIT_FAILURE;
@@ -160,21 +187,8 @@ std::unique_ptr<QApplication> openApplication(int& argc, char* argv[]) {
 }
 
 std::optional<int> refuseUnknownArguments() {
-    QCommandLineParser parser;
-    describe(parser);
-    if (!parser.parse(QCoreApplication::arguments())) {
-        // Qt's sentence begins with a capital; after the colon the line goes on in lower case.
-        QString error = parser.errorText();
-        if (!error.isEmpty()) {
-            error[0] = error[0].toLower();
-        }
-        printLine(stderr, fromProgram(error));
-        return EXIT_FAILURE;
-    }
-    if (!parser.positionalArguments().isEmpty()) {
-        printLine(
-            stderr,
-            fromProgram(qs(app_texts::extraArgument).arg(parser.positionalArguments().first())));
+    if (const std::optional<QString> refusal = refusalOf(QCoreApplication::arguments())) {
+        printLine(stderr, *refusal);
         return EXIT_FAILURE;
     }
     return std::nullopt;

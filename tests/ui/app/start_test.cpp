@@ -53,6 +53,11 @@ private slots:
         QTest::newRow("-h behind a Qt option") << noDisplay << QStringList{"-reverse", "-h"} << 0
                                                << "  -h, --help     Показать эту справку и выйти."
                                                << "";
+        QTest::newRow("a value after --help") << noDisplay << QStringList{"--help=1"} << 1 << ""
+                                              << "Зентравик: неожиданное значение после «--help».";
+        QTest::newRow("a stray word after -v")
+            << noDisplay << QStringList{"-v", "extra"} << 1 << ""
+            << "Зентравик: лишний аргумент «extra»; задача вводится в окне.";
         QTest::newRow("unknown option")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--bogus"} << 1 << ""
             << "Зентравик: неизвестный параметр «bogus».";
