@@ -85,7 +85,13 @@ QSize FitScrollArea::contentMinimum() const {
     if (content == nullptr) {
         return {0, 0};
     }
-    return content->minimumSizeHint().expandedTo(content->minimumSize());
+    QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
+    // A layout's minimum leaves out how tall wrapped lines make it at that width: without them
+    // the content scrolled at the window's smallest, and its scroll bar hid the lines' ends.
+    if (content->hasHeightForWidth()) {
+        least.setHeight(std::max(least.height(), content->heightForWidth(least.width())));
+    }
+    return least;
 }
 
 QSize FitScrollArea::minimumSizeHint() const {

@@ -439,6 +439,8 @@ private slots:
                                 .arg(verdicts->heightForWidth(verdicts->width()))));
         const QRect shown(verdicts->mapTo(g, QPoint()), verdicts->size());
         QVERIFY(g->rect().contains(shown));
+        // Nothing covers their ends, the panel's scroll bars no more than the window's edge.
+        QCOMPARE(verdicts->visibleRegion().boundingRect(), verdicts->rect());
     }
 
     // With no remembered place, the graph opens beside the main window where the screen has room.
@@ -795,7 +797,7 @@ private slots:
         QVERIFY(w);
         GraphWindow* g = openGraph();
         QVERIFY(g);
-        g->resize(720, 480);
+        g->resize(760, 560);
         g->close();
         delete window_;
         QVERIFY(window_.isNull());
@@ -804,7 +806,7 @@ private slots:
         QVERIFY(w);
         g = openGraph();
         QVERIFY(g);
-        QCOMPARE(g->size(), QSize(720, 480));
+        QCOMPARE(g->size(), QSize(760, 560));
     }
 
     // Each row: the size and place the window had when last closed (none: fresh settings).
