@@ -85,23 +85,28 @@ QSize FitScrollArea::contentMinimum() const {
     if (content == nullptr) {
         return {0, 0};
     }
-    QSize least = content->minimumSizeHint().expandedTo(content->minimumSize());
-    // A layout's minimum leaves out how tall wrapped lines make it at that width: without them
-    // the content scrolled at the window's smallest, and its scroll bar hid the lines' ends.
-    if (content->hasHeightForWidth()) {
-        least.setHeight(std::max(least.height(), content->heightForWidth(least.width())));
-    }
-    return least;
+    return content->minimumSizeHint().expandedTo(content->minimumSize());
+}
+
+bool FitScrollArea::wrapsTallerThanItsMinimum() const {
+    const QWidget* content = widget();
+    const QSize whole = contentMinimum();
+    return content != nullptr && content->hasHeightForWidth() &&
+           content->heightForWidth(whole.width()) > whole.height();
 }
 
 QSize FitScrollArea::minimumSizeHint() const {
     const QSize whole = contentMinimum();
-    if (shortfall_.isNull()) {
+    // A layout's minimum leaves out how tall wrapped lines make it at its narrowest, so the
+    // content may scroll up and down at the smallest size even with no shortfall: room is kept
+    // for that scroll bar beside the content, or it covered the ends of the lines.
+    const bool scrollsDown = shortfall_.height() > 0 || wrapsTallerThanItsMinimum();
+    if (shortfall_.isNull() && !scrollsDown) {
         return whole;
     }
     const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
     // The scroll bar of the short way stands across the other.
-    return QSize(whole.width() - shortfall_.width() + (shortfall_.height() > 0 ? bar : 0),
+    return QSize(whole.width() - shortfall_.width() + (scrollsDown ? bar : 0),
                  whole.height() - shortfall_.height() + (shortfall_.width() > 0 ? bar : 0));
 }
 

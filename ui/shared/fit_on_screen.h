@@ -33,6 +33,7 @@ public:
 
 private:
     QSize contentMinimum() const;
+    bool wrapsTallerThanItsMinimum() const;
 
     QSize shortfall_{0, 0};
     QTimer refit_; // once the window's layouts have settled

@@ -797,7 +797,7 @@ private slots:
         QVERIFY(w);
         GraphWindow* g = openGraph();
         QVERIFY(g);
-        g->resize(760, 560);
+        g->resize(720, 480);
         g->close();
         delete window_;
         QVERIFY(window_.isNull());
@@ -806,7 +806,7 @@ private slots:
         QVERIFY(w);
         g = openGraph();
         QVERIFY(g);
-        QCOMPARE(g->size(), QSize(760, 560));
+        QCOMPARE(g->size(), QSize(720, 480));
     }
 
     // Each row: the size and place the window had when last closed (none: fresh settings).
