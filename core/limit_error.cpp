@@ -36,4 +36,9 @@ std::string errorAnswer(std::string_view sentence) {
     return texts::fill(texts::errorAnswer, {sentence});
 }
 
+std::string_view errorSentence(std::string_view answer) {
+    const std::string_view heading = texts::errorAnswer.substr(0, texts::errorAnswer.find("{}"));
+    return answer.starts_with(heading) ? answer.substr(heading.size()) : answer;
+}
+
 } // namespace zv

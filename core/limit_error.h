@@ -38,5 +38,7 @@ private:
 
 // What the answer box shows instead of an answer: "Ошибка: " and the sentence.
 std::string errorAnswer(std::string_view sentence);
+// The sentence of such an answer without its "Ошибка: "; any other text as it is.
+std::string_view errorSentence(std::string_view answer);
 
 } // namespace zv

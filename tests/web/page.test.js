@@ -538,7 +538,7 @@ test("the step controls are greyed where they would do nothing, as in the deskto
                   await typeProblem(page, refused);
                   await page.keyboard.press("F5");
               },
-              {enabled: [], label: "Решения нет", protocol: ["Задача не прочитана: " + refusedAnswer]}],
+              {enabled: [], label: "Решения нет", protocol: ["Задача не прочитана: " + refusedAnswer.replace(/^Ошибка: /, "")]}],
          ];
          for (const [name, act, want] of cases) {
              await act();

@@ -4,6 +4,7 @@
 
 #include "analysis/run_facts.h"
 #include "analysis/texts.h"
+#include "core/limit_error.h"
 
 #include <string>
 #include <string_view>
@@ -44,7 +45,8 @@ inline std::string withoutProblem(const analysis::RunFacts& run) {
     case analysis::RunFacts::Outcome::cleared:
         return analysis::texts::clearedSummary();
     case analysis::RunFacts::Outcome::refused:
-        return std::string(problemNotRead) + run.error;
+        // The field's sentence alone: "Задача не прочитана: Ошибка: …" said the failure twice.
+        return std::string(problemNotRead) + std::string(errorSentence(run.error));
     case analysis::RunFacts::Outcome::solved:
     case analysis::RunFacts::Outcome::stopped:
         break;

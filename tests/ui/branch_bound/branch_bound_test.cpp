@@ -114,7 +114,10 @@ private slots:
                "пределе программы: Ошибка: Переполнение"
             << true;
         QTest::newRow("field out of range, nothing ran")
-            << fieldOutOfRange << rounding << false << "Задача не прочитана" << false;
+            << fieldOutOfRange << rounding << false
+            << "Задача не прочитана: правая часть ограничения 1 — число вне диапазона от -32768 до "
+               "32767."
+            << false;
         QTest::newRow("random problem")
             << randomProblem << Parameters{} << true << "Ответ:" << true;
     }
