@@ -143,7 +143,10 @@ std::string cornersTable(const Analysis& a) {
 
 std::string continuousSummary(const Analysis& a) {
     if (!a.optimum) {
-        return "Область пуста: ограничения и диапазон не имеют общих точек.";
+        // A reversed range is empty before any constraint: the constraints are not to blame.
+        return reversedRanges(a.parameters).empty()
+                   ? "Область пуста: ограничения и диапазон не имеют общих точек."
+                   : "Область пуста: в диапазоне нет ни одной точки.";
     }
     const std::string value = valueText(a.optimum->value);
     if (a.parameters.Mx1 == 0 && a.parameters.Mx2 == 0) {

@@ -42,6 +42,9 @@ TEST_P(ReversedRangeTest, PanelAndBothMethodsNameTheSwappedEnds) {
     const Picture pic = describe({RunFacts::Outcome::solved, p, {}, {}, {}});
     EXPECT_NE(pic.verdicts.find("Диапазон:\n" + said), std::string::npos) << pic.verdicts;
     EXPECT_EQ(pic.verdicts.find("Расширьте"), std::string::npos) << pic.verdicts;
+    EXPECT_NE(pic.verdicts.find("Область пуста: в диапазоне нет ни одной точки."),
+              std::string::npos)
+        << pic.verdicts;
     ASSERT_TRUE(pic.analysis);
     EXPECT_TRUE(pic.analysis->cuts.empty());
     EXPECT_TRUE(pic.rings.empty());
