@@ -447,9 +447,7 @@ std::string answerParagraph(const BranchAndBound& b, const EnumerationSummary& r
                       {formatPlain(*run.maximum), pointsText(run.optimum)});
         } else {
             t += fill(texts::branchRunPoints,
-                      {formatPlain(*run.maximum),
-                       formatPlain(static_cast<std::int64_t>(run.optimum.size())),
-                       pointsText(run.optimum)});
+                      {formatPlain(*run.maximum), texts::inTiedPoints(run.optimum)});
         }
         break;
     }

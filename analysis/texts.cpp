@@ -189,6 +189,11 @@ std::string rangeSummary(const Analysis& a) {
 
 } // namespace
 
+std::string inTiedPoints(const std::vector<std::pair<std::int64_t, std::int64_t>>& points) {
+    const auto count = static_cast<std::int64_t>(points.size());
+    return inPoints(count) + ": " + someOfPoints(points, count);
+}
+
 std::vector<std::string> reversedRanges(const Parameters& p) {
     std::vector<std::string> out;
     auto say = [&](std::string_view x, const Int16Pair& r) {

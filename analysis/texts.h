@@ -53,6 +53,11 @@ std::string integerRingLabel(std::int64_t x1, std::int64_t x2, std::int64_t valu
 // Beside the tip of the level line's arrow.
 std::string growsLabel();
 
+// " в N точках: " and the first ten of the N tied points with how many more ("и ещё 9990"), as
+// the panel and the worked solutions name them: thousands of points made the graph window
+// taller than any screen and a protocol's answer 100 KB long (the answer box lists them all).
+std::string inTiedPoints(const std::vector<std::pair<std::int64_t, std::int64_t>>& points);
+
 // One sentence per variable whose range starts above its end, e.g. "Начало диапазона x1 больше
 // его конца: 6 > 0."; empty when neither does. The same words in both worked solutions and in
 // the panel, so that a swapped start and end reads alike wherever it is met.
@@ -119,8 +124,7 @@ inline constexpr std::string_view branchRunStopped =
 inline constexpr std::string_view branchRunNone = " Перебор тоже не нашёл допустимых точек.";
 inline constexpr std::string_view branchRunOnePoint =
     " По перебору максимум {} достигается только в этой точке: {}.";
-inline constexpr std::string_view branchRunPoints =
-    " По перебору максимум {} достигается в {} точках: {}.";
+inline constexpr std::string_view branchRunPoints = " По перебору максимум {} достигается{}.";
 // On the graph of one step.
 inline constexpr std::string_view subproblemLabel = "задача {}: ЦФ = {}";
 inline constexpr std::string_view recordLabel = "рекорд ЦФ = {}";

@@ -263,6 +263,23 @@ TEST(BranchBoundProtocol, NamesTheEnumerationsTiedOptima) {
               "2 точках: (0; 1), (1; 0).");
 }
 
+TEST(BranchBoundProtocol, NamesTenOfManyTiedOptimaAndCountsTheRest) {
+    EnumerationSummary run;
+    run.outcome = EnumerationSummary::Outcome::solved;
+    run.maximum = 0;
+    for (std::int64_t x1 = 0; x1 <= 4; ++x1) {
+        for (std::int64_t x2 = 0; x2 <= 4; ++x2) {
+            run.optimum.emplace_back(x1, x2);
+        }
+    }
+    const Parameters everywhere{.x1r = {0, 4}, .x2r = {0, 4}};
+    const std::string answer = protocolOf(branchAndBound(everywhere), run).paragraphs.back();
+    EXPECT_TRUE(answer.ends_with(" По перебору максимум 0 достигается в 25 точках: (0; 0), (0; "
+                                 "1), (0; 2), (0; 3), (0; 4), (1; 0), (1; 1), (1; 2), (1; 3), (1; "
+                                 "4) и ещё 15."))
+        << answer;
+}
+
 TEST(BranchBoundProtocol, AnswersWhereTheEnumerationStopped) {
     // 200 · 200 > 32767: the run overflows at once, the method answers exactly.
     const Parameters p{
