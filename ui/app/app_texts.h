@@ -25,6 +25,9 @@ inline constexpr std::string_view displayRefused =
     "не удалось подключиться к графическому дисплею «%1» (%2)";
 inline constexpr std::string_view defaultPlatform = "платформа по умолчанию";
 inline constexpr std::string_view noWindow = "; окно открыть негде.";
+// The help or the version could not be written to the standard output; %1 is why.
+inline constexpr std::string_view helpNotWritten = "справку вывести не удалось: %1.";
+inline constexpr std::string_view versionNotWritten = "версию вывести не удалось: %1.";
 
 // %1: the first argument that is not an option.
 inline constexpr std::string_view extraArgument = "лишний аргумент «%1»; задача вводится в окне.";

@@ -5,11 +5,14 @@
 #include "ui/app/app_setup.h"
 #include "ui/app/app_texts.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/save_file.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #ifdef _WIN32
@@ -164,8 +167,20 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
             return EXIT_FAILURE;
         }
     }
+    errno = 0;
     const bool written = help ? printLine(stdout, parser.helpText().trimmed())
                               : printLine(stdout, qs(appTitle) + ' ' + qs(appVersionText()));
+    if (!written) {
+        // A script that reads the answer from a full disk or a closed pipe learns why.
+        SaveFault fault;
+        fault.posixError = errno;
+        fault.systemText = QString::fromLocal8Bit(std::strerror(errno));
+        const QString why = saveFailureReason(fault, QString());
+        printLine(
+            stderr,
+            fromProgram(
+                qs(help ? app_texts::helpNotWritten : app_texts::versionNotWritten).arg(why)));
+    }
     return written ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 

@@ -110,7 +110,8 @@ private slots:
         }
     }
 
-    // The help or the version that cannot be written (a full disk) is not reported as done.
+    // The help or the version that cannot be written (a full disk) is not reported as done, and
+    // the one line on the error output says why.
     void answerThatCannotBeWrittenFails_data() {
         QTest::addColumn<QString>("option");
         QTest::newRow("--help") << "--help";
@@ -127,6 +128,9 @@ private slots:
         QVERIFY(process.waitForFinished(20000));
         QCOMPARE(process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(process.exitCode(), 1);
+        const QString why = option == "--help" ? "справку" : "версию";
+        QCOMPARE(QString::fromUtf8(process.readAllStandardError()).trimmed(),
+                 "Зентравик: " + why + " вывести не удалось: недостаточно места на диске.");
     }
 };
 
