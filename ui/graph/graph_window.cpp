@@ -47,6 +47,9 @@ namespace {
 
 // Equal scales are offered at first up to this stretch of the range against the plot.
 constexpr double maxEqualStretch = 3;
+// The window's size before the user chooses one, and its panel's share of the width.
+constexpr QSize defaultSize{1000, 640};
+constexpr int defaultPanelWidth = 340;
 
 QSettings settings() {
     return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
@@ -222,8 +225,8 @@ void GraphWindow::buildSplitter(QWidget* panel) {
 }
 
 void GraphWindow::restoreLayout() {
-    resize(1000, 640);
-    splitter_->setSizes({660, 340});
+    resize(defaultSize);
+    splitter_->setSizes({defaultSize.width() - defaultPanelWidth, defaultPanelWidth});
     const QSettings stored = settings();
     remembered_ = restoreGeometry(stored.value(geometryKey).toByteArray());
     splitter_->restoreState(stored.value(splitterKey).toByteArray());
@@ -297,8 +300,14 @@ void GraphWindow::showRun(const GraphRun& run) {
     auto next = std::make_unique<GraphPicture>(run);
     plot_->setPicture(next.get());
     picture_ = std::move(next);
-    // Squared paper unless it would leave most of the plot empty.
-    equalScales_->setChecked(plot_->view().stretchFor(picture_->home()) <= maxEqualStretch);
+    // Squared paper unless it would leave most of the plot empty, both as the plot is now and
+    // as it is at the window's usual size: a narrow window of the moment (one a step window
+    // placed) does not take squared paper from a square range.
+    PlotView usual;
+    usual.setSize(QSizeF(defaultSize.width() - defaultPanelWidth, defaultSize.height()));
+    const double stretch =
+        std::min(plot_->view().stretchFor(picture_->home()), usual.stretchFor(picture_->home()));
+    equalScales_->setChecked(stretch <= maxEqualStretch);
     plot_->setEqualScales(equalScales_->isChecked());
     offerEqualScales();
     verdicts_->setText(picture_->verdicts());

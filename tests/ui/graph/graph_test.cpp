@@ -420,6 +420,39 @@ private slots:
         QCOMPARE(view.scaleX() == view.scaleY(), offered);
     }
 
+    // A range squared paper suits opens on it whatever the window went through since: in a
+    // narrow graph (as a step window places it), Clear or a long flat range left the box
+    // unticked, and the next such range opened stretched.
+    void squaredPaperComesBackInANarrowWindow_data() {
+        QTest::addColumn<test::InMainWindow>("between");
+        QTest::addColumn<Parameters>("problem");
+        QTest::newRow("Clear") << test::InMainWindow::clearAfterARun << rounding;
+        QTest::newRow("a long flat range")
+            << test::InMainWindow::run << analysis::problems::longFlatRange;
+    }
+
+    void squaredPaperComesBackInANarrowWindow() {
+        QFETCH(test::InMainWindow, between);
+        QFETCH(Parameters, problem);
+        // Half as wide again as it is tall: on the offscreen screen the narrow plot stretches it
+        // as far as a step window's narrow graph stretches a square range on a real one.
+        Parameters wider = rounding;
+        wider.x2r = {0, 4};
+        GraphWindow* g = graphOf(wider);
+        QVERIFY(g);
+        auto* equal = g->findChild<QCheckBox*>("equalScales");
+        g->resize(546, 640);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(equal->isChecked());
+        test::doInMainWindow(window_, between, problem);
+        test::doInMainWindow(window_, test::InMainWindow::run, wider);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(equal->isChecked());
+        QCOMPARE(g->plot()->view().scaleX(), g->plot()->view().scaleY());
+        g->close(); // the next tests open at the usual size
+        QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik")).remove("graph");
+    }
+
     // The verdicts (both optima and the range check) are read whole at every size the window
     // allows; only the legend scrolls.
     void verdictsStayInSightAtEverySize_data() { windowSizeRows(); }
