@@ -652,9 +652,15 @@ public:
 
     void block(const QRectF& mark) { marks_.push_back(mark); }
 
+    // A text of several lines is as wide as its widest.
     QSizeF haloSize(const QString& text, bool bold, double pad) const {
         const QFontMetricsF m(bold ? bold_ : font_);
-        return {m.horizontalAdvance(text) + pad, m.height()};
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        double width = 0;
+        for (const QString& line : lines) {
+            width = std::max(width, m.horizontalAdvance(line));
+        }
+        return {width + pad, m.height() + static_cast<double>(lines.size() - 1) * m.lineSpacing()};
     }
 
     bool place(PlacedLabel label, std::initializer_list<QRectF> candidates) {
@@ -670,6 +676,40 @@ public:
             }
         }
         return false;
+    }
+
+    // For a text the picture must not leave out: where no candidate is free, the one clear of
+    // the marks that covers the fewest texts placed before (else the first inside the plot)
+    // takes their place.
+    bool placeOver(PlacedLabel label, const std::vector<QRectF>& candidates) {
+        if (place(label, candidates)) {
+            return true;
+        }
+        const auto covered = [this](const QRectF& r) {
+            return std::count_if(placed_.begin(), placed_.end(),
+                                 [&r](const PlacedLabel& l) { return l.rect.intersects(r); });
+        };
+        std::optional<QRectF> chosen;
+        bool chosenClear = false;
+        for (const QRectF& r : candidates) {
+            if (!area_.contains(r)) {
+                continue;
+            }
+            const bool clear = std::none_of(marks_.begin(), marks_.end(),
+                                            [&r](const QRectF& m) { return m.intersects(r); });
+            if (!chosen || (clear && (!chosenClear || covered(r) < covered(*chosen)))) {
+                chosen = r;
+                chosenClear = clear;
+            }
+        }
+        if (!chosen) {
+            return false;
+        }
+        std::erase_if(placed_,
+                      [&chosen](const PlacedLabel& l) { return l.rect.intersects(*chosen); });
+        label.rect = *chosen;
+        placed_.push_back(std::move(label));
+        return true;
     }
 
     std::vector<PlacedLabel> take() { return std::move(placed_); }
@@ -813,16 +853,27 @@ std::vector<PlacedLabel> placeLabels(const Picture& pic, const PlotView& view, c
             QString::number(x2Longer ? stretch : 1 / stretch, 'f', 1).replace('.', ',');
         const QString text = qs(
             texts::fill(graph_texts::scalesDiffer, {x2Longer ? "x2" : "x1", times.toStdString()}));
-        const QSizeF size = placer.haloSize(text, false, pad);
         const QSizeF plot = view.size();
         const double m = s.px(2);
-        placer.place(
-            {text, {}, s.text, false, PlacedLabel::Look::halo},
-            {QRectF(QPointF(plot.width() - size.width() - m, m), size),
-             QRectF(QPointF(plot.width() - size.width() - m, plot.height() - size.height() - m),
-                    size),
-             QRectF(QPointF(m, plot.height() - size.height() - m), size),
-             QRectF(QPointF(m, m), size)});
+        const auto corners = [&](const QString& lines) {
+            const QSizeF size = placer.haloSize(lines, false, pad);
+            return std::vector<QRectF>{
+                QRectF(QPointF(plot.width() - size.width() - m, m), size),
+                QRectF(QPointF(plot.width() - size.width() - m, plot.height() - size.height() - m),
+                       size),
+                QRectF(QPointF(m, plot.height() - size.height() - m), size),
+                QRectF(QPointF(m, m), size)};
+        };
+        PlacedLabel note{text, {}, s.text, false, PlacedLabel::Look::halo};
+        // Where no corner has room for it (a narrow plot), it is broken after its colon and then
+        // pushes tick labels aside: a stretched picture never goes without saying so.
+        if (!placer.place(note, corners(text))) {
+            const qsizetype colon = text.indexOf(QStringLiteral(": "));
+            if (colon > 0) {
+                note.text = text.left(colon + 1) + QLatin1Char('\n') + text.mid(colon + 2);
+            }
+            placer.placeOver(note, corners(note.text));
+        }
     }
     if (!pic.hasGeometry()) {
         return placer.take();

@@ -287,7 +287,8 @@ private slots:
     }
 
     // Over the problems of the tests' tables, in the smallest, the default and a large plot, at
-    // home, zoomed in and panned: no two texts overlap and none leaves the plot.
+    // home, zoomed in and panned: no two texts overlap and none leaves the plot, and wherever the
+    // axes' scales differ one of the texts says so (in a narrow plot it was left out).
     void labelsNeitherOverlapNorLeaveThePlot() {
         std::vector<Parameters> problems{
             rounding,
@@ -308,7 +309,15 @@ private slots:
              .f2 = {1, -1},
              .fl = {10, 1},
              .x1r = {-5, 3},
-             .x2r = {-6, -1}}};
+             .x2r = {-6, -1}},
+            analysis::problems::longFlatRange,
+            {.Mx1 = 2,
+             .Mx2 = 3,
+             .f1 = {100, 1},
+             .f2 = {1, 2},
+             .fl = {900, 1500},
+             .x1r = {0, 3},
+             .x2r = {0, 1000}}};
         for (int row = 1; row <= 10; ++row) {
             problems.push_back(analysis::problems::textbookRow(row));
         }
@@ -340,6 +349,13 @@ private slots:
                                               .arg(size.width())
                                               .arg(size.height())
                                               .arg(step);
+                    if (std::abs(view.scaleY() / view.scaleX() - 1) > 0.005) {
+                        QVERIFY2(std::any_of(labels.begin(), labels.end(),
+                                             [](const PlacedLabel& l) {
+                                                 return l.text.startsWith("Масштабы осей разные");
+                                             }),
+                                 qPrintable(where + "the scales differ unsaid"));
+                    }
                     for (std::size_t i = 0; i < labels.size(); ++i) {
                         QVERIFY2(plot.contains(labels[i].rect),
                                  qPrintable(where + labels[i].text + " leaves the plot"));
