@@ -77,7 +77,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setWindowTitle(windowCaption(graph_texts::windowName));
 
     plot_ = new GraphPlot();
-    auto* panel = new QWidget();
+    auto* panel = new FitContent();
     panel->setObjectName(QStringLiteral("panel"));
     auto* column = new QVBoxLayout(panel);
     column->setContentsMargins(6, 6, 6, 6);
@@ -312,7 +312,10 @@ void GraphWindow::showRun(const GraphRun& run) {
     offerEqualScales();
     verdicts_->setText(picture_->verdicts());
     // The verdicts are never cut: the window is at least as tall as they need at the panel's
-    // narrowest (the layout's minimum does not follow how tall wrapping makes a label).
+    // narrowest (the layout's minimum does not follow how tall wrapping makes a label). A label
+    // is never measured below its minimum, so the last run's is let go first: else a long
+    // verdict kept the panel tall, and scrolling, for every shorter one after it.
+    verdicts_->setMinimumHeight(0);
     verdicts_->setMinimumHeight(verdicts_->heightForWidth(verdict_->minimumWidth()));
     summary_->setPlainText(picture_->legend());
     summary_->setVisible(!picture_->legend().isEmpty());

@@ -71,6 +71,15 @@ void scrollWhereShort(QWidget* window, QSize room) {
 
 } // namespace
 
+int FitContent::heightForWidth(int width) const {
+    const QLayout* lines = layout();
+    if (lines == nullptr || !lines->hasHeightForWidth()) {
+        return QWidget::heightForWidth(width);
+    }
+    const QMargins m = contentsMargins();
+    return lines->minimumHeightForWidth(width - m.left() - m.right()) + m.top() + m.bottom();
+}
+
 FitScrollArea::FitScrollArea(QWidget* content, QWidget* parent) : QScrollArea(parent) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);

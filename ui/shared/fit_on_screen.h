@@ -4,8 +4,7 @@
 #include <QScrollArea>
 #include <QSize>
 #include <QTimer>
-
-class QWidget;
+#include <QWidget>
 
 namespace zv::ui {
 
@@ -14,6 +13,18 @@ namespace zv::ui {
 // Where the window's minimum is larger than the free area, its FitScrollAreas (the innermost
 // first) ask for less than their contents need, so that the window fits and they scroll.
 void fitOnScreen(QWidget* window);
+
+// The content of a FitScrollArea whose lines wrap: at a width it asks for the least height its
+// layout allows there rather than the height its parts would like, so that the area scrolls only
+// where the content does not fit. (A legend that would like more lines than it needs made the
+// graph's panel scroll on a screen with room to spare, and the scroll bar took its width from
+// the lines.)
+class FitContent final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    int heightForWidth(int width) const override;
+};
 
 // A frameless scroll area that asks for its content's whole minimum size, so that nothing
 // scrolls while the window fits its screen; fitOnScreen lets it ask for less.

@@ -17,6 +17,7 @@
 #include "ui/graph/graph_plot.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/mf.h"
+#include "ui/shared/fit_on_screen.h"
 #include "ui/shared/save_file.h"
 
 #include <QAction>
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStorageInfo>
 #if ZENTRAVIK_HAS_SVG
@@ -490,6 +492,59 @@ private slots:
         QVERIFY(g->rect().contains(shown));
         // Nothing covers their ends, the panel's scroll bars no more than the window's edge.
         QCOMPARE(verdicts->visibleRegion().boundingRect(), verdicts->rect());
+    }
+
+    // In the narrow graph a step window places, the panel neither scrolls nor widens after a run
+    // with longer verdicts, and shrinks back for a shorter one: a long verdict kept the panel
+    // tall, and its scroll bar then took the width of the lines, cut at the right.
+    void panelKeepsItsWidthInANarrowWindow_data() {
+        QTest::addColumn<test::InMainWindow>("between");
+        QTest::addColumn<Parameters>("problem");
+        Parameters reversed = rounding;
+        reversed.x1r = {6, 0};
+        reversed.x2r = {6, 0};
+        const Parameters tall{.Mx1 = 2,
+                              .Mx2 = 3,
+                              .f1 = {100, 1},
+                              .f2 = {1, 2},
+                              .fl = {900, 1500},
+                              .x1r = {0, 3},
+                              .x2r = {0, 1000}};
+        QTest::newRow("reversed ranges") << test::InMainWindow::run << reversed;
+        QTest::newRow("a tall range") << test::InMainWindow::run << tall;
+        QTest::newRow("Clear") << test::InMainWindow::clearAfterARun << rounding;
+    }
+
+    void panelKeepsItsWidthInANarrowWindow() {
+        QFETCH(test::InMainWindow, between);
+        QFETCH(Parameters, problem);
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        g->resize(546, 640);
+        const auto settle = [] {
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::processEvents();
+            QCoreApplication::sendPostedEvents();
+        };
+        settle();
+        auto* panel = g->findChild<FitScrollArea*>("panelScroll");
+        QVERIFY(panel);
+        const QSize least = panel->minimumSizeHint();
+        const auto scrolls = [panel] {
+            return panel->horizontalScrollBar()->isVisible() ||
+                   panel->verticalScrollBar()->isVisible();
+        };
+        QVERIFY(!scrolls());
+        test::doInMainWindow(window_, between, problem);
+        settle();
+        QVERIFY(!scrolls());
+        QCOMPARE(panel->minimumSizeHint().width(), least.width());
+        test::doInMainWindow(window_, test::InMainWindow::run, rounding);
+        settle();
+        QVERIFY(!scrolls());
+        QCOMPARE(panel->minimumSizeHint(), least);
+        g->close(); // the next tests open at the usual size
+        QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik")).remove("graph");
     }
 
     // With no remembered place, the graph opens beside the main window where the screen has room.
