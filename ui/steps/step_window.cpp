@@ -65,6 +65,11 @@ bool isPdf(const QString& path) {
     return hasSuffix(path, QStringLiteral("pdf"));
 }
 
+bool exposed(const QWidget* window) {
+    const QWindow* handle = window->windowHandle();
+    return handle != nullptr && handle->isExposed();
+}
+
 } // namespace
 
 StepWindow::StepWindow(const QString& name, const QString& title, QWidget* parent)
@@ -304,11 +309,9 @@ void StepWindow::markParagraph() {
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (graphToPlace_ != nullptr && watched == graphToPlace_->windowHandle() &&
-        event->type() == QEvent::Expose && graphToPlace_->windowHandle()->isExposed()) {
-        watched->removeEventFilter(this);
-        arrangeBeside(graphToPlace_);
-        graphToPlace_ = nullptr;
+    if (graphToPlace_ != nullptr && event->type() == QEvent::Expose &&
+        (watched == windowHandle() || watched == graphToPlace_->windowHandle())) {
+        arrangeOnceShown();
     }
     if (watched == protocol_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
@@ -503,18 +506,47 @@ GraphWindow* StepWindow::graphWindow(bool open) {
     const bool opens = open && (known == nullptr || !known->isVisible());
     GraphWindow* graph = graphOpener_(open);
     if (opens && graph != nullptr) {
-        arrangeBeside(graph);
         // The steps keep the keyboard: the graph only follows them.
         activateWindow();
         raise();
-        // A window manager may place and stack a window that it maps without the keyboard by
-        // its own rules: the graph is placed again once it is on the screen.
-        if (QWindow* shown = graph->windowHandle(); shown != nullptr && !shown->isExposed()) {
-            graphToPlace_ = graph;
-            shown->installEventFilter(this);
-        }
+        arrangeBeside(graph);
+        arrangeWhenShown(graph);
     }
     return graph;
+}
+
+void StepWindow::arrangeWhenShown(QWidget* graph) {
+    // A window manager places and stacks a window it maps by its own rules (openbox puts one
+    // mapped without the keyboard under the active one): the two are arranged again once both
+    // are on the screen.
+    if (graphToPlace_ != nullptr && graphToPlace_ != graph) {
+        if (QWindow* handle = graphToPlace_->windowHandle()) {
+            handle->removeEventFilter(this);
+        }
+    }
+    graphToPlace_ = graph;
+    for (QWidget* w : {static_cast<QWidget*>(this), graph}) {
+        if (QWindow* handle = w->windowHandle(); handle != nullptr && !handle->isExposed()) {
+            handle->installEventFilter(this);
+        }
+    }
+    arrangeOnceShown();
+}
+
+void StepWindow::arrangeOnceShown() {
+    if (graphToPlace_ == nullptr || !exposed(this) || !exposed(graphToPlace_)) {
+        return;
+    }
+    QWidget* graph = graphToPlace_;
+    graphToPlace_ = nullptr;
+    for (QWidget* w : {static_cast<QWidget*>(this), graph}) {
+        if (QWindow* handle = w->windowHandle()) {
+            handle->removeEventFilter(this);
+        }
+    }
+    if (graph->isVisible()) {
+        arrangeBeside(graph);
+    }
 }
 
 void StepWindow::arrangeBeside(QWidget* other) {
@@ -589,6 +621,11 @@ void StepWindow::showEvent(QShowEvent* event) {
         fitOnScreen(this);
     }
     stepChanged(step_);
+    // A graph already open stands beside the steps as if they had opened it, not under them.
+    if (GraphWindow* graph = graphWindow(false);
+        !event->spontaneous() && graph != nullptr && graph->isVisible()) {
+        arrangeWhenShown(graph);
+    }
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {

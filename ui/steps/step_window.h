@@ -126,6 +126,9 @@ private:
     bool placeBeside(QWidget* other);
     // Places it so, and where it stands over this window raises it.
     void arrangeBeside(QWidget* other);
+    // Arranges the graph so once it and this window are both on the screen.
+    void arrangeWhenShown(QWidget* graph);
+    void arrangeOnceShown();
     void updateControls();
     bool writePdf(QPdfWriter& writer);
 
@@ -144,7 +147,7 @@ private:
     QString protocolFamily_ = QStringLiteral("DejaVu Sans");
     double pdfPointSize_ = 10;
     std::function<GraphWindow*(bool)> graphOpener_;
-    QPointer<QWidget> graphToPlace_; // opened, not yet on the screen
+    QPointer<QWidget> graphToPlace_; // to arrange once both windows are on the screen
 };
 
 } // namespace zv::ui

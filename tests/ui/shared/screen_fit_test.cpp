@@ -120,27 +120,40 @@ private slots:
 
     // A step shown on the graph opens it beside the steps where the screen has room for both
     // at their smallest; where it has not, the graph stands whole at the right edge, the
-    // steps' left part (their view and step buttons) in sight beside it.
+    // steps' left part (their view and step buttons) in sight beside it. A graph the main
+    // window opened before the steps is moved so as the steps open.
     void graphOpensBesideTheSteps_data() {
         QTest::addColumn<QByteArray>("action");
-        QTest::newRow("branch and bound") << QByteArray("mbranchbound");
-        QTest::newRow("Gomory") << QByteArray("mgomory");
+        QTest::addColumn<bool>("graphFirst");
+        QTest::newRow("branch and bound") << QByteArray("mbranchbound") << false;
+        QTest::newRow("Gomory") << QByteArray("mgomory") << false;
+        QTest::newRow("branch and bound after the graph") << QByteArray("mbranchbound") << true;
+        QTest::newRow("Gomory after the graph") << QByteArray("mgomory") << true;
     }
 
     void graphOpensBesideTheSteps() {
         QFETCH(QByteArray, action);
+        QFETCH(bool, graphFirst);
         MF* main = openWindow();
         QVERIFY(main);
         test::setProblem(main, analysis::problems::textbookRow(7));
         main->run();
+        if (graphFirst) {
+            main->findChild<QAction*>("mshowgraph")->trigger();
+            QVERIFY(main->graphWindow());
+            QVERIFY(QTest::qWaitForWindowExposed(main->graphWindow()));
+        }
         main->findChild<QAction*>(action.constData())->trigger();
         StepWindow* steps = action == "mgomory" ? static_cast<StepWindow*>(main->gomoryWindow())
                                                 : main->branchBoundWindow();
         QVERIFY(steps);
         QVERIFY(QTest::qWaitForWindowExposed(steps));
-        steps->nextStep();
+        if (!graphFirst) {
+            steps->nextStep();
+        }
         GraphWindow* graph = main->graphWindow();
         QVERIFY(graph && graph->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(graph));
         QApplication::processEvents();
         const QRect free = steps->screen()->availableGeometry();
         const QRect picture = graph->frameGeometry();
