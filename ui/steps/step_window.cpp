@@ -257,10 +257,13 @@ void StepWindow::nextStep() {
 
 void StepWindow::updateControls() {
     const bool any = stepCount() > 0;
-    button(QStringLiteral("first"))->setEnabled(any && step_ != 1);
-    button(QStringLiteral("previous"))->setEnabled(any && step_ != 1);
-    button(QStringLiteral("next"))->setEnabled(any);
-    button(QStringLiteral("last"))->setEnabled(any && step_ != stepCount());
+    // A lone step is the whole solution: there is no walk through it, only the choice between
+    // it (a click on it) and "all".
+    const bool walks = stepCount() > 1;
+    button(QStringLiteral("first"))->setEnabled(walks && step_ != 1);
+    button(QStringLiteral("previous"))->setEnabled(walks && step_ != 1);
+    button(QStringLiteral("next"))->setEnabled(walks);
+    button(QStringLiteral("last"))->setEnabled(walks && step_ != stepCount());
     button(QStringLiteral("all"))->setEnabled(step_ != allSteps);
     // A lone paragraph without steps only says why there is no problem to solve.
     const bool told = any || paragraphs_.size() > 1;

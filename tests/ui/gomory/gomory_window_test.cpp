@@ -261,6 +261,39 @@ private slots:
         QCOMPARE(g->table()->model()->rowCount(), 0);
     }
 
+    // Where a method has one step or none, neither window offers to walk the steps: with the
+    // ranges reversed (no table; one subproblem that has no point) and where the first
+    // subproblem and table are already whole.
+    void aLoneStepIsNotWalked_data() {
+        QTest::addColumn<bool>("gomory");
+        QTest::addColumn<Parameters>("problem");
+        QTest::addColumn<int>("steps");
+        const Parameters reversed{.Mx1 = 5,
+                                  .Mx2 = 4,
+                                  .f1 = {6, 4},
+                                  .f2 = {1, 2},
+                                  .fl = {24, 6},
+                                  .x1r = {6, 0},
+                                  .x2r = {6, 0}};
+        const Parameters wholeAtOnce{.x1r = {0, 3}, .x2r = {0, 3}};
+        QTest::newRow("branch and bound, ranges reversed") << false << reversed << 1;
+        QTest::newRow("Gomory, ranges reversed") << true << reversed << 0;
+        QTest::newRow("branch and bound, whole at once") << false << wholeAtOnce << 1;
+        QTest::newRow("Gomory, whole at once") << true << wholeAtOnce << 1;
+    }
+    void aLoneStepIsNotWalked() {
+        QFETCH(bool, gomory);
+        QFETCH(Parameters, problem);
+        QFETCH(int, steps);
+        StepWindow* w = gomory ? static_cast<StepWindow*>(stepsOf(problem))
+                               : openForProblem(problem, "mbranchbound", &MF::branchBoundWindow);
+        QVERIFY(w);
+        QCOMPARE(w->stepCount(), steps);
+        for (const char* name : {"first", "previous", "next", "last", "all"}) {
+            QVERIFY2(!w->button(QString::fromLatin1(name))->isEnabled(), name);
+        }
+    }
+
     void copyAndSaveTextAndPdf() {
         GomoryWindow* g = stepsOf(textbook);
         QVERIFY(g);

@@ -55,6 +55,23 @@ protected:
     }
 };
 
+// A method that solves in one step, between a heading and an answer.
+class OneStep final : public StepWindow {
+public:
+    OneStep() : StepWindow(QStringLiteral("one_step"), QStringLiteral("Один шаг")) {
+        setView(new QLabel(QStringLiteral("вид")));
+        showRun({});
+    }
+    void showRun(const GraphRun&) override {
+        setSteps({QStringLiteral("Задача: один шаг."), QStringLiteral("Шаг один."),
+                  QStringLiteral("Ответ: 1.")},
+                 {allSteps, 1, allSteps}, {QStringLiteral("единственный")});
+    }
+
+protected:
+    void stepChanged(int) override {}
+};
+
 QPoint blockPoint(QPlainTextEdit* box, int block) {
     const QTextBlock b = box->document()->findBlockByNumber(block);
     return box->cursorRect(QTextCursor(b)).center() + QPoint(4, 0);
@@ -116,6 +133,28 @@ private slots:
         const auto marks = w.protocolBox()->extraSelections();
         QCOMPARE(marks.size(), 1);
         QCOMPARE(marks.front().cursor.block().text(), QStringLiteral("Шаг один."));
+    }
+
+    // With one step, the buttons that walk the steps have nowhere to go, from "all" or from
+    // the step a click chose.
+    void oneStepLeavesNothingToWalk_data() {
+        QTest::addColumn<int>("step");
+        QTest::addColumn<bool>("all");
+        QTest::newRow("all") << 0 << false;
+        QTest::newRow("the step") << 1 << true;
+    }
+    void oneStepLeavesNothingToWalk() {
+        QFETCH(int, step);
+        QFETCH(bool, all);
+        OneStep w;
+        w.show();
+        w.selectStep(step);
+        for (const char* name : {"first", "previous", "next", "last"}) {
+            QVERIFY2(!w.button(QString::fromLatin1(name))->isEnabled(), name);
+        }
+        QCOMPARE(w.button(QStringLiteral("all"))->isEnabled(), all);
+        QCOMPARE(w.stepLabel()->text(), step == 0 ? QStringLiteral("Всё решение: шагов 1")
+                                                  : QStringLiteral("Шаг 1 из 1: единственный"));
     }
 
     // Each button's caption and its tip, which names the key the button answers to.
