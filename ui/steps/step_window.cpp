@@ -159,6 +159,10 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     const QSettings stored = settings();
     restoreGeometry(stored.value(name_ + QStringLiteral("/geometry")).toByteArray());
     splitter_->restoreState(stored.value(name_ + QStringLiteral("/splitter")).toByteArray());
+    // The view's heading and the step line stand on one line either side of the handle: a
+    // handle no wider than a blank let one read on into the other. (After the stored state,
+    // which holds a handle width of its own.)
+    splitter_->setHandleWidth(fontMetrics().horizontalAdvance(QLatin1Char('M')) + 4);
     fitOnScreen(this);
     updateControls();
 }

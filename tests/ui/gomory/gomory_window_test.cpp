@@ -294,6 +294,24 @@ private slots:
         }
     }
 
+    // The table's heading on the left and the step line over the protocol share a line: a
+    // gap of at least a letter keeps one from reading on into the other.
+    void theHeadingsStandApart() {
+        GomoryWindow* g = stepsOf(textbook);
+        QVERIFY(g);
+        g->selectStep(2);
+        QApplication::processEvents();
+        const QLabel* left = g->tableTitle();
+        const QLabel* right = g->stepLabel();
+        const int leftEnd = left->mapTo(g, left->contentsRect().topRight()).x();
+        const int rightStart = right->mapTo(g, right->contentsRect().topLeft()).x();
+        const int letter = left->fontMetrics().horizontalAdvance(QLatin1Char('m'));
+        QVERIFY2(rightStart - leftEnd > letter,
+                 qPrintable(QStringLiteral("%1 px apart, a letter is %2 px")
+                                .arg(rightStart - leftEnd - 1)
+                                .arg(letter)));
+    }
+
     void copyAndSaveTextAndPdf() {
         GomoryWindow* g = stepsOf(textbook);
         QVERIFY(g);
