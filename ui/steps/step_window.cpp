@@ -557,9 +557,10 @@ void StepWindow::arrangeOnceShown() {
 }
 
 void StepWindow::arrangeBeside(QWidget* other) {
-    if (!placeBeside(other)) {
-        other->raise(); // over the steps' protocol, in sight
-    }
+    placeBeside(other);
+    // In sight: over the steps' protocol where it stands over them, and beside them over any
+    // other window there (the main window, where the student typed).
+    other->raise();
 }
 
 bool StepWindow::placeBeside(QWidget* other) {

@@ -124,7 +124,7 @@ private:
     // narrowing either down to its smallest and moving this one if need be; false when even
     // that leaves no room, and then the other stands over the right of this one.
     bool placeBeside(QWidget* other);
-    // Places it so, and where it stands over this window raises it.
+    // Places it so and raises it.
     void arrangeBeside(QWidget* other);
     // Arranges the graph so once it and this window are both on the screen.
     void arrangeWhenShown(QWidget* graph);
