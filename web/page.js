@@ -510,11 +510,13 @@
             [...protocol.children].forEach((li, i) => li.classList.toggle("current", step > 0 && i === step));
             $("step_label").textContent = step > 0 ? fill(words.stepLine, step, n, titles[step - 1])
                 : n > 0 ? fill(words.allStepsLine, n) : words.noSolution;
-            // Greyed as in the desktop's step window.
-            $("step_first").disabled = n === 0 || step === 1;
-            $("step_prev").disabled = n === 0 || step === 1;
-            $("step_next").disabled = n === 0;
-            $("step_last").disabled = n === 0 || step === n;
+            // Greyed as in the desktop's step window: a lone step is the whole solution, with no
+            // walk through it.
+            const walks = n > 1;
+            $("step_first").disabled = !walks || step === 1;
+            $("step_prev").disabled = !walks || step === 1;
+            $("step_next").disabled = !walks;
+            $("step_last").disabled = !walks || step === n;
             $("step_all").disabled = step === 0;
             const current = protocol.children[step];
             if (step > 0 && current) {
@@ -544,11 +546,13 @@
             if (!method || !e.altKey || e.ctrlKey || e.metaKey || stepCount() === 0) {
                 return;
             }
+            const walks = stepCount() > 1;
+            const walk = (go) => (walks ? go : () => {});
             const keys = {
-                "ArrowLeft": previousStep,
-                "ArrowRight": nextStep,
-                "Home": () => selectStep(1),
-                "End": () => selectStep(stepCount()),
+                "ArrowLeft": walk(previousStep),
+                "ArrowRight": walk(nextStep),
+                "Home": walk(() => selectStep(1)),
+                "End": walk(() => selectStep(stepCount())),
                 "a": () => selectStep(0),
                 "A": () => selectStep(0),
                 "ф": () => selectStep(0),

@@ -539,6 +539,11 @@ test("the step controls are greyed where they would do nothing, as in the deskto
                   await page.keyboard.press("F5");
               },
               {enabled: [], label: "Решения нет", protocol: ["Задача не прочитана: " + refusedAnswer.replace(/^Ошибка: /, "")]}],
+             ["a single step, ranges typed start above end", async () => {
+                  await typeProblem(page, ["6", "4", "24", "1", "2", "6", "5", "4", "6", "0", "6", "0"]);
+                  await page.keyboard.press("F5");
+              },
+              {enabled: [], label: "Всё решение: шагов 1"}],
          ];
          for (const [name, act, want] of cases) {
              await act();
