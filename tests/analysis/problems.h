@@ -16,6 +16,9 @@ inline const Parameters roundingMistake{
 // hides 12 at (4; 0).
 inline const Parameters smallRangeMistake{
     .Mx1 = 3, .Mx2 = 2, .f1 = {1, 1}, .f2 = {1, 3}, .fl = {4, 6}, .x1r = {0, 3}, .x2r = {0, 3}};
+// The rounding example with both ranges typed the other way round, 6 to 0: no point at all.
+inline const Parameters roundingReversed{
+    .Mx1 = 5, .Mx2 = 4, .f1 = {6, 4}, .f2 = {1, 2}, .fl = {24, 6}, .x1r = {6, 0}, .x2r = {6, 0}};
 // x1 from 0 to 1000, x2 from 0 to 3: a range 250 times as wide as it is tall, which squared paper
 // would leave a strip a few pixels high.
 inline const Parameters longFlatRange{.Mx1 = 3,

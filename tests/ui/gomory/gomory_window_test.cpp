@@ -7,6 +7,7 @@
 #include "analysis/picture.h"
 #endif
 #include "test_support/problems.h"
+#include "tests/analysis/problems.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/saved_files.h"
@@ -268,13 +269,7 @@ private slots:
         QTest::addColumn<bool>("gomory");
         QTest::addColumn<Parameters>("problem");
         QTest::addColumn<int>("steps");
-        const Parameters reversed{.Mx1 = 5,
-                                  .Mx2 = 4,
-                                  .f1 = {6, 4},
-                                  .f2 = {1, 2},
-                                  .fl = {24, 6},
-                                  .x1r = {6, 0},
-                                  .x2r = {6, 0}};
+        const Parameters& reversed = analysis::problems::roundingReversed;
         const Parameters wholeAtOnce{.x1r = {0, 3}, .x2r = {0, 3}};
         QTest::newRow("branch and bound, ranges reversed") << false << reversed << 1;
         QTest::newRow("Gomory, ranges reversed") << true << reversed << 0;

@@ -500,9 +500,7 @@ private slots:
     void panelKeepsItsWidthInANarrowWindow_data() {
         QTest::addColumn<test::InMainWindow>("between");
         QTest::addColumn<Parameters>("problem");
-        Parameters reversed = rounding;
-        reversed.x1r = {6, 0};
-        reversed.x2r = {6, 0};
+        const Parameters& reversed = analysis::problems::roundingReversed;
         const Parameters tall{.Mx1 = 2,
                               .Mx2 = 3,
                               .f1 = {100, 1},
