@@ -131,6 +131,22 @@ void describeIntegerOptimum(Picture& pic) {
 
 } // namespace
 
+Polygon constraintSides(const Picture& pic, const Box& box, const std::array<bool, 2>& fails) {
+    std::vector<HalfPlane> cut;
+    for (std::size_t k = 0; k < 2; ++k) {
+        const HalfPlane& row = pic.constraints[k].halfPlane;
+        if (!row.hasLine()) {
+            // It holds everywhere or nowhere.
+            if ((row.c < 0) != fails[k]) {
+                return {};
+            }
+        } else {
+            cut.push_back(fails[k] ? row.opposite() : row);
+        }
+    }
+    return clip(box, cut);
+}
+
 MarkSize optimumMarkSize(const Picture& pic, double scaleX, double scaleY, MarkSize full,
                          double pixel) {
     if (pic.optimum.size() < 2) {

@@ -11,6 +11,7 @@
 #include "analysis/run_facts.h"
 #include "core/parameters.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -158,6 +159,10 @@ inline constexpr double maxEqualStretch = 20;
 // fits the home on its own, so that a long flat range fills the plot (which then says by how
 // much the units differ).
 Scales homeScales(const Area& home, double width, double height, bool equal);
+
+// The part of `box` where constraint k + 1 fails if fails[k] and holds if not, for tinting one
+// side, the other or both; empty where a constraint with no line (0 <= c) cannot be as asked.
+Polygon constraintSides(const Picture& pic, const Box& box, const std::array<bool, 2>& fails);
 
 // A view's edges in problem coordinates, as a renderer holds them.
 struct ViewEdges {

@@ -3,6 +3,7 @@
 #include "analysis/plot_ticks.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -153,27 +154,13 @@ void arrowHead(Svg& svg, Px tip, Px from, double size, std::string_view cls) {
 // The tints of the infeasible sides, the parts that do not overlap: only constraint 1 fails,
 // only 2 fails, both fail.
 void constraintSides(Svg& svg, const Picture& pic) {
-    const analysis::HalfPlane& r1 = pic.constraints[0].halfPlane;
-    const analysis::HalfPlane& r2 = pic.constraints[1].halfPlane;
     struct Part {
-        bool fails[2];
+        std::array<bool, 2> fails;
         const char* cls;
     };
     for (const Part& part : {Part{{true, false}, "side1"}, Part{{false, true}, "side2"},
                              Part{{true, true}, "side12"}}) {
-        bool possible = true;
-        std::vector<analysis::HalfPlane> cut;
-        for (std::size_t k = 0; k < 2; ++k) {
-            const analysis::HalfPlane& row = k == 0 ? r1 : r2;
-            if (!row.hasLine()) {
-                possible = possible && ((row.c < 0) == part.fails[k]);
-            } else {
-                cut.push_back(part.fails[k] ? row.opposite() : row);
-            }
-        }
-        if (possible) {
-            svg.polygon(analysis::clip(svg.box(), cut), part.cls);
-        }
+        svg.polygon(analysis::constraintSides(pic, svg.box(), part.fails), part.cls);
     }
 }
 

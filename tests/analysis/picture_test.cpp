@@ -4,6 +4,7 @@
 #include "test_support/row_name.h"
 #include "tests/analysis/problems.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
@@ -248,6 +249,22 @@ INSTANTIATE_TEST_SUITE_P(Ranges, HomeScalesTest,
                                                   0.8,
                                                   false}),
                          test::RowName{});
+
+// x1 <= 2 cuts the box 0..4 × 0..4 in two; the second constraint has no line: 0 <= 1 holds
+// everywhere, 0 <= -1 nowhere.
+TEST(PictureSides, AConstraintWithoutALineHoldsEverywhereOrNowhere) {
+    const Box box{0, 4, 0, 4};
+    const auto sides = [&](std::int16_t c2, std::array<bool, 2> fails) {
+        const Picture pic = describe(
+            solved({.Mx1 = 1, .f1 = {1, 0}, .fl = {2, c2}, .x1r = {0, 4}, .x2r = {0, 4}}, 0, {}));
+        return constraintSides(pic, box, fails).vertices.size();
+    };
+    EXPECT_EQ(sides(1, {true, false}), 4U); // x1 >= 2 fails the first, the second holds
+    EXPECT_EQ(sides(1, {false, true}), 0U); // the second fails nowhere
+    EXPECT_EQ(sides(1, {true, true}), 0U);
+    EXPECT_EQ(sides(-1, {false, true}), 4U); // the second fails everywhere
+    EXPECT_EQ(sides(-1, {false, false}), 0U);
+}
 
 struct InViewCase {
     const char* name;

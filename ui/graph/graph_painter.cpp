@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <span>
 
@@ -176,12 +177,10 @@ void paintConstraintSides(QPainter& p, const PlotStyle& s, const Picture& pic, c
                           bool smooth, bool withWhite) {
     // Parts that do not overlap: only constraint 1 fails, only 2 fails, both fail, both hold.
     const analysis::Box box = viewBox(view);
-    const analysis::HalfPlane& r1 = pic.constraints[0].halfPlane;
-    const analysis::HalfPlane& r2 = pic.constraints[1].halfPlane;
     const QColor one = onWhite(s.tint[0]);
     const QColor two = onWhite(s.tint[1]);
     struct Part {
-        bool fails[2];
+        std::array<bool, 2> fails;
         QColor colour;
     };
     const Part parts[] = {{{true, false}, one},
@@ -191,21 +190,8 @@ void paintConstraintSides(QPainter& p, const PlotStyle& s, const Picture& pic, c
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(Qt::NoPen);
     for (const Part& part : std::span(parts, withWhite ? 4 : 3)) {
-        // A constraint with no line holds everywhere or nowhere.
-        bool possible = true;
-        std::vector<analysis::HalfPlane> cut;
-        for (std::size_t k = 0; k < 2; ++k) {
-            const analysis::HalfPlane& row = k == 0 ? r1 : r2;
-            if (!row.hasLine()) {
-                possible = possible && ((row.c < 0) == part.fails[k]);
-            } else {
-                cut.push_back(part.fails[k] ? row.opposite() : row);
-            }
-        }
-        if (!possible) {
-            continue;
-        }
-        const QPolygonF shape = screenPolygon(view, analysis::clip(box, cut));
+        const QPolygonF shape =
+            screenPolygon(view, analysis::constraintSides(pic, box, part.fails));
         if (shape.size() >= 3) {
             p.setBrush(part.colour);
             if (smooth) {
