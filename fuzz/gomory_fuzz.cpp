@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -68,15 +69,35 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int64_t points = test::rangePoints(p);
     const bool small = points > 0 && points <= 65536;
     if (small) {
-        for (std::int64_t x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
-            for (std::int64_t x2 = p.x2r.first; x2 <= p.x2r.second; ++x2) {
+        // A line of the range meets the region in one run of whole points, and a cut is linear:
+        // where it keeps both ends of the run it keeps the run. Checking every point against
+        // every cut in exact fractions took 20 s under the sanitizers; lines across the shorter
+        // side are at most 256.
+        const bool byColumns = p.x1r.second - p.x1r.first <= p.x2r.second - p.x2r.first;
+        const Int16Pair across = byColumns ? p.x1r : p.x2r;
+        const Int16Pair along = byColumns ? p.x2r : p.x1r;
+        const auto point = [byColumns](std::int64_t i, std::int64_t j) {
+            return byColumns ? std::pair(i, j) : std::pair(j, i);
+        };
+        for (std::int64_t i = across.first; i <= across.second; ++i) {
+            std::optional<std::int64_t> first;
+            std::int64_t last = 0;
+            for (std::int64_t j = along.first; j <= along.second; ++j) {
+                const auto [x1, x2] = point(i, j);
                 if (!feasible(p, x1, x2)) {
                     continue;
                 }
                 const std::int64_t value = p.Mx1 * x1 + p.Mx2 * x2;
                 best = best ? std::max(*best, value) : value;
-                for (const GomoryCut& c : run.cuts) {
-                    require(keeps(c, x1, x2));
+                first = first.value_or(j);
+                last = j;
+            }
+            if (first) {
+                for (const std::int64_t j : {*first, last}) {
+                    const auto [x1, x2] = point(i, j);
+                    for (const GomoryCut& c : run.cuts) {
+                        require(keeps(c, x1, x2));
+                    }
                 }
             }
         }
