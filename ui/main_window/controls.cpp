@@ -1,6 +1,7 @@
 #include "ui/main_window/controls.h"
 
 #include "ui/main_window/caption_frame.h"
+#include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
 
@@ -27,13 +28,19 @@ QWidget* createControl(const ControlRow& row, QWidget* parent) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
-    case Kind::Report:
-    case Kind::Answer: {
+    case Kind::Report: {
         auto* edit = new MultiLineBox(parent);
         edit->setTabChangesFocus(true);
         edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(row.kind == Kind::Report ? Qt::ScrollBarAlwaysOn
-                                                                  : Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        return edit;
+    }
+    case Kind::Answer: {
+        // An answer may name ten thousand points on one line.
+        auto* edit = new LongLineBox(parent);
+        edit->setTabChangesFocus(true);
+        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         return edit;
     }
     case Kind::Label: {

@@ -16,6 +16,7 @@ class QWidget;
 namespace zv::ui {
 
 class CaptionFrame;
+class LongLineBox;
 class MultiLineBox;
 
 QColor toColor(Rgb rgb);
@@ -27,8 +28,10 @@ using WidgetOf = std::conditional_t<
     K == Kind::Frame, CaptionFrame,
     std::conditional_t<
         K == Kind::TextBox, QLineEdit,
-        std::conditional_t<K == Kind::Report || K == Kind::Answer, MultiLineBox,
-                           std::conditional_t<K == Kind::Button, QPushButton, QLabel>>>>;
+        std::conditional_t<
+            K == Kind::Report, MultiLineBox,
+            std::conditional_t<K == Kind::Answer, LongLineBox,
+                               std::conditional_t<K == Kind::Button, QPushButton, QLabel>>>>>;
 
 // The widgets of one window, made from its rows and kept with them.
 class Controls {

@@ -12,6 +12,7 @@
 #include "ui/main_window/controls.h"
 #include "ui/main_window/frm_about.h"
 #include "ui/main_window/main_window_texts.h"
+#include "ui/shared/long_line_box.h"
 #include "ui/shared/menu_bar_keys.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
@@ -225,6 +226,8 @@ void MF::clearAll() {
     for (QWidget* box : clearOrder_) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
             line->clear();
+        } else if (auto* answer = qobject_cast<LongLineBox*>(box)) {
+            answer->clear();
         } else {
             static_cast<QPlainTextEdit*>(box)->clear();
         }

@@ -21,6 +21,8 @@ class QPushButton;
 
 namespace zv::ui {
 
+class LongLineBox;
+
 // The main window: the twelve parameter boxes, the report and the answer, the run and Clear
 // buttons, and the menus. It owns the one ProblemState of the program.
 class MF final : public QMainWindow, public PresetHost {
@@ -75,7 +77,7 @@ private:
     // The text boxes, in the order Clear empties them.
     std::array<QWidget*, mainClearOrder.size()> clearOrder_{};
     QPlainTextEdit* reportBox_ = nullptr;
-    QPlainTextEdit* answerBox_ = nullptr;
+    LongLineBox* answerBox_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QAction* exitAction_ = nullptr;

@@ -549,8 +549,7 @@ void MultiLineBox::onContentsChange(int position, int /*removed*/, int added) {
     }
 }
 
-QMimeData* MultiLineBox::createMimeDataFromSelection() const {
-    QString text = textCursor().selectedText();
+QMimeData* plainTextMime(QString text) {
     // The cursor gives paragraphs with U+2029 between them; plain text has a line feed there, and
     // Qt's own plain-text copy also gives a plain blank for a no-break one.
     for (QChar& c : text) {
@@ -563,6 +562,29 @@ QMimeData* MultiLineBox::createMimeDataFromSelection() const {
     auto* data = new QMimeData;
     data->setText(text);
     return data;
+}
+
+QMimeData* MultiLineBox::createMimeDataFromSelection() const {
+    return plainTextMime(textCursor().selectedText());
+}
+
+PastedText pastedText(const QMimeData* source) {
+    if (offersNothing(source) || !source->hasText()) {
+        return {};
+    }
+    // The text is read once. Every read of the X primary selection fetches it again from its
+    // owner, a megabyte in many small steps, and some owners stall on a second fetch: reading it
+    // three times froze a middle-click for a minute.
+    QString text = source->text();
+    const qsizetype offered = text.size();
+    if (text.size() > MultiLineBox::pasteLimit) {
+        qsizetype cut = MultiLineBox::pasteLimit;
+        if (text.at(cut - 1).isHighSurrogate()) {
+            --cut; // never half a character
+        }
+        text.truncate(cut);
+    }
+    return {std::move(text), offered};
 }
 
 bool MultiLineBox::canInsertFromMimeData(const QMimeData* source) const {
@@ -578,30 +600,25 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
         QPlainTextEdit::insertFromMimeData(source);
         return;
     }
-    // The text is read once. Every read of the X primary selection fetches it again from its
-    // owner, a megabyte in many small steps, and some owners stall on a second fetch: reading it
-    // three times froze a middle-click for a minute.
-    const QString text = source->text();
-    if (text.size() <= pasteLimit) {
+    const PastedText pasted = pastedText(source);
+    if (pasted.offered <= pasteLimit) {
         QMimeData plain;
-        plain.setText(text);
+        plain.setText(*pasted.text);
         QPlainTextEdit::insertFromMimeData(&plain);
         return;
     }
-    qsizetype cut = pasteLimit;
-    if (text.at(cut - 1).isHighSurrogate()) {
-        --cut; // never half a character
-    }
-    textCursor().insertText(text.left(cut));
+    textCursor().insertText(*pasted.text);
     ensureCursorVisible();
-    noticeCutPaste(text.size());
+    noticePasteCut(this, pasted.offered);
 }
 
-void MultiLineBox::noticeCutPaste(qsizetype offered) {
+void noticePasteCut(QWidget* box, qsizetype offered) {
     const QLocale russian(QLocale::Russian);
     auto* notice = newMessageBox(
         QMessageBox::Information, qs(texts::pasteCutTitle),
-        qs(texts::pasteCut).arg(russian.toString(pasteLimit), russian.toString(offered)), this);
+        qs(texts::pasteCut)
+            .arg(russian.toString(MultiLineBox::pasteLimit), russian.toString(offered)),
+        box);
     notice->setObjectName(QStringLiteral("pasteNotice"));
     notice->open(); // the box keeps its text and the user goes on at once
 }

@@ -4,6 +4,7 @@
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -65,7 +66,6 @@ private:
     void cancelFill();
     void countFilled(const QTextBlock& from);
     void onContentsChange(int position, int removed, int added);
-    void noticeCutPaste(qsizetype offered);
     // Gives every paragraph Qt has not laid out the number of lines it holds: Qt counts such a
     // paragraph as one line, and its scroll bar would end short.
     void countLines();
@@ -96,6 +96,19 @@ private:
     bool selectingLines_ = false; // a drag after a triple click: it takes whole lines
     std::pair<int, int> firstLine_;
 };
+
+// What a paste or a drop brings into a box: the offered text cut to MultiLineBox::pasteLimit,
+// or nothing where the source has no text to give.
+struct PastedText {
+    std::optional<QString> text;
+    qsizetype offered = 0;
+};
+PastedText pastedText(const QMimeData* source);
+// Tells the user a paste was cut, without waiting for them.
+void noticePasteCut(QWidget* box, qsizetype offered);
+// A copy of `selected` as plain text alone, each paragraph's or line's separator a line end and
+// a no-break blank a plain one, as Qt's own plain text gives them.
+QMimeData* plainTextMime(QString selected);
 
 // Brings the whole text into `edit` if it is a box still filling; nothing on any other box.
 // For code that reads a box right after a run.

@@ -11,6 +11,7 @@
 #include "test_support/problems.h"
 #include "ui/app/app_setup.h"
 #include "ui/main_window/mf.h"
+#include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 
 #include <QApplication>
@@ -147,15 +148,21 @@ ui::MF* shownWindow() {
 struct SolvedWindow {
     ui::MF* w;
     QPlainTextEdit* out;
-    QPlainTextEdit* answ;
+    ui::LongLineBox* answ;
+    QPlainTextEdit* plainAnswer; // Qt's own box in the answer's place, for the baseline
     QPushButton* start;
     QString report;
     QString answer;
 
     explicit SolvedWindow(const Parameters& problem)
         : w(shownWindow()), out(w->findChild<QPlainTextEdit*>("txt_out")),
-          answ(w->findChild<QPlainTextEdit*>("txt_answ")),
+          answ(w->findChild<ui::LongLineBox*>("txt_answ")),
+          plainAnswer(new QPlainTextEdit(answ->parentWidget())),
           start(w->findChild<QPushButton*>("start")) {
+        plainAnswer->setGeometry(answ->geometry());
+        plainAnswer->setFont(answ->font());
+        plainAnswer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        plainAnswer->show();
         solve(w, problem);
         report = out->toPlainText();
         answer = answ->toPlainText();
@@ -167,9 +174,9 @@ struct SolvedWindow {
     // The baseline of a click: the same texts put into the boxes without a run.
     void refill() const {
         out->clear();
-        answ->clear();
+        plainAnswer->clear();
         out->setPlainText(report);
-        answ->setPlainText(answer);
+        plainAnswer->setPlainText(answer);
     }
 };
 
@@ -229,17 +236,18 @@ void stallCase(const char* name, const Parameters& problem) {
 // A key typed into an output box after a run put the most text there, at the cursor the run
 // left and at the end of the text, against a key in a box of the same size holding one short
 // line, in turn.
+template <class Box, class SmallBox>
 void keyCase(const char* name, const Parameters& problem, const char* boxName) {
     ui::MF* w = shownWindow();
     solve(w, problem);
     settle();
-    auto* box = w->findChild<QPlainTextEdit*>(boxName);
-    auto* small = new ui::MultiLineBox();
+    auto* box = w->findChild<Box*>(boxName);
+    auto* small = new SmallBox();
     small->resize(box->size());
     small->setPlainText(QStringLiteral("Максимум ЦФ = 15 при ( 5, 0),."));
     small->show();
     settle();
-    const auto typeInto = [](QPlainTextEdit* e) {
+    const auto typeInto = [](QAbstractScrollArea* e) {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
         QApplication::sendEvent(e, &press);
         QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
@@ -249,7 +257,7 @@ void keyCase(const char* name, const Parameters& problem, const char* boxName) {
     std::printf("\n%s: %lld characters\n", name, static_cast<long long>(box->toPlainText().size()));
     for (const bool atEnd : {false, true}) {
         if (atEnd) {
-            box->moveCursor(QTextCursor::End);
+            box->moveCursor(QTextCursor::End, QTextCursor::MoveAnchor);
             settle();
         }
         const auto p = bench::paired(
@@ -319,7 +327,7 @@ void copyCase(const Parameters& problem) {
 // it, against a key typed into the same box holding one short line.
 void longLineCase() {
     ui::MF* w = shownWindow();
-    auto* answ = w->findChild<QPlainTextEdit*>("txt_answ");
+    auto* answ = w->findChild<ui::LongLineBox*>("txt_answ");
     answ->setFocus();
     auto typeKey = [&] {
         QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
@@ -384,8 +392,10 @@ int main(int argc, char* argv[]) {
         stallCase("10000 tied points, the longest answer", longestAnswer);
     }
     if (wanted("key")) {
-        keyCase("report box after the 100000-line report", longestReport, "txt_out");
-        keyCase("answer box after the longest answer", longestAnswer, "txt_answ");
+        keyCase<QPlainTextEdit, ui::MultiLineBox>("report box after the 100000-line report",
+                                                  longestReport, "txt_out");
+        keyCase<ui::LongLineBox, ui::LongLineBox>("answer box after the longest answer",
+                                                  longestAnswer, "txt_answ");
     }
     if (wanted("copy")) {
         copyCase(longestReport);

@@ -90,12 +90,15 @@ private slots:
         QFETCH(bool, breaksAnywhere);
         MF* w = openWindow();
         QVERIFY(w);
-        auto* edit = w->findChild<MultiLineBox*>(box);
+        auto* edit = w->findChild<QWidget*>(box);
+        // Only the report's box changes how it breaks lines; the answer's lays out a few lines
+        // at a time, so a long word never slows it.
+        auto* report = qobject_cast<MultiLineBox*>(edit);
         edit->setFocus();
         QString megabyte = unit.repeated((1 << 20) / unit.size());
         QApplication::clipboard()->setText(megabyte);
         QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit->toPlainText(), megabyte.left(MultiLineBox::pasteLimit));
+        QCOMPARE(boxText(w, box), megabyte.left(MultiLineBox::pasteLimit));
         auto* notice = w->findChild<QMessageBox*>("pasteNotice");
         QVERIFY(notice && notice->isVisible());
         const QLocale russian(QLocale::Russian);
@@ -104,14 +107,18 @@ private slots:
                                 "принимает не больше, иначе окно перестанет отвечать на клавиши.")
                      .arg(russian.toString(50000), russian.toString(megabyte.size())));
         notice->accept();
-        QCOMPARE(edit->wordWrapMode() == QTextOption::WrapAnywhere, breaksAnywhere);
+        if (report != nullptr) {
+            QCOMPARE(report->wordWrapMode() == QTextOption::WrapAnywhere, breaksAnywhere);
+        }
 
         QTest::keyClick(edit, Qt::Key_5);
-        QCOMPARE(edit->toPlainText().size(), MultiLineBox::pasteLimit + 1);
+        QCOMPARE(boxText(w, box).size(), MultiLineBox::pasteLimit + 1);
         // A run replaces the text and the box breaks at word boundaries again.
         typeWorkedExample(w);
         w->run();
-        QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        if (report != nullptr) {
+            QCOMPARE(report->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+        }
     }
 
     // A middle-click hands the box the X primary selection, read from the program that owns

@@ -6,6 +6,7 @@
 #include "core/enumeration.h"
 #include "tests/ui/main_window/main_window_test.h"
 #include "ui/main_window/mf.h"
+#include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/plain_text_target.h"
 
@@ -328,7 +329,7 @@ private slots:
         QFETCH(bool, whole);
         MultiLineBox* out = afterRun(problem, "txt_out", false);
         QVERIFY(out);
-        auto* answ = window_->findChild<MultiLineBox*>("txt_answ");
+        auto* answ = window_->findChild<LongLineBox*>("txt_answ");
         ProblemState state = test::makeState(problem);
         StringTarget report;
         StringTarget answer;
@@ -340,11 +341,11 @@ private slots:
         lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QCOMPARE(out->toPlainText(), lines);
 
-        for (MultiLineBox* box : {out, answ}) {
+        for (QWidget* box : {static_cast<QWidget*>(out), static_cast<QWidget*>(answ)}) {
             box->setFocus();
             QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
-            QCOMPARE(QApplication::clipboard()->text(), box->toPlainText());
+            QCOMPARE(QApplication::clipboard()->text(), test::boxText(window_, box->objectName()));
         }
 
         if (whole) {
@@ -369,8 +370,6 @@ private slots:
         QTest::newRow("report, around line 1006") << "txt_out" << 1000;
         QTest::newRow("report, middle") << "txt_out" << 5003;
         QTest::newRow("report, end") << "txt_out" << -1;
-        QTest::newRow("answer, top") << "txt_answ" << 0;
-        QTest::newRow("answer, end") << "txt_answ" << -1;
     }
 
     void clicks() {
@@ -545,9 +544,6 @@ private slots:
             << "txt_out" << times(500, down) + Keys{ctrl | shift | Qt::Key_End};
         QTest::newRow("Shift+Ctrl+Right over a line end")
             << "txt_out" << times(99, down) + times(6, ctrl | shift | Qt::Key_Right);
-        QTest::newRow("answer: Down, Page Down, End")
-            << "txt_answ"
-            << times(7, down) + times(3, Qt::Key_PageDown) + Keys{Qt::Key_End, ctrl | Qt::Key_End};
     }
 
     void keys() {

@@ -2,6 +2,7 @@
 // selection, which may have no owner; a window manager decides which window gets the keys; and a
 // task bar finds the window's menu entry by the window's class.
 // Run under a private X server with openbox.
+#include "tests/ui/main_window/main_window_test.h"
 #include "ui/app/app_setup.h"
 #include "ui/main_window/frm_about.h"
 #include "ui/main_window/mf.h"
@@ -57,8 +58,8 @@ private slots:
         QPointer<MF> window = new MF();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, settle));
-        auto* edit = window->findChild<QPlainTextEdit*>(box);
-        edit->setPlainText(before);
+        auto* edit = window->findChild<QAbstractScrollArea*>(box);
+        test::setBoxText(window, box, before);
         QClipboard* clipboard = QApplication::clipboard();
         if (selection.isEmpty()) {
             clipboard->clear(QClipboard::Selection);
@@ -72,9 +73,9 @@ private slots:
 
         QVERIFY(!window.isNull());
         if (selection.isEmpty() || !clipboard->supportsSelection()) {
-            QCOMPARE(edit->toPlainText(), before);
+            QCOMPARE(test::boxText(window, box), before);
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(edit->toPlainText(), selection, settle);
+            QTRY_COMPARE_WITH_TIMEOUT(test::boxText(window, box), selection, settle);
         }
         delete window;
     }
