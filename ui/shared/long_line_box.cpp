@@ -129,6 +129,7 @@ LongLineBox::LongLineBox(QWidget* parent) : QAbstractScrollArea(parent), cursor_
     setAttribute(Qt::WA_InputMethodEnabled);
     setInputMethodHints(Qt::ImhMultiLine);
     viewport()->setCursor(Qt::IBeamCursor);
+    setAcceptDrops(true);
     doc_.setDefaultFont(font());
     doc_.setDocumentLayout(new ChangeListener(&doc_, [this](int position, int removed, int added) {
         onContentsChange(position, removed, added);
@@ -250,7 +251,7 @@ bool LongLineBox::wrapParagraph(const QTextBlock& block, int offset, const QStri
     return false;
 }
 
-int LongLineBox::rewrap(int fromLine, int changedTo, int shift, int budget) {
+int LongLineBox::rewrap(int fromLine, int changedTo, int shift, int budget, bool meets) {
     const std::vector<int> old = std::move(starts_);
     starts_.assign(old.begin(), old.begin() + fromLine + 1);
     // Past the edit the lines run as before from the first start they share with the old ones.
@@ -262,10 +263,13 @@ int LongLineBox::rewrap(int fromLine, int changedTo, int shift, int budget) {
             starts_.push_back(*k + shift);
         }
     };
+    // Guessed lines are no lines to meet.
+    const int guessed = guessedFrom_ < 0 ? INT_MAX : guessedFrom_;
     const auto lineStarts = [&](int start) {
-        if (changedTo >= 0 && start > changedTo) {
+        if (start > changedTo) {
             const auto same = std::lower_bound(oldAfter, old.end(), start - shift);
-            if (same != old.end() && *same == start - shift) {
+            if (meets && changedTo >= 0 && same != old.end() && *same == start - shift &&
+                *same < guessed) {
                 keepOld(same);
                 return true;
             }
@@ -295,10 +299,27 @@ int LongLineBox::rewrap(int fromLine, int changedTo, int shift, int budget) {
     }
 }
 
-void LongLineBox::rewrapAll() {
+// A whole new text, or a new width: the lines in sight are laid out at once, and the rest are
+// guessed from their length until they are laid out from the event loop.
+void LongLineBox::wrapAnew() {
     starts_ = {0};
     pending_.clear();
-    rewrap(0, -1, 0, 0);
+    guessedFrom_ = -1;
+    const int frontier = rewrap(0, -1, 0, editBudget() + topLine_);
+    if (frontier >= 0) {
+        const int end = doc_.characterCount() - 1;
+        const int lines = lineCount();
+        const int step = std::max(1, frontier / std::max(1, lines - 1));
+        for (int at = frontier + step; at < end; at += step) {
+            starts_.push_back(at);
+        }
+        guessedFrom_ = frontier;
+        notePending(0, 0, frontier);
+    }
+}
+
+void LongLineBox::rewrapAll() {
+    wrapAnew();
     laidOutWidth_ = lineWidth();
     layouts_.clear();
     topLine_ = std::clamp(topLine_, 0, lineCount() - 1);
@@ -327,19 +348,23 @@ void LongLineBox::notePending(int from, int to, int frontier) {
 void LongLineBox::onContentsChange(int position, int removed, int added) {
     layouts_.clear();
     if (position == 0 && added >= doc_.characterCount() - 1) {
-        starts_ = {0};
-        pending_.clear();
-        rewrap(0, -1, 0, 0);
+        wrapAnew();
     } else {
         const int shift = added - removed;
+        const auto moved = [&](int p) {
+            return p >= position + removed ? p + shift : std::min(p, position);
+        };
         for (int& p : pending_) {
-            p = p >= position + removed ? p + shift : std::min(p, position);
+            p = moved(p);
         }
         // A shorter word may now fit on the line above: the line before the edit's is laid
         // out again too.
         const int line = std::max(0, lineOf(position) - 1);
         const int from = starts_[line];
         const int frontier = rewrap(line, position + added, shift, editBudget());
+        if (guessedFrom_ >= 0) {
+            guessedFrom_ = moved(guessedFrom_);
+        }
         notePending(from, frontier >= 0 ? frontier : converged(from), frontier);
     }
     topLine_ = std::clamp(topLine_, 0, lineCount() - 1);
@@ -357,17 +382,25 @@ int LongLineBox::converged(int from) const {
 void LongLineBox::layOutRest() {
     QElapsedTimer turn;
     turn.start();
+    // The view stays on the text it shows while lines above it are counted anew.
+    const int topCharacter = starts_[topLine_];
     while (!pending_.empty() && turn.nsecsElapsed() < restNanoseconds) {
         const int at = pending_.front();
         const int line = lineOf(at);
-        const int frontier = rewrap(line, starts_[line], 0, restLines);
-        notePending(starts_[line], frontier >= 0 ? frontier : converged(starts_[line]), frontier);
+        const int from = starts_[line];
+        // Through guessed lines there is nothing to meet until the end.
+        const bool guessing = guessedFrom_ >= 0 && from >= guessedFrom_;
+        const int frontier = rewrap(line, from, 0, restLines, !guessing);
+        if (guessing) {
+            guessedFrom_ = frontier;
+        }
+        notePending(from, frontier >= 0 ? frontier : converged(from), frontier);
     }
     if (pending_.empty()) {
         layOutRest_.stop();
     }
     layouts_.clear();
-    topLine_ = std::clamp(topLine_, 0, lineCount() - 1);
+    topLine_ = lineOf(topCharacter);
     adjustScrollBars();
     viewport()->update();
 }
@@ -1355,16 +1388,26 @@ QVariant LongLineBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
+// Text dropped from elsewhere goes in where it is dropped, through the paste's guards; the
+// box does not start drags of its own.
 void LongLineBox::dragEnterEvent(QDragEnterEvent* e) {
-    e->ignore();
+    dragMoveEvent(e);
 }
 
 void LongLineBox::dragMoveEvent(QDragMoveEvent* e) {
-    e->ignore();
+    const QMimeData* data = e->mimeData();
+    if (data != nullptr && !data->formats().isEmpty() && data->hasText()) {
+        e->acceptProposedAction();
+    } else {
+        e->ignore();
+    }
 }
 
 void LongLineBox::dropEvent(QDropEvent* e) {
-    e->ignore();
+    setPosition(hitTest(e->position()), QTextCursor::MoveAnchor);
+    insertFromMimeData(e->mimeData());
+    e->acceptProposedAction();
+    setFocus();
 }
 
 } // namespace zv::ui

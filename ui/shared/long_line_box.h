@@ -58,6 +58,9 @@ public:
 
     // Lines on the screen, wrapped ones counted each.
     int lineCount() const { return static_cast<int>(starts_.size()); }
+    // Whether every line is laid out; lines far from an edit or past the first screen of a new
+    // text are laid out from the event loop.
+    bool laidOut() const { return pending_.empty(); }
 
 public slots:
     void undo();
@@ -99,9 +102,11 @@ private:
     // Lays the lines out again from line `fromLine`, whose start the edit left in place, until
     // they meet the old ones past `changedTo`, which then move by `shift`; or, after `budget`
     // new lines (none: no end), stops and keeps the old lines for the rest, and returns where
-    // it stopped. Returns -1 where it met them or reached the end.
-    int rewrap(int fromLine, int changedTo, int shift, int budget);
+    // it stopped. Returns -1 where it met them or reached the end. Lines that are guessed, or
+    // all old lines where `meets` is false, are never met.
+    int rewrap(int fromLine, int changedTo, int shift, int budget, bool meets = true);
     void rewrapAll();
+    void wrapAnew();
     int editBudget() const;
     void notePending(int from, int to, int frontier);
     int converged(int from) const;
@@ -166,6 +171,7 @@ private:
     QBasicTimer layOutRest_;
     // Starts of lines after which the old lines stand in for lines not yet laid out again.
     std::vector<int> pending_;
+    int guessedFrom_ = -1; // lines past this start are guessed from the length of those before
     QPoint lastMouse_;
     qreal pageY_ = 0;
     bool pageYValid_ = false;

@@ -181,6 +181,7 @@ private:
         box_->show();
         plain_->show();
         layOutWhole(plain_.get());
+        QTRY_VERIFY(box_->laidOut());
     }
 
     // Qt's box counts a paragraph it has not laid out yet as one line; the box counts every
@@ -214,6 +215,31 @@ private slots:
     void countsItsLinesAsQtDoes() {
         open(longAnswer(), answerSize);
         QVERIFY(box_->lineCount() > 150);
+        QCOMPARE(box_->lineCount(), plain_->document()->lineCount());
+    }
+
+    // A new text shows its first lines at once and lays out the rest from the event loop; keys
+    // typed meanwhile, at the top and far down, end as in the plain box.
+    void keysWhileTheRestIsLaidOut() {
+        open(QString(), tallSize);
+        box_->setFocus();
+        const QString text = longAnswer() + longAnswer();
+        box_->setPlainText(text);
+        plain_->setPlainText(text);
+        QVERIFY(!box_->laidOut());
+        layOutWhole(plain_.get());
+        COMPARE_SEEN("a new text");
+        both([](QWidget* w) {
+            type(w, QStringLiteral("ab"));
+            press(w, ctrl | Qt::Key_End);
+            type(w, QStringLiteral(" конец"));
+            press(w, ctrl | Qt::Key_Home);
+            press(w, Qt::Key_Delete);
+        });
+        QTRY_VERIFY(box_->laidOut());
+        layOutWhole(plain_.get());
+        COMPARE_TEXT("typed");
+        COMPARE_SEEN("typed");
         QCOMPARE(box_->lineCount(), plain_->document()->lineCount());
     }
 
@@ -452,6 +478,7 @@ private slots:
             }
         });
         layOutWhole(plain_.get());
+        QTRY_VERIFY(box_->laidOut());
         COMPARE_SEEN("changed");
         QCOMPARE(box_->lineCount(), plain_->document()->lineCount());
     }
@@ -485,6 +512,25 @@ private slots:
         QCOMPARE(entries(box_.get()), entries(plain_.get()));
         both([](QWidget* w) { type(w, QStringLiteral("x")); });
         QCOMPARE(entries(box_.get()), entries(plain_.get()));
+    }
+
+    // Text dropped from elsewhere goes in where the plain box puts it.
+    void dropInsertsWhereDropped() {
+        open(longAnswer(), tallSize);
+        QMimeData data;
+        data.setText(QStringLiteral("брошено"));
+        const QPoint at(120, 40);
+        both([&](QWidget* w) {
+            QWidget* view = static_cast<QAbstractScrollArea*>(w)->viewport();
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &enter);
+            QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &move);
+            QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(view, &drop);
+        });
+        COMPARE_TEXT("dropped");
+        QVERIFY(box_->toPlainText().contains(QStringLiteral("брошено")));
     }
 
     // Ctrl+A Ctrl+C gives the text as it is; a paste brings at most the paste limit and says so.
