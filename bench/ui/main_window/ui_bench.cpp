@@ -247,10 +247,12 @@ void keyCase(const char* name, const Parameters& problem, const char* boxName) {
     small->setPlainText(QStringLiteral("Максимум ЦФ = 15 при ( 5, 0),."));
     small->show();
     settle();
-    const auto typeInto = [](QAbstractScrollArea* e) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+    Qt::Key key = Qt::Key_5;
+    const auto typeInto = [&key](QAbstractScrollArea* e) {
+        const QString text = key == Qt::Key_5 ? QStringLiteral("5") : QString();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
         QApplication::sendEvent(e, &press);
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
         QApplication::sendEvent(e, &release);
         e->repaint();
     };
@@ -260,10 +262,26 @@ void keyCase(const char* name, const Parameters& problem, const char* boxName) {
             box->moveCursor(QTextCursor::End, QTextCursor::MoveAnchor);
             settle();
         }
+        key = Qt::Key_5;
         const auto p = bench::paired(
             9, [&] { typeInto(box); }, [&] { typeInto(small); });
         bench::report(atEnd ? "  key at the end" : "  key where the run left the cursor", p,
                       "key in a box with one short line", "< 5 ms");
+        std::printf("  slowest key %.2f ms: %s\n", p.subject.max * 1e3,
+                    p.subject.max < 0.005 ? "met" : "MISSED");
+    }
+    // Backspace, then Delete, in the middle of the text.
+    QTextCursor middle = box->textCursor();
+    middle.setPosition(static_cast<int>(box->toPlainText().size() / 2));
+    box->setTextCursor(middle);
+    settle();
+    for (const Qt::Key removal : {Qt::Key_Backspace, Qt::Key_Delete}) {
+        key = removal;
+        const auto p = bench::paired(
+            9, [&] { typeInto(box); }, [&] { typeInto(small); });
+        bench::report(removal == Qt::Key_Backspace ? "  Backspace in the middle"
+                                                   : "  Delete in the middle",
+                      p, "the same key in a box with one short line", "< 5 ms");
         std::printf("  slowest key %.2f ms: %s\n", p.subject.max * 1e3,
                     p.subject.max < 0.005 ? "met" : "MISSED");
     }
