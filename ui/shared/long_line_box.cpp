@@ -3,6 +3,7 @@
 #include "ui/shared/multi_line_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -122,6 +123,80 @@ private:
     std::function<void(int, int, int)> changed_;
 };
 
+// What a screen reader reads of the box: its text, cursor and selection, and where each character
+// is, as Qt's own text boxes tell them.
+class LongLineBoxAccessible final : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit LongLineBoxAccessible(LongLineBox* box)
+        : QAccessibleWidget(box, QAccessible::EditableText), box_(box) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) {
+            return static_cast<QAccessibleTextInterface*>(this);
+        }
+        return QAccessibleWidget::interface_cast(type);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.multiLine = true;
+        s.selectableText = true;
+        return s;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box_->toPlainText() : QAccessibleWidget::text(t);
+    }
+
+    void selection(int index, int* start, int* end) const override {
+        const QTextCursor c = box_->textCursor();
+        *start = index == 0 && c.hasSelection() ? c.selectionStart() : 0;
+        *end = index == 0 && c.hasSelection() ? c.selectionEnd() : 0;
+    }
+    int selectionCount() const override { return box_->textCursor().hasSelection() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int /*index*/) override { setCursorPosition(cursorPosition()); }
+    void setSelection(int /*index*/, int start, int end) override {
+        QTextCursor c = box_->textCursor();
+        c.setPosition(start);
+        c.setPosition(end, QTextCursor::KeepAnchor);
+        box_->setTextCursor(c);
+    }
+    int cursorPosition() const override { return box_->textCursor().position(); }
+    void setCursorPosition(int position) override {
+        QTextCursor c = box_->textCursor();
+        c.setPosition(position);
+        box_->setTextCursor(c);
+    }
+    QString text(int start, int end) const override {
+        return box_->toPlainText().mid(start, end - start);
+    }
+    int characterCount() const override { return box_->document()->characterCount() - 1; }
+    QRect characterRect(int offset) const override {
+        const QRect r = box_->characterRect(offset);
+        return QRect(box_->viewport()->mapToGlobal(r.topLeft()), r.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override {
+        return box_->cursorForPosition(box_->viewport()->mapFromGlobal(point)).position();
+    }
+    void scrollToSubstring(int start, int /*end*/) override { setCursorPosition(start); }
+    QString attributes(int offset, int* start, int* end) const override {
+        *start = offset;
+        *end = offset;
+        return {};
+    }
+
+private:
+    LongLineBox* box_;
+};
+
+QAccessibleInterface* accessibleBox(const QString& className, QObject* object) {
+    if (className == QLatin1String(LongLineBox::staticMetaObject.className()) &&
+        object != nullptr && object->isWidgetType()) {
+        return new LongLineBoxAccessible(static_cast<LongLineBox*>(object));
+    }
+    return nullptr;
+}
+
 } // namespace
 
 LongLineBox::LongLineBox(QWidget* parent) : QAbstractScrollArea(parent), cursor_(&doc_) {
@@ -130,6 +205,11 @@ LongLineBox::LongLineBox(QWidget* parent) : QAbstractScrollArea(parent), cursor_
     setInputMethodHints(Qt::ImhMultiLine);
     viewport()->setCursor(Qt::IBeamCursor);
     setAcceptDrops(true);
+    static const bool accessible = [] {
+        QAccessible::installFactory(accessibleBox);
+        return true;
+    }();
+    (void)accessible;
     doc_.setDefaultFont(font());
     doc_.setDocumentLayout(new ChangeListener(&doc_, [this](int position, int removed, int added) {
         onContentsChange(position, removed, added);
@@ -346,6 +426,11 @@ void LongLineBox::notePending(int from, int to, int frontier) {
 }
 
 void LongLineBox::onContentsChange(int position, int removed, int added) {
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, position, QString(removed, QChar::Space),
+                                           textBetween(position, position + added));
+        QAccessible::updateAccessibility(&changed);
+    }
     layouts_.clear();
     if (position == 0 && added >= doc_.characterCount() - 1) {
         wrapAnew();
@@ -527,6 +612,15 @@ QTextCursor LongLineBox::cursorForPosition(const QPoint& point) const {
     return c;
 }
 
+QRect LongLineBox::characterRect(int position) const {
+    const int line = lineOf(position);
+    const QTextLine l = layoutOf(line)->lineAt(0);
+    const qreal x = l.cursorToX(position - starts_[line]);
+    const qreal next =
+        position + 1 <= lineEnd(line) ? l.cursorToX(position + 1 - starts_[line]) : x;
+    return QRectF(margin + x, yOf(line), std::max<qreal>(1, next - x), lineHeight_).toRect();
+}
+
 QRect LongLineBox::cursorRect() const {
     const int position = cursor_.position();
     const int line = lineOf(position);
@@ -546,6 +640,10 @@ void LongLineBox::setTextCursor(const QTextCursor& cursor) {
 }
 
 void LongLineBox::afterCursorMove(bool keepX) {
+    if (QAccessible::isActive()) {
+        QAccessibleTextCursorEvent moved(this, cursor_.position());
+        QAccessible::updateAccessibility(&moved);
+    }
     if (!keepX) {
         desiredX_ = -1;
     }

@@ -48,6 +48,8 @@ public:
                     QTextCursor::MoveMode mode = QTextCursor::MoveAnchor);
     // The cursor's place in the viewport, one pixel wide, as QPlainTextEdit gives it.
     QRect cursorRect() const;
+    // Where the character at `position` is in the viewport.
+    QRect characterRect(int position) const;
     QTextCursor cursorForPosition(const QPoint& point) const;
     bool find(const QString& text, QTextDocument::FindFlags options = {});
     void ensureCursorVisible();

@@ -10,6 +10,7 @@
 #include "ui/shared/multi_line_box.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
@@ -531,6 +532,35 @@ private slots:
         });
         COMPARE_TEXT("dropped");
         QVERIFY(box_->toPlainText().contains(QStringLiteral("брошено")));
+    }
+
+    // A screen reader finds the same text, cursor and selection as in the plain box, and the
+    // character under a point where the box draws it.
+    void readByAScreenReader() {
+        open(longAnswer(), tallSize);
+        both([](QWidget* w) {
+            press(w, Qt::Key_Down);
+            press(w, Qt::Key_Down);
+            press(w, shift | Qt::Key_Right);
+            press(w, shift | Qt::Key_Right);
+        });
+        QAccessibleTextInterface* inBox =
+            QAccessible::queryAccessibleInterface(box_.get())->textInterface();
+        QAccessibleTextInterface* inPlain =
+            QAccessible::queryAccessibleInterface(plain_.get())->textInterface();
+        QVERIFY(inBox != nullptr && inPlain != nullptr);
+        QCOMPARE(inBox->characterCount(), inPlain->characterCount());
+        QCOMPARE(inBox->text(0, inBox->characterCount()),
+                 inPlain->text(0, inPlain->characterCount()));
+        QCOMPARE(inBox->cursorPosition(), inPlain->cursorPosition());
+        QCOMPARE(inBox->selectionCount(), inPlain->selectionCount());
+        int boxFrom = 0, boxTo = 0, plainFrom = 0, plainTo = 0;
+        inBox->selection(0, &boxFrom, &boxTo);
+        inPlain->selection(0, &plainFrom, &plainTo);
+        QCOMPARE(std::pair(boxFrom, boxTo), std::pair(plainFrom, plainTo));
+        for (const int at : {0, 5, inBox->cursorPosition()}) {
+            QCOMPARE(inBox->offsetAtPoint(inBox->characterRect(at).center()), at);
+        }
     }
 
     // Ctrl+A Ctrl+C gives the text as it is; a paste brings at most the paste limit and says so.
