@@ -633,8 +633,8 @@ QRect LongLineBox::cursorRect() const {
 
 void LongLineBox::setTextCursor(const QTextCursor& cursor) {
     cursor_ = QTextCursor(&doc_);
-    cursor_.setPosition(cursor.anchor());
-    cursor_.setPosition(cursor.position(), QTextCursor::KeepAnchor);
+    setPosition(cursor.anchor(), QTextCursor::MoveAnchor);
+    setPosition(cursor.position(), QTextCursor::KeepAnchor);
     afterCursorMove(false);
     ensureCursorVisible();
 }
@@ -1146,7 +1146,9 @@ void LongLineBox::paste() {
 }
 
 void LongLineBox::selectAll() {
+    cursor_.beginEditBlock();
     cursor_.select(QTextCursor::Document);
+    cursor_.endEditBlock();
     afterCursorMove(false);
 }
 
