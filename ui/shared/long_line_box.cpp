@@ -6,6 +6,7 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
+#include <QDrag>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
@@ -1234,6 +1235,15 @@ void LongLineBox::mousePressEvent(QMouseEvent* e) {
             selecting_ = Unit::Paragraph;
         } else {
             const int at = hitTest(pos);
+            if (e->modifiers() != Qt::ShiftModifier && cursor_.hasSelection() &&
+                at >= cursor_.selectionStart() && at <= cursor_.selectionEnd()) {
+                // Pressed on the selection: a drag takes it along, a click places the cursor.
+                mightDrag_ = true;
+                dragFrom_ = pos.toPoint();
+                pressed_ = false;
+                e->accept();
+                return;
+            }
             if (e->modifiers() == Qt::ShiftModifier) {
                 setPosition(at, QTextCursor::KeepAnchor);
             } else {
@@ -1271,6 +1281,13 @@ void LongLineBox::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 void LongLineBox::mouseMoveEvent(QMouseEvent* e) {
+    if (mightDrag_ && (e->buttons() & Qt::LeftButton) &&
+        (e->position().toPoint() - dragFrom_).manhattanLength() >=
+            QApplication::startDragDistance()) {
+        mightDrag_ = false;
+        startDrag();
+        return;
+    }
     if (!(e->buttons() & Qt::LeftButton) || !pressed_) {
         return;
     }
@@ -1324,6 +1341,13 @@ void LongLineBox::autoScroll() {
 }
 
 void LongLineBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (mightDrag_ && e->button() == Qt::LeftButton) {
+        mightDrag_ = false;
+        setPosition(hitTest(e->position()), QTextCursor::MoveAnchor);
+        afterCursorMove(false);
+        e->accept();
+        return;
+    }
     if (e->button() == Qt::LeftButton && pressed_) {
         pressed_ = false;
         setClipboardSelection();
@@ -1488,8 +1512,22 @@ QVariant LongLineBox::inputMethodQuery(Qt::InputMethodQuery query) const {
     }
 }
 
+// The selection dragged out of the box: moved, it leaves the box unless it was dropped back in.
+void LongLineBox::startDrag() {
+    auto* drag = new QDrag(this);
+    drag->setMimeData(plainTextMime(cursor_.selectedText()));
+    const Qt::DropAction done = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    QObject* target = drag->target();
+    if (done == Qt::MoveAction && target != this && target != viewport() &&
+        cursor_.hasSelection()) {
+        cursor_.removeSelectedText();
+        last_ = {};
+        afterCursorMove(false);
+    }
+}
+
 // Text dropped from elsewhere goes in where it is dropped, through the paste's guards; the
-// box does not start drags of its own.
+// selection dropped back into the box moves there.
 void LongLineBox::dragEnterEvent(QDragEnterEvent* e) {
     dragMoveEvent(e);
 }
@@ -1504,7 +1542,27 @@ void LongLineBox::dragMoveEvent(QDragMoveEvent* e) {
 }
 
 void LongLineBox::dropEvent(QDropEvent* e) {
-    setPosition(hitTest(e->position()), QTextCursor::MoveAnchor);
+    const int at = hitTest(e->position());
+    if (e->source() == this && cursor_.hasSelection()) {
+        e->setDropAction(Qt::MoveAction);
+        e->accept();
+        if (at >= cursor_.selectionStart() && at <= cursor_.selectionEnd()) {
+            return; // dropped onto itself
+        }
+        const QString moved = cursor_.selectedText();
+        QTextCursor from = cursor_;
+        cursor_.beginEditBlock();
+        cursor_.setPosition(at);
+        cursor_.insertText(moved);
+        from.removeSelectedText();
+        cursor_.endEditBlock();
+        last_ = {};
+        afterCursorMove(false);
+        ensureCursorVisible();
+        setFocus();
+        return;
+    }
+    setPosition(at, QTextCursor::MoveAnchor);
     insertFromMimeData(e->mimeData());
     e->acceptProposedAction();
     setFocus();

@@ -153,6 +153,7 @@ private:
     void startBlink();
     void repaintCursor();
     void autoScroll();
+    void startDrag();
 
     QTextDocument doc_;
     QTextCursor cursor_;
@@ -183,6 +184,8 @@ private:
     enum class Unit { Character, Word, Paragraph };
     Unit selecting_ = Unit::Character;
     bool pressed_ = false;
+    bool mightDrag_ = false; // pressed on the selection, which a drag would take along
+    QPoint dragFrom_;
     QTextCursor unitSelection_; // the word or paragraph a double or triple click took
     QElapsedTimer doubleClicked_;
     QPoint doubleClickedAt_;
