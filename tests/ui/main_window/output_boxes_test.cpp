@@ -1,8 +1,9 @@
-// The report and the answer boxes as a user works in them after a run: the text they hold and
-// give back, where clicks and keys put the cursor, the scroll bar, typing and undo, find, and
-// the guards against pastes. Beside each box stands a plain QPlainTextEdit of the same size,
+// The report box as a user works in it after a run: the text it holds and gives back, with the
+// answer box's, where clicks and keys put the cursor, the scroll bar, typing and undo, find, and
+// the guards against pastes. Beside the box stands a plain QPlainTextEdit of the same size,
 // font and wrapping, given the same text with setPlainText: whatever the user does to both,
-// the box must end where that plain box ends.
+// the box must end where that plain box ends. The answer box is tried the same way by
+// long_line_box_tests.
 #include "core/enumeration.h"
 #include "tests/ui/main_window/main_window_test.h"
 #include "ui/main_window/mf.h"
