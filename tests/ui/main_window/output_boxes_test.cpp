@@ -6,6 +6,7 @@
 // long_line_box_tests.
 #include "core/enumeration.h"
 #include "tests/ui/main_window/main_window_test.h"
+#include "tests/ui/support/seen_box.h"
 #include "ui/main_window/mf.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
@@ -29,6 +30,7 @@
 
 using namespace zv;
 using namespace zv::ui;
+using namespace zv::test;
 
 namespace {
 
@@ -45,80 +47,6 @@ constexpr Parameters mixedRows{.Mx1 = 3,
 constexpr Parameters longAnswer{.x1r = {0, 99}, .x2r = {0, 9}};
 // 1000 × 1000 points, none feasible: the report shows its first 100000 lines.
 constexpr Parameters longestReport{.fl = {-1, -1}, .x1r = {0, 999}, .x2r = {0, 999}};
-
-QString plainLines(QString text) {
-    for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            c = QLatin1Char('\n');
-        }
-    }
-    return text;
-}
-
-// What a user can see of a box and its cursor. The cursor's place on the screen is compared
-// where it is in sight, to a pixel: with the top line inside a paragraph of several lines Qt
-// places the view by that line's ink rather than by its whole height, a fraction of a pixel
-// higher.
-struct Seen {
-    int position = 0;
-    int anchor = 0;
-    QString selected;
-    bool cursorShown = false;
-    QPoint cursor;
-    int scroll = 0;
-    int scrollMax = 0;
-    int pageStep = 0;
-    int topLeft = 0; // the character shown at the top left corner
-
-    bool operator==(const Seen& o) const {
-        return position == o.position && anchor == o.anchor && selected == o.selected &&
-               cursorShown == o.cursorShown &&
-               (!cursorShown ||
-                (cursor.x() == o.cursor.x() && std::abs(cursor.y() - o.cursor.y()) <= 1)) &&
-               scroll == o.scroll && scrollMax == o.scrollMax && pageStep == o.pageStep &&
-               topLeft == o.topLeft;
-    }
-};
-
-Seen seen(QPlainTextEdit* e) {
-    QTest::qWait(1);
-    const QTextCursor c = e->textCursor();
-    const QScrollBar* bar = e->verticalScrollBar();
-    const QRect cursor = e->cursorRect();
-    return {c.position(),
-            c.anchor(),
-            plainLines(c.selectedText()),
-            e->viewport()->rect().contains(cursor.center()),
-            cursor.topLeft(),
-            bar->value(),
-            bar->maximum(),
-            bar->pageStep(),
-            e->cursorForPosition(QPoint(2, 2)).position()};
-}
-
-QByteArray describe(const Seen& s) {
-    return QStringLiteral("cursor %1 anchor %2 at (%3, %4)%5 scroll %6 of %7 page %8 top %9 "
-                          "selection of %10")
-        .arg(s.position)
-        .arg(s.anchor)
-        .arg(s.cursor.x())
-        .arg(s.cursor.y())
-        .arg(s.cursorShown ? "" : " out of sight")
-        .arg(s.scroll)
-        .arg(s.scrollMax)
-        .arg(s.pageStep)
-        .arg(s.topLeft)
-        .arg(s.selected.size())
-        .toUtf8();
-}
-
-#define COMPARE_SEEN(box, plain, step)                                                             \
-    do {                                                                                           \
-        const Seen inBox = seen(box);                                                              \
-        const Seen inPlain = seen(plain);                                                          \
-        QVERIFY2(inBox == inPlain,                                                                 \
-                 QByteArray(step) + ": box " + describe(inBox) + "; plain " + describe(inPlain));  \
-    } while (false)
 
 // A plain box that looks and wraps as `box` does, holding its text.
 std::unique_ptr<QPlainTextEdit> plainLike(QPlainTextEdit* box) {
@@ -164,33 +92,6 @@ QByteArray firstDifference(const QString& a, const QString& b) {
     QVERIFY2((box)->toPlainText() == (plain)->toPlainText(),                                       \
              QByteArray(step) + " at " +                                                           \
                  firstDifference((box)->toPlainText(), (plain)->toPlainText()))
-
-// Keys as (key | modifiers) numbers, so that a row can list them.
-using Keys = QList<int>;
-
-void press(QWidget* w, const Keys& keys) {
-    for (const int k : keys) {
-        const QKeyCombination key = QKeyCombination::fromCombined(k);
-        QTest::keyClick(w, key.key(), key.keyboardModifiers());
-    }
-}
-
-// Text as a keyboard types it, letters of any script.
-void type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &down);
-        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &up);
-    }
-}
-
-Keys times(int n, int key) {
-    return Keys(n, key);
-}
-
-const int ctrl = static_cast<int>(Qt::ControlModifier);
-const int shift = static_cast<int>(Qt::ShiftModifier);
 
 int lineStart(const QString& text, int line) {
     int at = 0;
@@ -402,7 +303,7 @@ private slots:
                 }
                 COMPARE_SEEN(edit, plain.get(), "triple click at " + where);
                 if (report) {
-                    const QString line = plainLines(edit->textCursor().selectedText());
+                    const QString line = test::plainLines(edit->textCursor().selectedText());
                     const int from = edit->textCursor().selectionStart();
                     QVERIFY(from == 0 || text.at(from - 1) == QLatin1Char('\n'));
                     QCOMPARE(line.count(QLatin1Char('\n')),
@@ -445,7 +346,7 @@ private slots:
         const QTextCursor c = edit->textCursor();
         QVERIFY(c.selectionStart() == 0 || text.at(c.selectionStart() - 1) == QLatin1Char('\n'));
         QVERIFY(text.at(c.selectionEnd() - 1) == QLatin1Char('\n'));
-        QVERIFY(plainLines(c.selectedText()).count(QLatin1Char('\n')) > 1);
+        QVERIFY(test::plainLines(c.selectedText()).count(QLatin1Char('\n')) > 1);
     }
 
     // The scroll bar, from the first paint and after changes of size and font that keep every

@@ -5,6 +5,7 @@
 // every length.
 #include "core/enumeration.h"
 #include "test_support/problems.h"
+#include "tests/ui/support/seen_box.h"
 #include "ui/app/app_setup.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
@@ -24,6 +25,7 @@
 
 using namespace zv;
 using namespace zv::ui;
+using namespace zv::test;
 
 namespace {
 
@@ -53,102 +55,9 @@ QString paragraphs() {
     return text;
 }
 
-QString plainLines(QString text) {
-    for (QChar& c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) {
-            c = QLatin1Char('\n');
-        }
-    }
-    return text;
-}
-
-// What a user can see of a box and its cursor.
-struct Seen {
-    int position = 0;
-    int anchor = 0;
-    QString selected;
-    bool cursorShown = false;
-    QPoint cursor;
-    int scroll = 0;
-    int scrollMax = 0;
-    int pageStep = 0;
-    int topLeft = 0; // the character shown at the top left corner
-
-    bool operator==(const Seen& o) const {
-        return position == o.position && anchor == o.anchor && selected == o.selected &&
-               cursorShown == o.cursorShown &&
-               (!cursorShown ||
-                (cursor.x() == o.cursor.x() && std::abs(cursor.y() - o.cursor.y()) <= 1)) &&
-               scroll == o.scroll && scrollMax == o.scrollMax && pageStep == o.pageStep &&
-               topLeft == o.topLeft;
-    }
-};
-
-template <class Box>
-Seen seen(Box* e) {
-    QTest::qWait(1);
-    const QTextCursor c = e->textCursor();
-    const QScrollBar* bar = e->verticalScrollBar();
-    const QRect cursor = e->cursorRect();
-    return {c.position(),
-            c.anchor(),
-            plainLines(c.selectedText()),
-            e->viewport()->rect().contains(cursor.center()),
-            cursor.topLeft(),
-            bar->value(),
-            bar->maximum(),
-            bar->pageStep(),
-            e->cursorForPosition(QPoint(2, 2)).position()};
-}
-
-QByteArray describe(const Seen& s) {
-    return QStringLiteral("cursor %1 anchor %2 at (%3, %4)%5 scroll %6 of %7 page %8 top %9 "
-                          "selection of %10")
-        .arg(s.position)
-        .arg(s.anchor)
-        .arg(s.cursor.x())
-        .arg(s.cursor.y())
-        .arg(s.cursorShown ? "" : " out of sight")
-        .arg(s.scroll)
-        .arg(s.scrollMax)
-        .arg(s.pageStep)
-        .arg(s.topLeft)
-        .arg(s.selected.size())
-        .toUtf8();
-}
-
-#define COMPARE_SEEN(step)                                                                         \
-    do {                                                                                           \
-        const Seen inBox = seen(box_.get());                                                       \
-        const Seen inPlain = seen(plain_.get());                                                   \
-        QVERIFY2(inBox == inPlain,                                                                 \
-                 QByteArray(step) + ": box " + describe(inBox) + "; plain " + describe(inPlain));  \
-    } while (false)
+#define SEEN_ALIKE(step) COMPARE_SEEN(box_.get(), plain_.get(), step)
 
 #define COMPARE_TEXT(step) QVERIFY2(box_->toPlainText() == plain_->toPlainText(), QByteArray(step))
-
-using Keys = QList<int>;
-
-Keys times(int n, int key) {
-    return Keys(n, key);
-}
-
-const int ctrl = static_cast<int>(Qt::ControlModifier);
-const int shift = static_cast<int>(Qt::ShiftModifier);
-
-void press(QWidget* w, int k) {
-    const QKeyCombination key = QKeyCombination::fromCombined(k);
-    QTest::keyClick(w, key.key(), key.keyboardModifiers());
-}
-
-void type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        QKeyEvent down(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &down);
-        QKeyEvent up(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &up);
-    }
-}
 
 // The answer box's size on the main window, and a taller one.
 const QSize answerSize(449, 33);
@@ -229,18 +138,18 @@ private slots:
         plain_->setPlainText(text);
         QVERIFY(!box_->laidOut());
         layOutWhole(plain_.get());
-        COMPARE_SEEN("a new text");
+        SEEN_ALIKE("a new text");
         both([](QWidget* w) {
             type(w, QStringLiteral("ab"));
-            press(w, ctrl | Qt::Key_End);
+            press(w, {ctrl | Qt::Key_End});
             type(w, QStringLiteral(" конец"));
-            press(w, ctrl | Qt::Key_Home);
-            press(w, Qt::Key_Delete);
+            press(w, {ctrl | Qt::Key_Home});
+            press(w, {Qt::Key_Delete});
         });
         QTRY_VERIFY(box_->laidOut());
         layOutWhole(plain_.get());
         COMPARE_TEXT("typed");
-        COMPARE_SEEN("typed");
+        SEEN_ALIKE("typed");
         QCOMPARE(box_->lineCount(), plain_->document()->lineCount());
     }
 
@@ -267,7 +176,7 @@ private slots:
             QScrollBar* bar = static_cast<QAbstractScrollArea*>(w)->verticalScrollBar();
             bar->setValue(scroll < 0 ? bar->maximum() : scroll);
         });
-        COMPARE_SEEN("scrolled");
+        SEEN_ALIKE("scrolled");
         const int spacing = box_->fontMetrics().lineSpacing();
         for (int y = spacing / 2 + 2; y < box_->viewport()->height(); y += spacing) {
             for (const int x : {3, 40, 400}) {
@@ -277,17 +186,17 @@ private slots:
                     QTest::mouseClick(static_cast<QAbstractScrollArea*>(w)->viewport(),
                                       Qt::LeftButton, {}, at);
                 });
-                COMPARE_SEEN("click at " + where);
+                SEEN_ALIKE("click at " + where);
                 both([&](QWidget* w) {
                     QTest::mouseDClick(static_cast<QAbstractScrollArea*>(w)->viewport(),
                                        Qt::LeftButton, {}, at);
                 });
-                COMPARE_SEEN("double click at " + where);
+                SEEN_ALIKE("double click at " + where);
                 both([&](QWidget* w) {
                     QTest::mouseClick(static_cast<QAbstractScrollArea*>(w)->viewport(),
                                       Qt::LeftButton, {}, at);
                 });
-                COMPARE_SEEN("triple click at " + where);
+                SEEN_ALIKE("triple click at " + where);
             }
         }
     }
@@ -343,10 +252,10 @@ private slots:
         QFETCH(Keys, keys);
         open(textOf(text), size);
         box_->setFocus();
-        COMPARE_SEEN("before the keys");
+        SEEN_ALIKE("before the keys");
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            both([&](QWidget* w) { press(w, keys[i]); });
-            COMPARE_SEEN("key " + QByteArray::number(i));
+            both([&](QWidget* w) { press(w, {keys[i]}); });
+            SEEN_ALIKE("key " + QByteArray::number(i));
         }
     }
 
@@ -417,13 +326,13 @@ private slots:
                 p->setTextCursor(c);
             }
             for (const int k : keys) {
-                press(w, k);
+                press(w, {k});
             }
             type(w, typed);
         });
         COMPARE_TEXT("edited");
         layOutWhole(plain_.get());
-        COMPARE_SEEN("edited");
+        SEEN_ALIKE("edited");
         QTRY_COMPARE(box_->lineCount(), plain_->document()->lineCount());
         int undone = 0;
         while (box_->document()->isUndoAvailable() && undone < 100) {
@@ -433,7 +342,7 @@ private slots:
         }
         QVERIFY(!plain_->document()->isUndoAvailable());
         QCOMPARE(box_->toPlainText(), before);
-        COMPARE_SEEN("undone");
+        SEEN_ALIKE("undone");
         both([](QWidget* w) {
             QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         });
@@ -467,7 +376,7 @@ private slots:
             QScrollBar* bar = static_cast<QAbstractScrollArea*>(w)->verticalScrollBar();
             bar->setValue(scroll < 0 ? bar->maximum() : scroll);
         });
-        COMPARE_SEEN("scrolled");
+        SEEN_ALIKE("scrolled");
         both([&](QWidget* w) {
             if (resized.isValid()) {
                 w->resize(resized);
@@ -480,7 +389,7 @@ private slots:
         });
         layOutWhole(plain_.get());
         QTRY_VERIFY(box_->laidOut());
-        COMPARE_SEEN("changed");
+        SEEN_ALIKE("changed");
         QCOMPARE(box_->lineCount(), plain_->document()->lineCount());
     }
 
@@ -488,7 +397,7 @@ private slots:
         open(longAnswer(), answerSize);
         for (const QString& what : {QStringLiteral("( 57, 3)"), QStringLiteral("( 99, 9)")}) {
             QCOMPARE(box_->find(what), plain_->find(what));
-            COMPARE_SEEN("found " + what.toUtf8());
+            SEEN_ALIKE("found " + what.toUtf8());
         }
         QCOMPARE(box_->find(QStringLiteral("нет такого")), false);
     }
@@ -507,8 +416,8 @@ private slots:
         };
         QCOMPARE(entries(box_.get()), entries(plain_.get()));
         both([](QWidget* w) {
-            press(w, Qt::Key_Down);
-            press(w, shift | Qt::Key_Down);
+            press(w, {Qt::Key_Down});
+            press(w, {shift | Qt::Key_Down});
         });
         QCOMPARE(entries(box_.get()), entries(plain_.get()));
         both([](QWidget* w) { type(w, QStringLiteral("x")); });
@@ -539,10 +448,10 @@ private slots:
     void readByAScreenReader() {
         open(longAnswer(), tallSize);
         both([](QWidget* w) {
-            press(w, Qt::Key_Down);
-            press(w, Qt::Key_Down);
-            press(w, shift | Qt::Key_Right);
-            press(w, shift | Qt::Key_Right);
+            press(w, {Qt::Key_Down});
+            press(w, {Qt::Key_Down});
+            press(w, {shift | Qt::Key_Right});
+            press(w, {shift | Qt::Key_Right});
         });
         QAccessibleTextInterface* inBox =
             QAccessible::queryAccessibleInterface(box_.get())->textInterface();
