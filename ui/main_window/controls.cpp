@@ -19,6 +19,16 @@
 namespace zv::ui {
 namespace {
 
+// A box the run writes into: Tab leaves it, and its lines wrap.
+template <class Box>
+Box* outputBox(QWidget* parent, Qt::ScrollBarPolicy vertical) {
+    auto* box = new Box(parent);
+    box->setTabChangesFocus(true);
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(vertical);
+    return box;
+}
+
 QWidget* createControl(const ControlRow& row, QWidget* parent) {
     switch (row.kind) {
     case Kind::Frame:
@@ -28,21 +38,11 @@ QWidget* createControl(const ControlRow& row, QWidget* parent) {
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
-    case Kind::Report: {
-        auto* edit = new MultiLineBox(parent);
-        edit->setTabChangesFocus(true);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        return edit;
-    }
-    case Kind::Answer: {
+    case Kind::Report:
+        return outputBox<MultiLineBox>(parent, Qt::ScrollBarAlwaysOn);
+    case Kind::Answer:
         // An answer may name ten thousand points on one line.
-        auto* edit = new LongLineBox(parent);
-        edit->setTabChangesFocus(true);
-        edit->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        edit->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        return edit;
-    }
+        return outputBox<LongLineBox>(parent, Qt::ScrollBarAlwaysOff);
     case Kind::Label: {
         auto* label = new QLabel(qs(row.text), parent);
         label->setTextFormat(Qt::PlainText);

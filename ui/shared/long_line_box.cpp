@@ -665,15 +665,6 @@ void LongLineBox::setPosition(int position, QTextCursor::MoveMode mode) {
     cursor_.endEditBlock();
 }
 
-namespace {
-
-// Characters Qt's cursor takes as ending a word, blanks aside.
-bool separatesWords(QChar c) {
-    return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
-}
-
-} // namespace
-
 // Where Qt's cursor goes for the next or the previous word, found from the characters near the
 // cursor rather than from the whole paragraph.
 int LongLineBox::nextWord(int position) const {
@@ -683,12 +674,12 @@ int LongLineBox::nextWord(int position) const {
         return std::min(position + 1, doc_.characterCount() - 1);
     }
     int at = position;
-    if (separatesWords(doc_.characterAt(at))) {
-        while (++at < end && separatesWords(doc_.characterAt(at))) {
+    if (isWordSeparator(doc_.characterAt(at))) {
+        while (++at < end && isWordSeparator(doc_.characterAt(at))) {
         }
     } else {
         while (at < end && !doc_.characterAt(at).isSpace() &&
-               !separatesWords(doc_.characterAt(at))) {
+               !isWordSeparator(doc_.characterAt(at))) {
             ++at;
         }
     }
@@ -708,12 +699,12 @@ int LongLineBox::previousWord(int position) const {
     while (at > start && doc_.characterAt(at - 1).isSpace()) {
         --at;
     }
-    if (at > start && separatesWords(doc_.characterAt(at - 1))) {
-        while (--at > start && separatesWords(doc_.characterAt(at - 1))) {
+    if (at > start && isWordSeparator(doc_.characterAt(at - 1))) {
+        while (--at > start && isWordSeparator(doc_.characterAt(at - 1))) {
         }
     } else {
         while (at > start && !doc_.characterAt(at - 1).isSpace() &&
-               !separatesWords(doc_.characterAt(at - 1))) {
+               !isWordSeparator(doc_.characterAt(at - 1))) {
             --at;
         }
     }

@@ -292,11 +292,15 @@ void MultiLineBox::selectInPlace(int anchor, int position) {
     verticalScrollBar()->setValue(scroll);
 }
 
+bool isWordSeparator(QChar c) {
+    return QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
+}
+
 namespace {
 
 // Characters Qt takes as the end of a word.
 bool separatesWords(QChar c) {
-    return c.isSpace() || QStringView(u".,?!@#$:;-<>[](){}=/+%&^*'\"`~|\\").contains(c);
+    return c.isSpace() || isWordSeparator(c);
 }
 
 } // namespace

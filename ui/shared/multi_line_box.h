@@ -110,6 +110,9 @@ void noticePasteCut(QWidget* box, qsizetype offered);
 // a no-break blank a plain one, as Qt's own plain text gives them.
 QMimeData* plainTextMime(QString selected);
 
+// Whether Qt's cursor takes `c`, a blank aside, as the end of a word.
+bool isWordSeparator(QChar c);
+
 // Brings the whole text into `edit` if it is a box still filling; nothing on any other box.
 // For code that reads a box right after a run.
 void finishFill(QPlainTextEdit* edit);
