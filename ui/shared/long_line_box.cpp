@@ -320,7 +320,11 @@ bool LongLineBox::wrapParagraph(const QTextBlock& block, int offset, const QStri
         }
         for (const int end : ends) {
             if (offset + end >= size) {
-                return false; // the paragraph's end, not a line's start
+                // The paragraph's end, not a line's start; but after a line separator there is
+                // one more line, empty.
+                return offset + end == size &&
+                       doc_.characterAt(base + size - 1) == QChar::LineSeparator &&
+                       lineStarts(base + size);
             }
             if (lineStarts(base + offset + end)) {
                 return true;

@@ -293,6 +293,10 @@ private slots:
             << "answer" << 1500
             << Keys{Qt::Key_7, shift | Qt::Key_Return, Qt::Key_8, ctrl | Qt::Key_V, Qt::Key_9}
             << "";
+        QTest::newRow("Shift+Enter at the very end")
+            << "answer" << -1 << Keys{shift | Qt::Key_Return} << "";
+        QTest::newRow("Shift+Enter twice in the middle of a line")
+            << "paragraphs" << 20 << Keys{shift | Qt::Key_Return, shift | Qt::Key_Return} << "";
         QTest::newRow("Ctrl+Backspace and Ctrl+Delete")
             << "paragraphs" << 300
             << Keys{ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Delete}
