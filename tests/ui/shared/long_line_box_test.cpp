@@ -297,6 +297,8 @@ private slots:
             << "answer" << -1 << Keys{shift | Qt::Key_Return} << "";
         QTest::newRow("Shift+Enter twice in the middle of a line")
             << "paragraphs" << 20 << Keys{shift | Qt::Key_Return, shift | Qt::Key_Return} << "";
+        QTest::newRow("everything selected and typed over")
+            << "answer" << 300 << Keys{ctrl | Qt::Key_A} << "xy";
         QTest::newRow("Ctrl+Backspace and Ctrl+Delete")
             << "paragraphs" << 300
             << Keys{ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Delete}
