@@ -231,6 +231,7 @@ void LongLineBox::setPlainText(const QString& text) {
     last_ = {};
     desiredX_ = -1;
     topLine_ = 0;
+    offset_ = -margin;
     adjustScrollBars();
     viewport()->update();
     emit cursorPositionChanged();
@@ -490,7 +491,9 @@ void LongLineBox::layOutRest() {
         layOutRest_.stop();
     }
     layouts_.clear();
-    topLine_ = lineOf(topCharacter);
+    const int top = lineOf(topCharacter);
+    offset_ += (top - topLine_) * lineHeight_;
+    topLine_ = top;
     adjustScrollBars();
     viewport()->update();
 }
@@ -520,23 +523,58 @@ QTextLayout* LongLineBox::layoutOf(int line) const {
     auto& slot = layouts_[line];
     if (!slot) {
         slot = std::make_unique<QTextLayout>(lineText(line), font());
-        QTextOption option = textOption();
-        option.setWrapMode(QTextOption::NoWrap);
-        slot->setTextOption(option);
-        slot->beginLayout();
-        QTextLine l = slot->createLine();
-        l.setLeadingIncluded(true);
-        l.setLineWidth(lineWidth());
-        l.setPosition(QPointF(0, 0));
-        while (slot->createLine().isValid()) {
+        // Laid out as a line of the paragraph is, the blanks it was broken at hang past its
+        // width: the cursor stops at the width and a click past the last word goes to the end.
+        const auto layOut = [&](QTextOption::WrapMode wrap) {
+            QTextOption option = textOption();
+            option.setWrapMode(wrap);
+            slot->setTextOption(option);
+            slot->beginLayout();
+            QTextLine l = slot->createLine();
+            l.setLeadingIncluded(true);
+            l.setLineWidth(lineWidth());
+            l.setPosition(QPointF(0, 0));
+            while (slot->createLine().isValid()) {
+            }
+            slot->endLayout();
+        };
+        layOut(textOption().wrapMode());
+        if (slot->lineCount() > 1) {
+            layOut(QTextOption::NoWrap); // a line the paragraph's breaking left wider
         }
-        slot->endLayout();
     }
     return slot.get();
 }
 
-int LongLineBox::yOf(int line) const {
-    return static_cast<int>((line - topLine_) * lineHeight_ + (topLine_ == 0 ? margin : 0));
+// Where the view's top edge is in the text: at the top above the margin; at a paragraph's first
+// line its top; inside a paragraph, as Qt's box places it, the bottom of the ink of the line
+// above, a fraction of a pixel above the line's top.
+qreal LongLineBox::lineTop(int top) const {
+    if (top == 0) {
+        return -margin;
+    }
+    if (doc_.characterAt(starts_[top] - 1) == QChar::ParagraphSeparator) {
+        return top * lineHeight_;
+    }
+    const qreal ink = layoutOf(top - 1)->lineAt(0).naturalTextRect().height();
+    return (top - 1) * lineHeight_ + std::min(ink, lineHeight_);
+}
+
+qreal LongLineBox::viewTop() const {
+    return std::clamp(offset_, lineTop(topLine_) - 1, lineTop(topLine_) + 1);
+}
+
+// Qt's box scrolls its view by whole pixels and keeps the fraction it did not scroll, so that
+// where a line stands depends on how the view got there; the box moves its view alike.
+void LongLineBox::moveViewTo(int top) {
+    const qreal exact = lineTop(top);
+    const auto moved = static_cast<int>(offset_ - exact);
+    offset_ = isVisible() && moved != 0 ? offset_ - moved : exact;
+    topLine_ = top;
+}
+
+qreal LongLineBox::yOf(int line) const {
+    return line * lineHeight_ - viewTop();
 }
 
 qreal LongLineBox::cursorX(int position) const {
@@ -552,13 +590,13 @@ void LongLineBox::setTopLine(int line) {
         bar->setValue(line);
     }
     if (line != topLine_) {
-        topLine_ = line;
+        moveViewTo(line);
         viewport()->update();
     }
 }
 
 void LongLineBox::scrollContentsBy(int /*dx*/, int /*dy*/) {
-    topLine_ = verticalScrollBar()->value();
+    moveViewTo(verticalScrollBar()->value());
     viewport()->update();
 }
 
@@ -593,8 +631,7 @@ void LongLineBox::adjustScrollBars() {
 }
 
 int LongLineBox::hitTest(const QPointF& point) const {
-    const qreal top = topLine_ * lineHeight_ - (topLine_ == 0 ? margin : 0);
-    const qreal y = point.y() + top;
+    const qreal y = point.y() + viewTop();
     if (y < 0) {
         return 0;
     }
@@ -630,8 +667,13 @@ QRect LongLineBox::cursorRect() const {
     const int position = cursor_.position();
     const int line = lineOf(position);
     const qreal x = margin + cursorX(position);
-    const QRectF r(x, yOf(line), 1, lineHeight_);
-    QRect rect = r.toRect();
+    // Qt's box moves the cursor's rectangle by the view's offset from the top paragraph cut to
+    // whole pixels.
+    const qreal paragraphTop = lineOf(doc_.findBlock(starts_[topLine_]).position()) * lineHeight_;
+    const int y = static_cast<int>(line * lineHeight_ - paragraphTop) -
+                  static_cast<int>(viewTop() - paragraphTop);
+    QRect rect = QRectF(x, y, 1, lineHeight_).toRect();
+    rect.moveTop(y);
     rect.setWidth(1);
     return rect;
 }
@@ -652,7 +694,10 @@ void LongLineBox::afterCursorMove(bool keepX) {
     if (!keepX) {
         desiredX_ = -1;
     }
-    pageYValid_ = false;
+    if (cursor_.position() != lastPosition_) {
+        pageYValid_ = false; // Qt's box keeps it while the cursor stays where it was
+        lastPosition_ = cursor_.position();
+    }
     cursorOn_ = hasFocus();
     if (hasFocus()) {
         startBlink();
@@ -739,7 +784,7 @@ void LongLineBox::edit(Step step, int at, int length, const std::function<void()
 
 void LongLineBox::ensureCursorVisible() {
     const qreal height = viewport()->height();
-    const qreal top = topLine_ * lineHeight_ - (topLine_ == 0 ? margin : 0);
+    const qreal top = viewTop();
     const int c = lineOf(cursor_.position());
     const qreal lineTop = c * lineHeight_;
     const qreal lineBottom = lineTop + lineHeight_;
@@ -775,21 +820,24 @@ bool LongLineBox::find(const QString& text, QTextDocument::FindFlags options) {
     return true;
 }
 
+// A window of text around the position is looked at, wide enough for any common cluster, and
+// widened where a cluster runs to its edge, where the window itself would seem a boundary.
 int LongLineBox::nextGrapheme(int position) const {
     const QTextBlock block = doc_.findBlock(position);
     const int end = block.position() + block.length() - 1;
     if (position >= end) {
         return std::min(position + 1, doc_.characterCount() - 1);
     }
-    const int to = std::min(end, position + clusterReach);
-    QString around;
-    for (int i = position; i < to; ++i) {
-        around += doc_.characterAt(i);
+    for (int reach = clusterReach;; reach *= 2) {
+        const int to = std::min(end, position + reach);
+        const QString around = textBetween(position, to);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+        finder.setPosition(0);
+        const qsizetype next = finder.toNextBoundary();
+        if (next < around.size() || to == end) {
+            return position + static_cast<int>(next > 0 ? next : 1);
+        }
     }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
-    finder.setPosition(0);
-    const qsizetype next = finder.toNextBoundary();
-    return position + static_cast<int>(next > 0 ? next : 1);
 }
 
 int LongLineBox::previousGrapheme(int position) const {
@@ -797,15 +845,16 @@ int LongLineBox::previousGrapheme(int position) const {
     if (position <= block.position()) {
         return std::max(0, position - 1);
     }
-    const int from = std::max(block.position(), position - clusterReach);
-    QString around;
-    for (int i = from; i < position; ++i) {
-        around += doc_.characterAt(i);
+    for (int reach = clusterReach;; reach *= 2) {
+        const int from = std::max(block.position(), position - reach);
+        const QString around = textBetween(from, position);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
+        finder.setPosition(around.size());
+        const qsizetype previous = finder.toPreviousBoundary();
+        if (previous > 0 || from == block.position()) {
+            return from + static_cast<int>(previous >= 0 ? previous : around.size() - 1);
+        }
     }
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, around);
-    finder.setPosition(around.size());
-    const qsizetype previous = finder.toPreviousBoundary();
-    return from + static_cast<int>(previous >= 0 ? previous : around.size() - 1);
 }
 
 bool LongLineBox::moveVertically(bool down, QTextCursor::MoveMode mode) {
@@ -947,7 +996,7 @@ void LongLineBox::pageUpDown(bool down, QTextCursor::MoveMode mode) {
     }
     qreal lastY = pageY_;
     const qreal height = viewport()->height();
-    const qreal top = topLine_ * lineHeight_ - (topLine_ == 0 ? margin : 0);
+    const qreal top = viewTop();
     const int lines = lineCount();
     if (down) {
         if (lines * lineHeight_ + margin <= top + height) {
@@ -1066,18 +1115,16 @@ void LongLineBox::keyPressEvent(QKeyEvent* e) {
     } else if (e->matches(K::Delete)) {
         cursor_.removeSelectedText();
         last_ = {};
-    } else if (e->matches(K::DeleteEndOfWord)) {
+    } else if (e->matches(K::DeleteEndOfWord) || e->matches(K::DeleteStartOfWord)) {
         if (!selection) {
-            setPosition(nextWord(at), QTextCursor::KeepAnchor);
+            setPosition(e->matches(K::DeleteEndOfWord) ? nextWord(at) : previousWord(at),
+                        QTextCursor::KeepAnchor);
         }
-        cursor_.removeSelectedText();
-        last_ = {};
-    } else if (e->matches(K::DeleteStartOfWord)) {
-        if (!selection) {
-            setPosition(previousWord(at), QTextCursor::KeepAnchor);
+        // Nothing to remove, nothing done: the typing before goes on as one step.
+        if (cursor_.hasSelection()) {
+            cursor_.removeSelectedText();
+            last_ = {};
         }
-        cursor_.removeSelectedText();
-        last_ = {};
     } else if (e->matches(K::DeleteEndOfLine)) {
         const QTextBlock block = cursor_.block();
         if (cursor_.position() == block.position() + block.length() - 2) {
@@ -1326,13 +1373,18 @@ void LongLineBox::autoScroll() {
         autoScroll_.stop();
         return;
     }
-    if (pos.y() < visible.top()) {
-        setTopLine(topLine_ - 1);
-    } else if (pos.y() > visible.bottom()) {
-        setTopLine(topLine_ + 1);
-    }
     setPosition(hitTest(pos), QTextCursor::KeepAnchor);
     afterCursorMove(false);
+    // As in Qt's box: the further the mouse is from the view, the sooner the next line.
+    const int deltaY =
+        std::max(pos.y() - visible.top(), visible.bottom() - pos.y()) - visible.height();
+    const int deltaX =
+        std::max(pos.x() - visible.left(), visible.right() - pos.x()) - visible.width();
+    const int delta = std::max({deltaX, deltaY, 7});
+    autoScroll_.start(4900 / (delta * delta), this);
+    if (deltaY > 0) {
+        setTopLine(topLine_ + (pos.y() < visible.center().y() ? -1 : 1));
+    }
 }
 
 void LongLineBox::mouseReleaseEvent(QMouseEvent* e) {
@@ -1441,7 +1493,7 @@ void LongLineBox::paintEvent(QPaintEvent* e) {
     int last = topLine_;
     for (int line = topLine_; line < lineCount() && yOf(line) < height; ++line) {
         last = line;
-        const int y = yOf(line);
+        const qreal y = yOf(line);
         if (y + lineHeight_ < area.top() || y > area.bottom()) {
             continue;
         }

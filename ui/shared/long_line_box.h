@@ -127,7 +127,10 @@ private:
     bool endsParagraph(int line) const;
     QString lineText(int line) const;
     QTextLayout* layoutOf(int line) const;
-    int yOf(int line) const;
+    qreal yOf(int line) const;
+    qreal viewTop() const;
+    qreal lineTop(int top) const; // where the view's top is with `top` the top line, unscrolled
+    void moveViewTo(int top);
     int topLine() const { return topLine_; }
     void setTopLine(int line);
     void adjustScrollBars();
@@ -165,6 +168,7 @@ private:
     LastStep last_;              // the edit before, while the next may join it
     std::vector<int> starts_{0}; // each line's first position, the first line's 0
     int topLine_ = 0;
+    qreal offset_ = -4; // the view's top edge in the text, as Qt's box has scrolled it
     qreal lineHeight_ = 1;
     qreal desiredX_ = -1; // where Up and Down keep the cursor, once one of them moved it
     bool tabChangesFocus_ = false;
@@ -178,6 +182,7 @@ private:
     QPoint lastMouse_;
     qreal pageY_ = 0;
     bool pageYValid_ = false;
+    int lastPosition_ = 0;
     mutable std::map<int, std::unique_ptr<QTextLayout>> layouts_; // lines in sight
     qreal laidOutWidth_ = -1;
 

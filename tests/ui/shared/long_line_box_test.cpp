@@ -55,7 +55,7 @@ QString paragraphs() {
     return text;
 }
 
-#define SEEN_ALIKE(step) COMPARE_SEEN(box_.get(), plain_.get(), step)
+#define SEEN_ALIKE(step) COMPARE_SEEN_EXACTLY(box_.get(), plain_.get(), step)
 
 #define COMPARE_TEXT(step) QVERIFY2(box_->toPlainText() == plain_->toPlainText(), QByteArray(step))
 
@@ -299,6 +299,8 @@ private slots:
             << "paragraphs" << 20 << Keys{shift | Qt::Key_Return, shift | Qt::Key_Return} << "";
         QTest::newRow("everything selected and typed over")
             << "answer" << 300 << Keys{ctrl | Qt::Key_A} << "xy";
+        QTest::newRow("a word deleted where there is none, between keys")
+            << "answer" << -1 << Keys{Qt::Key_7, ctrl | Qt::Key_Delete, Qt::Key_8} << "";
         QTest::newRow("Ctrl+Backspace and Ctrl+Delete")
             << "paragraphs" << 300
             << Keys{ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Backspace, ctrl | Qt::Key_Delete}
@@ -428,6 +430,20 @@ private slots:
         QCOMPARE(entries(box_.get()), entries(plain_.get()));
         both([](QWidget* w) { type(w, QStringLiteral("x")); });
         QCOMPARE(entries(box_.get()), entries(plain_.get()));
+    }
+
+    // A cluster of a letter and many accents is one character for Right and Delete.
+    void longClusters() {
+        const QString text =
+            QStringLiteral("a") + QString(40, QChar(0x0301)) + QStringLiteral("b c");
+        open(text, answerSize);
+        both([](QWidget* w) { press(w, {Qt::Key_Right}); });
+        SEEN_ALIKE("right over the cluster");
+        both([](QWidget* w) {
+            press(w, {Qt::Key_Left});
+            press(w, {Qt::Key_Delete});
+        });
+        COMPARE_TEXT("cluster deleted");
     }
 
     // Text dropped from elsewhere goes in where the plain box puts it.

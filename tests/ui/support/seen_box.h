@@ -111,6 +111,13 @@ inline const int shift = static_cast<int>(Qt::ShiftModifier);
 
 } // namespace zv::test
 
+// Also the cursor's height to the pixel, for a box that places its view as Qt's does.
+namespace zv::test {
+inline bool sameExactly(const Seen& a, const Seen& b) {
+    return a == b && (!a.cursorShown || a.cursor.y() == b.cursor.y());
+}
+} // namespace zv::test
+
 // Fails the test where `box` and `plain` differ in what a user sees, naming `step`.
 #define COMPARE_SEEN(box, plain, step)                                                             \
     do {                                                                                           \
@@ -118,4 +125,14 @@ inline const int shift = static_cast<int>(Qt::ShiftModifier);
         const zv::test::Seen inPlain = zv::test::seen(plain);                                      \
         QVERIFY2(inBox == inPlain, QByteArray(step) + ": box " + zv::test::describe(inBox) +       \
                                        "; plain " + zv::test::describe(inPlain));                  \
+    } while (false)
+
+// The same, with the cursor's height compared to the pixel.
+#define COMPARE_SEEN_EXACTLY(box, plain, step)                                                     \
+    do {                                                                                           \
+        const zv::test::Seen inBox = zv::test::seen(box);                                          \
+        const zv::test::Seen inPlain = zv::test::seen(plain);                                      \
+        QVERIFY2(zv::test::sameExactly(inBox, inPlain),                                            \
+                 QByteArray(step) + ": box " + zv::test::describe(inBox) + "; plain " +            \
+                     zv::test::describe(inPlain));                                                 \
     } while (false)
