@@ -476,12 +476,14 @@ void LongLineBox::layOutRest() {
     // The view stays on the text it shows while lines above it are counted anew.
     const int topCharacter = starts_[topLine_];
     while (!pending_.empty() && turn.nsecsElapsed() < restNanoseconds) {
+        // A mark an edit has since moved into a line is laid out past, then dropped.
         const int at = pending_.front();
+        pending_.erase(pending_.begin());
         const int line = lineOf(at);
         const int from = starts_[line];
         // Through guessed lines there is nothing to meet until the end.
         const bool guessing = guessedFrom_ >= 0 && from >= guessedFrom_;
-        const int frontier = rewrap(line, from, 0, restLines, !guessing);
+        const int frontier = rewrap(line, at, 0, restLines, !guessing);
         if (guessing) {
             guessedFrom_ = frontier;
         }
@@ -490,10 +492,15 @@ void LongLineBox::layOutRest() {
     if (pending_.empty()) {
         layOutRest_.stop();
     }
+    const bool ensure = pending_.empty() && ensureWhenLaidOut_;
     layouts_.clear();
     const int top = lineOf(topCharacter);
     offset_ += (top - topLine_) * lineHeight_;
     topLine_ = top;
+    if (ensure) {
+        adjustScrollBars();
+        ensureCursorVisible();
+    }
     adjustScrollBars();
     viewport()->update();
 }
@@ -596,6 +603,7 @@ void LongLineBox::setTopLine(int line) {
 }
 
 void LongLineBox::scrollContentsBy(int /*dx*/, int /*dy*/) {
+    ensureWhenLaidOut_ = false;
     moveViewTo(verticalScrollBar()->value());
     viewport()->update();
 }
@@ -783,6 +791,9 @@ void LongLineBox::edit(Step step, int at, int length, const std::function<void()
 }
 
 void LongLineBox::ensureCursorVisible() {
+    // Against guessed lines the view may miss the cursor: it is placed again once they are laid
+    // out, unless the user scrolls meanwhile.
+    ensureWhenLaidOut_ = !pending_.empty();
     const qreal height = viewport()->height();
     const qreal top = viewTop();
     const int c = lineOf(cursor_.position());

@@ -178,6 +178,7 @@ private:
     QBasicTimer layOutRest_;
     // Starts of lines after which the old lines stand in for lines not yet laid out again.
     std::vector<int> pending_;
+    bool ensureWhenLaidOut_ = false; // the cursor to be brought into sight once all is laid out
     int guessedFrom_ = -1; // lines past this start are guessed from the length of those before
     QPoint lastMouse_;
     qreal pageY_ = 0;

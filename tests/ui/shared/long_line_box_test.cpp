@@ -299,6 +299,8 @@ private slots:
             << "paragraphs" << 20 << Keys{shift | Qt::Key_Return, shift | Qt::Key_Return} << "";
         QTest::newRow("everything selected and typed over")
             << "answer" << 300 << Keys{ctrl | Qt::Key_A} << "xy";
+        QTest::newRow("all the paragraphs selected and typed over")
+            << "paragraphs" << 300 << Keys{ctrl | Qt::Key_A} << "7";
         QTest::newRow("a word deleted where there is none, between keys")
             << "answer" << -1 << Keys{Qt::Key_7, ctrl | Qt::Key_Delete, Qt::Key_8} << "";
         QTest::newRow("Ctrl+Backspace and Ctrl+Delete")
@@ -350,6 +352,8 @@ private slots:
         }
         QVERIFY(!plain_->document()->isUndoAvailable());
         QCOMPARE(box_->toPlainText(), before);
+        layOutWhole(plain_.get());
+        QTRY_VERIFY(box_->laidOut());
         SEEN_ALIKE("undone");
         both([](QWidget* w) {
             QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
