@@ -131,7 +131,6 @@ private:
     qreal viewTop() const;
     qreal lineTop(int top) const; // where the view's top is with `top` the top line, unscrolled
     void moveViewTo(int top);
-    int topLine() const { return topLine_; }
     void setTopLine(int line);
     void adjustScrollBars();
     // The line at `y` in the viewport, and the position at `point`.
