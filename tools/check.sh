@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 zv_need clang-format clang-tidy cppcheck
-sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'ui/*.cpp' 'web/session.cpp')
-headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'ui/*.h' 'web/*.h')
+sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'screens/*.cpp' 'ui/*.cpp')
+headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'screens/*.h' 'ui/*.h' 'web/*.h')
 
 # The page's bridge is formatted too; it is compiled only by emscripten.
 clang-format --dry-run --Werror $sources $headers web/bridge.cpp $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')

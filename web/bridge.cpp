@@ -3,12 +3,12 @@
 #include "core/app_info.h"
 #include "core/field.h"
 #include "core/runtime.h"
-#include "ui/branch_bound/branch_bound_texts.h"
-#include "ui/main_window/control_tables.h"
-#include "ui/main_window/main_window_texts.h"
-#include "ui/shared/shared_texts.h"
-#include "ui/steps/step_texts.h"
-#include "web/session.h"
+#include "screens/branch_bound_texts.h"
+#include "screens/control_tables.h"
+#include "screens/main_screen.h"
+#include "screens/main_window_texts.h"
+#include "screens/shared_texts.h"
+#include "screens/step_texts.h"
 #include "web/svg_picture.h"
 
 #include <chrono>

@@ -2,7 +2,7 @@
 
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
-#include "ui/branch_bound/branch_bound_texts.h"
+#include "screens/branch_bound_texts.h"
 #include "ui/branch_bound/branch_tree.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/print_font.h"

@@ -1,7 +1,7 @@
 #include "ui/branch_bound/branch_tree.h"
 
 #include "analysis/branch_bound.h"
-#include "ui/branch_bound/branch_bound_texts.h"
+#include "screens/branch_bound_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 #include "analysis/picture.h"
 #include "analysis/problem_analysis.h"
 #include "analysis/texts.h"
-#include "ui/gomory/gomory_texts.h"
+#include "screens/gomory_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/window_caption.h"

@@ -1,11 +1,11 @@
 #include "ui/graph/graph_export.h"
 
 #include "core/app_info.h"
-#include "ui/graph/graph_texts.h"
+#include "screens/graph_texts.h"
+#include "screens/shared_texts.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
-#include "ui/shared/shared_texts.h"
 
 #include <QBuffer>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/graph/graph_painter.h"
 
 #include "core/texts.h"
-#include "ui/graph/graph_texts.h"
+#include "screens/graph_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QFontMetricsF>

@@ -2,10 +2,10 @@
 
 #include "core/field.h"
 #include "core/runtime.h"
+#include "screens/graph_texts.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_plot.h"
-#include "ui/graph/graph_texts.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/main_window/control_tables.h"
+#include "screens/control_tables.h"
 
 #include <string_view>
 #include <type_traits>

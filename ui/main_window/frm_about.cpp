@@ -2,8 +2,8 @@
 
 #include "core/app_info.h"
 #include "core/runtime.h"
+#include "screens/main_window_texts.h"
 #include "ui/main_window/controls.h"
-#include "ui/main_window/main_window_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QLabel>

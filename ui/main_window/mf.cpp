@@ -4,14 +4,15 @@
 #include "core/run_command.h"
 #include "core/runtime.h"
 #include "presets/presets.h"
-#include "ui/branch_bound/branch_bound_texts.h"
-#include "ui/gomory/gomory_texts.h"
+#include "screens/branch_bound_texts.h"
+#include "screens/gomory_texts.h"
+#include "screens/main_window_texts.h"
+#include "screens/shared_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/button_face.h"
 #include "ui/main_window/caption_frame.h"
 #include "ui/main_window/controls.h"
 #include "ui/main_window/frm_about.h"
-#include "ui/main_window/main_window_texts.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/menu_bar_keys.h"
 #include "ui/shared/message_box.h"
@@ -20,7 +21,6 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_report.h"
-#include "ui/shared/shared_texts.h"
 
 #include <QAction>
 #include <QApplication>

@@ -3,10 +3,10 @@
 #include "core/problem_state.h"
 #include "core/report_file.h"
 #include "presets/preset_host.h"
+#include "screens/control_tables.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
-#include "ui/main_window/control_tables.h"
 #include "ui/main_window/frm_about.h"
 
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 #include "ui/shared/multi_line_box.h"
 
+#include "screens/shared_texts.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/qt_text.h"
-#include "ui/shared/shared_texts.h"
 
 #include <QApplication>
 #include <QKeyEvent>

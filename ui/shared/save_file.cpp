@@ -1,7 +1,7 @@
 #include "ui/shared/save_file.h"
 
+#include "screens/shared_texts.h"
 #include "ui/shared/qt_text.h"
-#include "ui/shared/shared_texts.h"
 
 #include <QDir>
 #include <QFileInfo>

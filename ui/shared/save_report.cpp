@@ -1,9 +1,9 @@
 #include "ui/shared/save_report.h"
 
+#include "screens/shared_texts.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
-#include "ui/shared/shared_texts.h"
 
 #include <QDir>
 #include <QFileInfo>

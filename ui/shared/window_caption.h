@@ -1,8 +1,8 @@
 #pragma once
 
 #include "core/app_info.h"
+#include "screens/shared_texts.h"
 #include "ui/shared/qt_text.h"
-#include "ui/shared/shared_texts.h"
 
 #include <QString>
 #include <string_view>

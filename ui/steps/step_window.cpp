@@ -2,6 +2,8 @@
 
 #include "analysis/picture.h"
 #include "core/app_info.h"
+#include "screens/shared_texts.h"
+#include "screens/step_texts.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
 #include "ui/graph/plot_view.h"
@@ -11,8 +13,6 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
-#include "ui/shared/shared_texts.h"
-#include "ui/steps/step_texts.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>

@@ -1,7 +1,7 @@
 // The main window's boxes as a user types into them: focus order, what each box feeds, how a
 // box says it reads its text and when it refuses a run.
+#include "screens/control_tables.h"
 #include "tests/ui/main_window/main_window_test.h"
-#include "ui/main_window/control_tables.h"
 
 #include <QMenuBar>
 #include <QScreen>

@@ -1,6 +1,6 @@
 #include "presets/presets.h"
+#include "screens/main_screen.h"
 #include "test_support/row_name.h"
-#include "web/session.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,9 +1,9 @@
-#include "web/session.h"
+#include "screens/main_screen.h"
 
 #include "analysis/branch_bound_overlay.h"
 #include "presets/presets.h"
-#include "ui/main_window/control_tables.h"
-#include "ui/steps/step_texts.h"
+#include "screens/control_tables.h"
+#include "screens/step_texts.h"
 
 #include <utility>
 
