@@ -7,7 +7,7 @@ source tools/setup.sh
 zv_need valgrind
 # Qt's regular expressions (the save dialog's name filters) run code that PCRE2 compiles at run
 # time; valgrind cannot follow it and reports uninitialised reads inside it.
-for tests in main_window/{mf_fields,mf_run,mf_clipboard,mf_save,mf_menu,about}_tests graph/graph_tests; do
+for tests in main_window/{main_window_fields,main_window_run,main_window_clipboard,main_window_save,main_window_menu,about}_tests graph/graph_tests; do
     QT_ENABLE_REGEXP_JIT=0 QT_QPA_PLATFORM=offscreen valgrind --leak-check=full \
         --errors-for-leak-kinds=definite,indirect,possible --suppressions=tests/ui/support/valgrind.supp \
         --error-exitcode=3 --num-callers=30 build/release/tests/ui/$tests -maxwarnings 0 2>&1 |

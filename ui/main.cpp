@@ -1,7 +1,7 @@
 #include "ui/app/app_setup.h"
 #include "ui/app/command_line.h"
 #include "ui/app/self_check.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 
 #include <QApplication>
 
@@ -14,7 +14,7 @@ int main(int argc, char* argv[]) {
     if (const auto refused = zv::ui::refuseUnknownArguments()) {
         return *refused;
     }
-    auto* window = new zv::ui::MF(); // deletes itself when closed
+    auto* window = new zv::ui::MainWindow(); // deletes itself when closed
     window->show();
     if (zv::ui::selfCheckRequested()) {
         return zv::ui::runSelfCheck(*window);

@@ -1,8 +1,8 @@
 // The window's costs against Qt doing the same work alone, each pair measured in turn in this
-// run: start-up of MF against a QMainWindow with one QLabel in the window's default font (whole
-// processes, time and peak memory); a click of "Перебрать" until both texts are painted and the
-// event loop is idle, and the longest the window stands still meanwhile, against setPlainText of
-// the same texts; a key in each output box after the runs that fill it most, against a key in a
+// run: start-up of MainWindow against a QMainWindow with one QLabel in the window's default font
+// (whole processes, time and peak memory); a click of "Перебрать" until both texts are painted and
+// the event loop is idle, and the longest the window stands still meanwhile, against setPlainText
+// of the same texts; a key in each output box after the runs that fill it most, against a key in a
 // box with one short line; Ctrl+A Ctrl+C in the report box against a plain
 // QPlainTextEdit holding the same text, and resident memory over repeated runs and copies.
 #include "bench/child_process.h"
@@ -10,7 +10,7 @@
 #include "core/runtime.h"
 #include "test_support/problems.h"
 #include "ui/app/app_setup.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 
@@ -61,7 +61,7 @@ enum class StartUp { Program = 1, Label = 2 };
     QMainWindow* window = nullptr;
     if (mode == StartUp::Program) {
         ui::setUpApplication(app);
-        window = new ui::MF();
+        window = new ui::MainWindow();
     } else {
         window = new QMainWindow();
         auto* label = new QLabel(QStringLiteral("Ввод"));
@@ -105,10 +105,10 @@ void startUpCase(const char* self) {
         labelPeak.push_back(l.peakKiB);
         peakRatio.push_back(p.peakKiB / l.peakKiB);
     }
-    bench::report("start-up process, MF shown",
+    bench::report("start-up process, MainWindow shown",
                   {bench::spread(program), bench::spread(label), bench::spread(ratio)},
                   "QMainWindow with one QLabel", 1.3);
-    bench::report("start-up peak memory, MF",
+    bench::report("start-up peak memory, MainWindow",
                   {bench::spread(programPeak), bench::spread(labelPeak), bench::spread(peakRatio)},
                   "QMainWindow with one QLabel", 1.2, "MiB", 1.0 / 1024);
 }
@@ -127,7 +127,7 @@ void settle() {
     }
 }
 
-void solve(ui::MF* w, const Parameters& p) {
+void solve(ui::MainWindow* w, const Parameters& p) {
     for (int f = 0; f < fieldCount; ++f) {
         w->setFieldText(static_cast<Field>(f),
                         formatPlain(test::valueOf(p, static_cast<Field>(f))));
@@ -137,8 +137,8 @@ void solve(ui::MF* w, const Parameters& p) {
     settle();
 }
 
-ui::MF* shownWindow() {
-    auto* w = new ui::MF();
+ui::MainWindow* shownWindow() {
+    auto* w = new ui::MainWindow();
     w->show();
     QApplication::processEvents();
     return w;
@@ -146,7 +146,7 @@ ui::MF* shownWindow() {
 
 // A shown main window after a run of `problem`, with the texts the run left in its output boxes.
 struct SolvedWindow {
-    ui::MF* w;
+    ui::MainWindow* w;
     QPlainTextEdit* out;
     ui::LongLineBox* answ;
     QPlainTextEdit* plainAnswer; // Qt's own box in the answer's place, for the baseline
@@ -238,7 +238,7 @@ void stallCase(const char* name, const Parameters& problem) {
 // line, in turn.
 template <class Box, class SmallBox>
 void keyCase(const char* name, const Parameters& problem, const char* boxName) {
-    ui::MF* w = shownWindow();
+    ui::MainWindow* w = shownWindow();
     solve(w, problem);
     settle();
     auto* box = w->findChild<Box*>(boxName);
@@ -302,7 +302,7 @@ void selectAllAndCopy(QWidget* box) {
 }
 
 void copyCase(const Parameters& problem) {
-    ui::MF* w = shownWindow();
+    ui::MainWindow* w = shownWindow();
     solve(w, problem);
     auto* out = w->findChild<QPlainTextEdit*>("txt_out");
 
@@ -344,7 +344,7 @@ void copyCase(const Parameters& problem) {
 // A key typed into the answer box after a megabyte of digits without a blank was pasted into
 // it, against a key typed into the same box holding one short line.
 void longLineCase() {
-    ui::MF* w = shownWindow();
+    ui::MainWindow* w = shownWindow();
     auto* answ = w->findChild<ui::LongLineBox*>("txt_answ");
     answ->setFocus();
     auto typeKey = [&] {

@@ -15,7 +15,7 @@
 #include "ui/branch_bound/branch_tree.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -57,14 +57,16 @@ class BranchBoundTest : public test::WindowTest {
     Q_OBJECT
 
 private:
-    BranchBoundWindow* openSteps() { return openFromMenu("mbranchbound", &MF::branchBoundWindow); }
+    BranchBoundWindow* openSteps() {
+        return openFromMenu("mbranchbound", &MainWindow::branchBoundWindow);
+    }
     BranchBoundWindow* stepsOf(const Parameters& p) {
-        return openForProblem(p, "mbranchbound", &MF::branchBoundWindow);
+        return openForProblem(p, "mbranchbound", &MainWindow::branchBoundWindow);
     }
 
 private slots:
     void menuItemAfterTheGraphWithCtrlB() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QCOMPARE(test::menuCaptions(w),
                  QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
@@ -77,7 +79,7 @@ private slots:
         QCOMPARE(item->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_B));
 
         QPointer<BranchBoundWindow> first =
-            openByKey(Qt::CTRL | Qt::Key_B, "mbranchbound", &MF::branchBoundWindow);
+            openByKey(Qt::CTRL | Qt::Key_B, "mbranchbound", &MainWindow::branchBoundWindow);
         QVERIFY(first);
         QCOMPARE(first->windowTitle(), QStringLiteral("Метод ветвей и границ — Зентравик"));
         first->close();
@@ -127,7 +129,7 @@ private slots:
         QFETCH(bool, openFirst);
         QFETCH(QString, last);
         QFETCH(bool, solved);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         BranchBoundWindow* b = openFirst ? openSteps() : nullptr;
         test::doInMainWindow(w, what, problem);

@@ -16,7 +16,7 @@
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -52,14 +52,14 @@ class GomoryWindowTest : public test::WindowTest {
     Q_OBJECT
 
 private:
-    GomoryWindow* openSteps() { return openFromMenu("mgomory", &MF::gomoryWindow); }
+    GomoryWindow* openSteps() { return openFromMenu("mgomory", &MainWindow::gomoryWindow); }
     GomoryWindow* stepsOf(const Parameters& p) {
-        return openForProblem(p, "mgomory", &MF::gomoryWindow);
+        return openForProblem(p, "mgomory", &MainWindow::gomoryWindow);
     }
 
 private slots:
     void menuItemAfterBranchAndBoundWithCtrlShiftG() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         auto* msolve = w->menuBar()->findChild<QMenu*>("msolve");
         QVERIFY(msolve);
@@ -74,13 +74,13 @@ private slots:
                  QKeySequence(Qt::CTRL | Qt::Key_G));
 
         GomoryWindow* opened =
-            openByKey(Qt::CTRL | Qt::SHIFT | Qt::Key_G, "mgomory", &MF::gomoryWindow);
+            openByKey(Qt::CTRL | Qt::SHIFT | Qt::Key_G, "mgomory", &MainWindow::gomoryWindow);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), QStringLiteral("Метод Гомори — Зентравик"));
     }
 
     void followsRunsAndClear() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         GomoryWindow* g = openSteps();
         QVERIFY(g);
@@ -211,7 +211,7 @@ private slots:
         QFETCH(bool, closeTheOneMovedLast);
         GomoryWindow* gomory = stepsOf(textbook);
         QVERIFY(gomory);
-        StepWindow* branchBound = openFromMenu("mbranchbound", &MF::branchBoundWindow);
+        StepWindow* branchBound = openFromMenu("mbranchbound", &MainWindow::branchBoundWindow);
         QVERIFY(branchBound);
         GraphWindow* graph = window_->graphWindow();
         auto shown = [&] {
@@ -280,8 +280,9 @@ private slots:
         QFETCH(bool, gomory);
         QFETCH(Parameters, problem);
         QFETCH(int, steps);
-        StepWindow* w = gomory ? static_cast<StepWindow*>(stepsOf(problem))
-                               : openForProblem(problem, "mbranchbound", &MF::branchBoundWindow);
+        StepWindow* w =
+            gomory ? static_cast<StepWindow*>(stepsOf(problem))
+                   : openForProblem(problem, "mbranchbound", &MainWindow::branchBoundWindow);
         QVERIFY(w);
         QCOMPARE(w->stepCount(), steps);
         for (const char* name : {"first", "previous", "next", "last", "all"}) {

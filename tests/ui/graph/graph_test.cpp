@@ -16,7 +16,7 @@
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_plot.h"
 #include "ui/graph/graph_window.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/save_file.h"
@@ -87,14 +87,14 @@ class GraphTest : public test::WindowTest {
     Q_OBJECT
 
 private:
-    GraphWindow* openGraph() { return openFromMenu("mshowgraph", &MF::graphWindow); }
+    GraphWindow* openGraph() { return openFromMenu("mshowgraph", &MainWindow::graphWindow); }
     // The graph of a problem run in a new main window; null when a window does not open.
     GraphWindow* graphOf(const Parameters& p) {
-        return openForProblem(p, "mshowgraph", &MF::graphWindow);
+        return openForProblem(p, "mshowgraph", &MainWindow::graphWindow);
     }
     // The graph of the handbook's row `row`, loaded from the menu in a new main window.
     GraphWindow* graphOfTextbookRow(const QString& row) {
-        ui::MF* w = openWindow();
+        ui::MainWindow* w = openWindow();
         if (w == nullptr) {
             return nullptr;
         }
@@ -104,13 +104,14 @@ private:
 
 private slots:
     void menuBeforeAboutWithItsShortcut() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QCOMPARE(test::menuCaptions(w),
                  QStringList({"Файл", "Примеры", "График", "Решение", "О программе"}));
         QCOMPARE(w->findChild<QAction*>("mshowgraph")->shortcut(),
                  QKeySequence(Qt::CTRL | Qt::Key_G));
-        GraphWindow* opened = openByKey(Qt::CTRL | Qt::Key_G, "mshowgraph", &MF::graphWindow);
+        GraphWindow* opened =
+            openByKey(Qt::CTRL | Qt::Key_G, "mshowgraph", &MainWindow::graphWindow);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), QStringLiteral("График — Зентравик"));
         QCOMPARE(test::topLevelCount<GraphWindow>(), 1);
@@ -170,7 +171,7 @@ private slots:
         QFETCH(QString, summary);
         QFETCH(bool, geometry);
         QFETCH(bool, optimum);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         // Opened first for some rows, after the run for others: both show the last run.
         GraphWindow* g = openFirst ? openGraph() : nullptr;
@@ -549,7 +550,7 @@ private slots:
     // With no remembered place, the graph opens beside the main window where the screen has room.
     void opensBesideTheMainWindow() {
         QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik")).remove("graph");
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         const QRect available = w->screen()->availableGeometry();
         w->move(available.topLeft());
@@ -896,7 +897,7 @@ private slots:
     }
 
     void sizeAndPlaceRemembered() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         GraphWindow* g = openGraph();
         QVERIFY(g);
@@ -929,7 +930,7 @@ private slots:
         QFETCH(QSize, size);
         QFETCH(QPoint, place);
         QSettings("zentravik", "zentravik").remove("graph");
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         if (size.isValid()) {
             GraphWindow* before = openGraph();

@@ -28,10 +28,10 @@ class AboutTest : public MainWindowTest {
 
 private slots:
     void aboutWindowTexts() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         w->findChild<QAction*>("mabout")->trigger();
-        frmAbout* about = w->aboutWindow();
+        AboutWindow* about = w->aboutWindow();
         QVERIFY(about);
         QVERIFY(QTest::qWaitForWindowActive(about));
         QCOMPARE(about->windowTitle(), QStringLiteral("Про программу Зентравик"));
@@ -50,7 +50,7 @@ private slots:
         w->findChild<QAction*>("mabout")->trigger();
         QCOMPARE(w->aboutWindow(), about);
         QCOMPARE(about->findChild<QLabel*>("lblVersion")->text(), QStringLiteral("marker"));
-        QCOMPARE(topLevelCount<frmAbout>(), 1);
+        QCOMPARE(topLevelCount<AboutWindow>(), 1);
     }
 
     void aboutWindowCloses_data() {
@@ -63,10 +63,10 @@ private slots:
 
     void aboutWindowCloses() {
         QFETCH(int, way);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         w->openAbout();
-        QPointer<frmAbout> about = w->aboutWindow();
+        QPointer<AboutWindow> about = w->aboutWindow();
         QVERIFY(QTest::qWaitForWindowActive(about));
         switch (way) {
         case 0:
@@ -99,10 +99,10 @@ private slots:
 
     void minimisedAboutWindowComesBack() {
         QFETCH(bool, closeMain);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         w->openAbout();
-        QPointer<frmAbout> about = w->aboutWindow();
+        QPointer<AboutWindow> about = w->aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
         about->showMinimized();
         QTRY_VERIFY(about->isMinimized());
@@ -119,10 +119,10 @@ private slots:
     }
 
     void processOutlivesTheMainWindowUntilAboutCloses() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         w->openAbout();
-        QPointer<frmAbout> about = w->aboutWindow();
+        QPointer<AboutWindow> about = w->aboutWindow();
         QVERIFY(QTest::qWaitForWindowExposed(about));
 
         bool aliveAfterMainClosed = false;

@@ -6,8 +6,8 @@
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/saved_files.h"
 #include "ui/app/app_setup.h"
-#include "ui/main_window/frm_about.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/about_window.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/plain_text_target.h"
 
@@ -63,7 +63,7 @@ inline void whenModal(std::function<void(QWidget*)> action) {
     });
 }
 
-inline void typeWorkedExample(ui::MF* w) {
+inline void typeWorkedExample(ui::MainWindow* w) {
     typeProblem(w, workedExample);
 }
 
@@ -73,11 +73,11 @@ class MainWindowTest : public QObject {
     Q_OBJECT
 
 protected:
-    QPointer<ui::MF> window_;
+    QPointer<ui::MainWindow> window_;
     ModalWatchdog watchdog_;
 
-    ui::MF* openWindow() {
-        window_ = new ui::MF();
+    ui::MainWindow* openWindow() {
+        window_ = new ui::MainWindow();
         window_->show();
         window_->activateWindow();
         if (!QTest::qWaitForWindowActive(window_)) {
@@ -87,8 +87,8 @@ protected:
     }
 
     // The same, with the worked example typed into its boxes.
-    ui::MF* openWithWorkedExample() {
-        ui::MF* w = openWindow();
+    ui::MainWindow* openWithWorkedExample() {
+        ui::MainWindow* w = openWindow();
         if (w != nullptr) {
             typeWorkedExample(w);
         }
@@ -101,7 +101,7 @@ private slots:
     void cleanup() {
         delete window_;
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (qobject_cast<ui::frmAbout*>(w) != nullptr) {
+            if (qobject_cast<ui::AboutWindow*>(w) != nullptr) {
                 delete w;
             }
         }

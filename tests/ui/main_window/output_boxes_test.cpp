@@ -7,7 +7,7 @@
 #include "core/enumeration.h"
 #include "tests/ui/main_window/main_window_test.h"
 #include "tests/ui/support/seen_box.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/plain_text_target.h"

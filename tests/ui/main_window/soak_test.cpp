@@ -3,8 +3,8 @@
 #include "test_support/env.h"
 #include "tests/ui/support/modal_watchdog.h"
 #include "ui/app/app_setup.h"
-#include "ui/main_window/frm_about.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/about_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -43,7 +43,7 @@ private slots:
     void residentMemoryLevelsOff() {
         const auto cycles = static_cast<int>(test::envNumber("ZENTRAVIK_SOAK_CYCLES", 2000));
         std::mt19937 g(5);
-        auto* w = new MF();
+        auto* w = new MainWindow();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         auto* start = w->findChild<QPushButton*>("start");

@@ -4,8 +4,8 @@
 // Run under a private X server with openbox.
 #include "tests/ui/main_window/main_window_test.h"
 #include "ui/app/app_setup.h"
-#include "ui/main_window/frm_about.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/about_window.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -55,7 +55,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, before);
         QFETCH(QString, selection);
-        QPointer<MF> window = new MF();
+        QPointer<MainWindow> window = new MainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, settle));
         auto* edit = window->findChild<QAbstractScrollArea*>(box);
@@ -83,13 +83,13 @@ private slots:
     // Opened from the menu, and brought forward again, the About window takes the keyboard, so
     // that Esc closes it rather than going to the main window.
     void aboutTakesTheKeyboard() {
-        QPointer<MF> window = new MF();
+        QPointer<MainWindow> window = new MainWindow();
         window->show();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window, settle));
         for (int opening = 0; opening < 2; ++opening) {
             window->findChild<QAction*>("mabout")->trigger();
-            QPointer<frmAbout> about = window->aboutWindow();
+            QPointer<AboutWindow> about = window->aboutWindow();
             QVERIFY(about);
             QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == about, settle);
             QCOMPARE(QApplication::focusWidget(), about->findChild<QPushButton*>("cmdOK"));
@@ -116,7 +116,7 @@ private slots:
             }
         }
         QVERIFY(!entryClass.isEmpty());
-        QPointer<MF> window = new MF();
+        QPointer<MainWindow> window = new MainWindow();
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window, settle));
         QProcess xprop;

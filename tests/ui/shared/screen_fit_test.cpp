@@ -7,7 +7,7 @@
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/steps/step_window.h"
 
@@ -25,7 +25,7 @@ using namespace zv::ui;
 
 namespace {
 
-using Opener = std::function<QWidget*(MF*)>;
+using Opener = std::function<QWidget*(MainWindow*)>;
 
 // The window's frame as the window manager will draw it: the title bar the fitting allows for
 // until the real frame is known.
@@ -80,25 +80,26 @@ private slots:
         QTest::addColumn<Opener>("open");
         QTest::addColumn<QStringList>("controls");
         const auto fromMenu = [](const char* action, auto get) {
-            return Opener([action, get](MF* w) -> QWidget* {
+            return Opener([action, get](MainWindow* w) -> QWidget* {
                 w->findChild<QAction*>(action)->trigger();
                 return (w->*get)();
             });
         };
         QTest::newRow("main window")
-            << Opener([](MF* w) -> QWidget* { return w; }) << QStringList{"txt_answ"};
-        QTest::newRow("graph") << fromMenu("mshowgraph", &MF::graphWindow)
+            << Opener([](MainWindow* w) -> QWidget* { return w; }) << QStringList{"txt_answ"};
+        QTest::newRow("graph") << fromMenu("mshowgraph", &MainWindow::graphWindow)
                                << QStringList{"verdicts", "saveAs"};
-        QTest::newRow("branch and bound") << fromMenu("mbranchbound", &MF::branchBoundWindow)
-                                          << QStringList{"variableRule", "save"};
-        QTest::newRow("Gomory") << fromMenu("mgomory", &MF::gomoryWindow)
+        QTest::newRow("branch and bound")
+            << fromMenu("mbranchbound", &MainWindow::branchBoundWindow)
+            << QStringList{"variableRule", "save"};
+        QTest::newRow("Gomory") << fromMenu("mgomory", &MainWindow::gomoryWindow)
                                 << QStringList{"table", "save"};
     }
 
     void windowFitsTheFreeArea() {
         QFETCH(Opener, open);
         QFETCH(QStringList, controls);
-        MF* main = openWindow();
+        MainWindow* main = openWindow();
         QVERIFY(main);
         test::setProblem(main, analysis::problems::textbookRow(7));
         main->run();
@@ -134,7 +135,7 @@ private slots:
     void graphOpensBesideTheSteps() {
         QFETCH(QByteArray, action);
         QFETCH(bool, graphFirst);
-        MF* main = openWindow();
+        MainWindow* main = openWindow();
         QVERIFY(main);
         test::setProblem(main, analysis::problems::textbookRow(7));
         main->run();
@@ -184,7 +185,7 @@ private slots:
     // Where the screen has room for a window as it is, none of its parts scrolls: it looks as
     // it always did.
     void nothingScrollsWhereTheScreenHasRoom() {
-        MF* main = openWindow();
+        MainWindow* main = openWindow();
         QVERIFY(main);
         const QSize free = main->screen()->availableGeometry().size();
         if (free.width() < 1280 || free.height() < 1000) {

@@ -4,7 +4,7 @@
 
 #include "core/runtime.h"
 #include "test_support/problems.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 #include "ui/shared/qt_text.h"
 
 #include <QLineEdit>
@@ -12,14 +12,14 @@
 
 namespace zv::test {
 
-inline void typeProblem(ui::MF* w, const Parameters& p) {
+inline void typeProblem(ui::MainWindow* w, const Parameters& p) {
     for (int f = 0; f < fieldCount; ++f) {
         const auto field = static_cast<Field>(f);
         QTest::keyClicks(w->fieldBox(field), ui::qs(formatPlain(valueOf(p, field))));
     }
 }
 
-inline void setProblem(ui::MF* w, const Parameters& p) {
+inline void setProblem(ui::MainWindow* w, const Parameters& p) {
     for (int f = 0; f < fieldCount; ++f) {
         const auto field = static_cast<Field>(f);
         w->setFieldText(field, formatPlain(valueOf(p, field)));

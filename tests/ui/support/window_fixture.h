@@ -6,7 +6,7 @@
 #include "tests/ui/support/modal_watchdog.h"
 #include "tests/ui/support/problem_entry.h"
 #include "ui/app/app_setup.h"
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,12 +33,12 @@ inline void answerPrompt(const QString& text) {
 }
 
 // Loads row `row` of the handbook through its menu item, which runs it.
-inline void loadTextbookRow(ui::MF* w, const QString& row) {
+inline void loadTextbookRow(ui::MainWindow* w, const QString& row) {
     answerPrompt(row);
     w->findChild<QAction*>("m1")->trigger();
 }
 
-inline QStringList menuCaptions(const ui::MF* w) {
+inline QStringList menuCaptions(const ui::MainWindow* w) {
     QStringList captions;
     for (const QAction* a : w->menuBar()->actions()) {
         captions << a->text();
@@ -59,7 +59,7 @@ enum class InMainWindow {
 };
 
 // `problem` is what the runs and Clear start from; the presets bring their own.
-inline void doInMainWindow(ui::MF* w, InMainWindow what, const Parameters& problem) {
+inline void doInMainWindow(ui::MainWindow* w, InMainWindow what, const Parameters& problem) {
     switch (what) {
     case InMainWindow::nothing:
         break;
@@ -96,7 +96,7 @@ class WindowTest : public QObject {
     Q_OBJECT
 
 protected:
-    QPointer<ui::MF> window_;
+    QPointer<ui::MainWindow> window_;
     QTemporaryDir settingsDir_;
     ModalWatchdog watchdog_;
 
@@ -110,8 +110,8 @@ protected:
         return true;
     }
 
-    ui::MF* openWindow() {
-        window_ = new ui::MF();
+    ui::MainWindow* openWindow() {
+        window_ = new ui::MainWindow();
         window_->show();
         return QTest::qWaitForWindowExposed(window_) ? window_.data() : nullptr;
     }
@@ -119,7 +119,7 @@ protected:
     // The window the main window's menu item `action` opens, read back by `get`; null when it
     // does not open.
     template <class Window>
-    Window* openFromMenu(const char* action, Window* (ui::MF::*get)() const) {
+    Window* openFromMenu(const char* action, Window* (ui::MainWindow::*get)() const) {
         window_->findChild<QAction*>(action)->trigger();
         Window* opened = (window_->*get)();
         return opened != nullptr && QTest::qWaitForWindowExposed(opened) ? opened : nullptr;
@@ -128,7 +128,8 @@ protected:
     // The window `key` opens from the main window's first box, shown and not modal, and the one
     // the menu item `action` brings forward after it; null, with the reason logged, otherwise.
     template <class Window>
-    Window* openByKey(QKeyCombination key, const char* action, Window* (ui::MF::*get)() const) {
+    Window* openByKey(QKeyCombination key, const char* action,
+                      Window* (ui::MainWindow::*get)() const) {
         const auto fail = [](const char* why) -> Window* {
             qWarning("%s", why);
             return nullptr;
@@ -158,8 +159,8 @@ protected:
     // The same, for problem `p` run in a new main window.
     template <class Window>
     Window* openForProblem(const Parameters& p, const char* action,
-                           Window* (ui::MF::*get)() const) {
-        ui::MF* w = openWindow();
+                           Window* (ui::MainWindow::*get)() const) {
+        ui::MainWindow* w = openWindow();
         if (w == nullptr) {
             return nullptr;
         }

@@ -15,7 +15,7 @@ class MFRunTest : public MainWindowTest {
 
 private slots:
     void workedExampleThroughTheButton() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
 
@@ -32,7 +32,7 @@ private slots:
     }
 
     void clearAfterARunTwice() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         w->run();
         QVERIFY(!boxText(w, "txt_out").isEmpty());
@@ -55,7 +55,7 @@ private slots:
             {Field::Mx1, "3.0"}, {Field::Mx2, "3x"},   {Field::f1x1, " 4 "}, {Field::f1x2, "5,9"},
             {Field::f1l, "2 0"}, {Field::f2x1, "1e9"}, {Field::f2x2, "6.4"}, {Field::f2l, "+12abc"},
             {Field::x1st, "-"},  {Field::x1end, "5."}, {Field::x2st, "abc"}, {Field::x2end, "4.5"}};
-        MF* plain = openWindow();
+        MainWindow* plain = openWindow();
         QVERIFY(plain);
         typeWorkedExample(plain);
         plain->run();
@@ -65,7 +65,7 @@ private slots:
         QVERIFY(plain->saveReportTo(dir.filePath("plain.txt")));
         delete plain;
 
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         int amber = 0;
         for (const auto& [field, text] : texts) {
@@ -81,7 +81,7 @@ private slots:
     }
 
     void buttonFacesAreFlatAndStartIsBold() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         for (const char* name : {"start", "clr"}) {
             auto* button = w->findChild<QPushButton*>(name);
@@ -103,7 +103,7 @@ private slots:
     }
 
     void runLimitShownInTheAnswer() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         w->setFieldText(Field::f1x1, "200");
         w->setFieldText(Field::x1st, "200");
@@ -116,7 +116,7 @@ private slots:
     }
 
     void f5RunsAsTheButtonDoes() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_F5);
         const QString report = boxText(w, "txt_out");
@@ -130,4 +130,4 @@ private slots:
 };
 
 QTEST_MAIN(MFRunTest)
-#include "mf_run_test.moc"
+#include "main_window_run_test.moc"

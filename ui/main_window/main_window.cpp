@@ -1,4 +1,4 @@
-#include "ui/main_window/mf.h"
+#include "ui/main_window/main_window.h"
 
 #include "core/app_info.h"
 #include "core/run_command.h"
@@ -9,10 +9,10 @@
 #include "screens/main_window_texts.h"
 #include "screens/shared_texts.h"
 #include "ui/graph/graph_window.h"
+#include "ui/main_window/about_window.h"
 #include "ui/main_window/button_face.h"
 #include "ui/main_window/caption_frame.h"
 #include "ui/main_window/controls.h"
-#include "ui/main_window/frm_about.h"
 #include "ui/shared/long_line_box.h"
 #include "ui/shared/menu_bar_keys.h"
 #include "ui/shared/message_box.h"
@@ -51,7 +51,7 @@ public:
 
 } // namespace
 
-MF::MF(QWidget* parent) : QMainWindow(parent) {
+MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MF"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(toFont(windowFont));
@@ -94,8 +94,8 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     startButton_->setStyle(face);
     clearButton_->setStyle(face);
 
-    connect(startButton_, &QPushButton::clicked, this, &MF::run);
-    connect(clearButton_, &QPushButton::clicked, this, &MF::clearAll);
+    connect(startButton_, &QPushButton::clicked, this, &MainWindow::run);
+    connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clearAll);
     buildMenus();
 
     resize(px(mainClientWidth), px(mainClientHeight) + menuBar()->sizeHint().height());
@@ -103,7 +103,7 @@ MF::MF(QWidget* parent) : QMainWindow(parent) {
     fieldBox(Field::x1st)->setFocus();
 }
 
-void MF::scrollWhereTheScreenIsSmaller(QWidget* client) {
+void MainWindow::scrollWhereTheScreenIsSmaller(QWidget* client) {
     const QScreen* on = screen();
     if (on == nullptr) {
         return;
@@ -132,13 +132,13 @@ void MF::scrollWhereTheScreenIsSmaller(QWidget* client) {
                .boundedTo(room));
 }
 
-MF::~MF() {
+MainWindow::~MainWindow() {
     delete gomory_;
     delete branchBound_;
     delete graph_;
 }
 
-void MF::buildMenus() {
+void MainWindow::buildMenus() {
     // A command with its key, which works wherever the focus is in this window, the closed
     // menus included.
     const auto command = [this](QAction* action, const char* name, const QKeySequence& key,
@@ -153,11 +153,11 @@ void MF::buildMenus() {
     QMenu* mfile = menuBar()->addMenu(qs(texts::fileMenu));
     mfile->setObjectName(QStringLiteral("mfile"));
     saveAction_ = command(mfile->addAction(qs(texts::saveReportItem)), "msave",
-                          QKeySequence(Qt::CTRL | Qt::Key_S), &MF::saveReport);
+                          QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveReport);
     saveAction_->setEnabled(false);
     mfile->addSeparator();
     exitAction_ = command(mfile->addAction(qs(texts::exitItem)), "mexit",
-                          QKeySequence(Qt::CTRL | Qt::Key_X), &MF::close);
+                          QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::close);
 
     QMenu* mex = menuBar()->addMenu(qs(texts::examplesMenu));
     mex->setObjectName(QStringLiteral("mex"));
@@ -170,29 +170,29 @@ void MF::buildMenus() {
 
     QAction* mabout = menuBar()->addAction(qs(texts::aboutItem));
     mabout->setObjectName(QStringLiteral("mabout"));
-    connect(mabout, &QAction::triggered, this, &MF::openAbout);
+    connect(mabout, &QAction::triggered, this, &MainWindow::openAbout);
     new MenuBarCommandKeys(menuBar()); // Return on "О программе" reached from an open menu
 
     // F5 runs as the button does; the window still has no default button.
-    command(new QAction(this), "runKey", QKeySequence(Qt::Key_F5), &MF::run);
+    command(new QAction(this), "runKey", QKeySequence(Qt::Key_F5), &MainWindow::run);
 
     QMenu* mgraph = new QMenu(qs(texts::graphMenu), menuBar());
     mgraph->setObjectName(QStringLiteral("mgraph"));
     command(mgraph->addAction(qs(texts::showGraphItem)), "mshowgraph",
-            QKeySequence(Qt::CTRL | Qt::Key_G), &MF::openGraph);
+            QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::openGraph);
     menuBar()->insertMenu(mabout, mgraph);
 
     // The methods solved step by step, after "График"; each window adds its own item here.
     QMenu* msolve = new QMenu(qs(texts::solveMenu), menuBar());
     msolve->setObjectName(QStringLiteral("msolve"));
     command(msolve->addAction(qs(branch_bound_texts::methodName)), "mbranchbound",
-            QKeySequence(Qt::CTRL | Qt::Key_B), &MF::openBranchBound);
+            QKeySequence(Qt::CTRL | Qt::Key_B), &MainWindow::openBranchBound);
     command(msolve->addAction(qs(gomory_texts::methodName)), "mgomory",
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &MF::openGomory);
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &MainWindow::openGomory);
     menuBar()->insertMenu(mabout, msolve);
 }
 
-bool MF::eventFilter(QObject* watched, QEvent* event) {
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // A text box would take Ctrl+X as Cut before the window's shortcut sees it. Refusing the
     // override leaves the key to the Exit shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -205,7 +205,7 @@ bool MF::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
 }
 
-void MF::onFieldChanged(Field field, const QString& text) {
+void MainWindow::onFieldChanged(Field field, const QString& text) {
     const FieldReading before = state_.reading(field);
     state_.applyFieldText(field, text.toStdString());
     // Setting a palette on every keystroke would restyle the box each time.
@@ -214,15 +214,15 @@ void MF::onFieldChanged(Field field, const QString& text) {
     }
 }
 
-void MF::showReading(Field field) {
+void MainWindow::showReading(Field field) {
     ui::showReading(fieldBox(field), state_.reading(field));
 }
 
-void MF::setFieldText(Field field, std::string_view text) {
+void MainWindow::setFieldText(Field field, std::string_view text) {
     fieldBox(field)->setText(qs(text));
 }
 
-void MF::clearAll() {
+void MainWindow::clearAll() {
     for (QWidget* box : clearOrder_) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
             line->clear();
@@ -238,7 +238,7 @@ void MF::clearAll() {
     noteRun(GraphRun::cleared());
 }
 
-void MF::run() {
+void MainWindow::run() {
     lastRun_.reset();
     saveAction_->setEnabled(false);
     PlainTextTarget report(reportBox_);
@@ -260,7 +260,7 @@ void MF::run() {
     saveAction_->setEnabled(true);
 }
 
-void MF::saveReport() {
+void MainWindow::saveReport() {
     if (!lastRun_) {
         return;
     }
@@ -271,7 +271,7 @@ void MF::saveReport() {
     }
 }
 
-bool MF::saveReportTo(const QString& path) {
+bool MainWindow::saveReportTo(const QString& path) {
     if (!lastRun_) {
         return false;
     }
@@ -288,7 +288,7 @@ bool MF::saveReportTo(const QString& path) {
     return false;
 }
 
-std::string MF::promptText(std::string_view prompt, std::string_view title) {
+std::string MainWindow::promptText(std::string_view prompt, std::string_view title) {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("promptText"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -303,11 +303,11 @@ std::string MF::promptText(std::string_view prompt, std::string_view title) {
     return dialog.textValue().toStdString();
 }
 
-void MF::warn(std::string_view text) {
+void MainWindow::warn(std::string_view text) {
     showWarning(this, qs(appTitle), qs(text));
 }
 
-void MF::noteRun(GraphRun run) {
+void MainWindow::noteRun(GraphRun run) {
     graphRun_ = std::move(run);
     if (graph_) {
         graph_->showRun(graphRun_);
@@ -320,7 +320,7 @@ void MF::noteRun(GraphRun run) {
     }
 }
 
-void MF::openGraph() {
+void MainWindow::openGraph() {
     if (!graph_) {
         graph_ = new GraphWindow();
         graph_->showRun(graphRun_);
@@ -329,7 +329,7 @@ void MF::openGraph() {
     bringForward(graph_);
 }
 
-void MF::openBranchBound() {
+void MainWindow::openBranchBound() {
     if (!branchBound_) {
         branchBound_ = new BranchBoundWindow();
         followRuns(branchBound_);
@@ -337,7 +337,7 @@ void MF::openBranchBound() {
     bringForward(branchBound_);
 }
 
-void MF::openGomory() {
+void MainWindow::openGomory() {
     if (!gomory_) {
         gomory_ = new GomoryWindow();
         followRuns(gomory_);
@@ -345,7 +345,7 @@ void MF::openGomory() {
     bringForward(gomory_);
 }
 
-void MF::followRuns(StepWindow* steps) {
+void MainWindow::followRuns(StepWindow* steps) {
     // The step window shows its step on the graph, which opens beside it unasked and leaves
     // the keyboard with the steps.
     steps->setGraphOpener([this](bool open) -> GraphWindow* {
@@ -363,13 +363,13 @@ void MF::followRuns(StepWindow* steps) {
     steps->showRun(graphRun_);
 }
 
-void MF::bringForward(QWidget* window) {
+void MainWindow::bringForward(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void MF::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // A minimised About window would keep the process alive with nothing on the screen.
     if (about_ && about_->isMinimized()) {
         about_->showNormal();
@@ -377,9 +377,9 @@ void MF::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
 }
 
-void MF::openAbout() {
+void MainWindow::openAbout() {
     if (!about_) {
-        about_ = new frmAbout();
+        about_ = new AboutWindow();
     }
     // The window has no taskbar entry: minimised, it could be found again only from here.
     about_->setWindowState(about_->windowState() & ~Qt::WindowMinimized);

@@ -7,7 +7,7 @@
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
-#include "ui/main_window/frm_about.h"
+#include "ui/main_window/about_window.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -25,12 +25,12 @@ class LongLineBox;
 
 // The main window: the twelve parameter boxes, the report and the answer, the run and Clear
 // buttons, and the menus. It owns the one ProblemState of the program.
-class MF final : public QMainWindow, public PresetHost {
+class MainWindow final : public QMainWindow, public PresetHost {
     Q_OBJECT
 
 public:
-    explicit MF(QWidget* parent = nullptr);
-    ~MF() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     void clearAll() override;
     void setFieldText(Field field, std::string_view text) override;
@@ -51,7 +51,7 @@ public:
 
     const ProblemState& state() const { return state_; }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
-    frmAbout* aboutWindow() const { return about_; }
+    AboutWindow* aboutWindow() const { return about_; }
     GraphWindow* graphWindow() const { return graph_; }
     BranchBoundWindow* branchBoundWindow() const { return branchBound_; }
     GomoryWindow* gomoryWindow() const { return gomory_; }
@@ -84,7 +84,7 @@ private:
     QAction* saveAction_ = nullptr;
     std::optional<FinishedRun> lastRun_; // what "Сохранить отчёт…" saves; none before a run
     QString reportPath_;                 // where the last save went, offered again
-    QPointer<frmAbout> about_;
+    QPointer<AboutWindow> about_;
     GraphRun graphRun_; // what the graph window shows, also before it opens
     QPointer<GraphWindow> graph_;
     QPointer<BranchBoundWindow> branchBound_;

@@ -18,7 +18,7 @@ class MFMenuTest : public MainWindowTest {
 
 private slots:
     void ctrlXClosesAndNeverCuts() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QApplication::clipboard()->setText("kept");
         QLineEdit* box = w->fieldBox(Field::f1l);
@@ -33,7 +33,7 @@ private slots:
     }
 
     void ctrlXStillCutsInOtherWindows() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QApplication::clipboard()->setText("kept");
         whenModal([](QWidget* modal) {
@@ -49,7 +49,7 @@ private slots:
     }
 
     void menuItems() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         whenModal([](QWidget* modal) {
             auto* dialog = qobject_cast<QInputDialog*>(modal);
@@ -97,7 +97,7 @@ private slots:
     void keysOnAboutReachedFromAMenu() {
         QFETCH(int, key);
         QFETCH(bool, opens);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QMenuBar* bar = w->menuBar();
         auto* mex = w->findChild<QMenu*>("mex");
@@ -120,7 +120,7 @@ private slots:
     }
 
     void mouseOverAboutLeavesReturnToTheBox() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QMenuBar* bar = w->menuBar();
         auto* mabout = w->findChild<QAction*>("mabout");
@@ -135,4 +135,4 @@ private slots:
 };
 
 QTEST_MAIN(MFMenuTest)
-#include "mf_menu_test.moc"
+#include "main_window_menu_test.moc"

@@ -30,7 +30,7 @@ class MFFieldsTest : public MainWindowTest {
 
 private slots:
     void startUpState() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QCOMPARE(w->windowTitle(), QStringLiteral("ZENTRAVIK V." ZENTRAVIK_PROJECT_VERSION));
         for (const QString& name : fourteenBoxes) {
@@ -43,7 +43,7 @@ private slots:
     }
 
     void tabCycle() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         const QStringList order{"txt_x1st", "txt_x1end", "txt_out",  "txt_x2st", "txt_x2end",
                                 "txt_Mx1",  "txt_Mx2",   "txt_f1x1", "txt_f1x2", "txt_f1l",
@@ -59,7 +59,7 @@ private slots:
     }
 
     void typingFollowsEachKeystroke() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QTest::keyClick(w->fieldBox(Field::f1l), Qt::Key_1);
         QCOMPARE(w->state().fl.first, 1);
@@ -78,7 +78,7 @@ private slots:
 
     void eachBoxFeedsItsOwnParameter() {
         QFETCH(int, parameter);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         auto* box = w->findChild<QLineEdit*>(
             QLatin1String(boxOfParameter[static_cast<std::size_t>(parameter)]));
@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, field);
         QFETCH(QString, text);
         QFETCH(int, value);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         w->fieldBox(Field::x2st)->setText("9");
         w->setFieldText(static_cast<Field>(field), text.toStdString());
@@ -113,7 +113,7 @@ private slots:
     }
 
     void enterAndEscRunNothing() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_Return);
         QTest::keyClick(w->fieldBox(Field::x2end), Qt::Key_Escape);
@@ -123,7 +123,7 @@ private slots:
     }
 
     void outOfRangeBoxTurnsRedAndRefusesTheRun() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         QLineEdit* box = w->fieldBox(Field::f1l);
         const QColor normal = box->palette().color(QPalette::Base);
@@ -169,7 +169,7 @@ private slots:
     void boxSaysHowItReads() {
         QFETCH(QString, text);
         QFETCH(QString, tip);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QLineEdit* box = w->fieldBox(Field::f2l);
         const QColor normal = box->palette().color(QPalette::Base);
@@ -187,7 +187,7 @@ private slots:
     }
 
     void redWinsOverAmber() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QLineEdit* box = w->fieldBox(Field::f1x2);
         const QColor normal = box->palette().color(QPalette::Base);
@@ -210,7 +210,7 @@ private slots:
     // Run at scale 1 (the window fits the offscreen screen: nothing changes) and, as its own
     // test, at scale 2 (it does not: the controls scroll inside a window that fits).
     void windowFitsTheScreensFreeArea() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         auto* client = w->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
@@ -238,4 +238,4 @@ private slots:
 };
 
 QTEST_MAIN(MFFieldsTest)
-#include "mf_fields_test.moc"
+#include "main_window_fields_test.moc"

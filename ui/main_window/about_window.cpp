@@ -1,4 +1,4 @@
-#include "ui/main_window/frm_about.h"
+#include "ui/main_window/about_window.h"
 
 #include "core/app_info.h"
 #include "core/runtime.h"
@@ -12,7 +12,7 @@
 
 namespace zv::ui {
 
-frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
+AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("frmAbout"));
     // A tool window stays out of the taskbar; it still counts as an open window of the program.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -46,7 +46,7 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     ok->setFocus();
 }
 
-void frmAbout::paintEvent(QPaintEvent* event) {
+void AboutWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
     for (const LineRow& line : aboutLine1) {

@@ -20,7 +20,7 @@ using namespace zv::test;
 namespace {
 
 // 400 × 300 points, 496 of them feasible: the report box shows 100000 lines of the 120000.
-void setTallProblem(MF* w) {
+void setTallProblem(MainWindow* w) {
     test::setProblem(
         w, {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 399}, .x2r = {0, 299}});
 }
@@ -32,7 +32,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 // What a save must write after the run now shown in the window.
-QByteArray expectedFile(MF* w) {
+QByteArray expectedFile(MainWindow* w) {
     return QByteArray::fromStdString(targetText(w, "txt_out") + "\r\n\r\n" +
                                      targetText(w, "txt_answ") + "\r\n");
 }
@@ -44,7 +44,7 @@ class MFSaveTest : public MainWindowTest {
 
 private slots:
     void saveIsOfferedOnlyAfterARun() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         auto* mfile = w->findChild<QMenu*>("mfile");
         const QList<QAction*> items = mfile->actions();
@@ -71,7 +71,7 @@ private slots:
     }
 
     void saveWritesTheRunsBytes() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         w->run();
         const QByteArray expected = expectedFile(w);
@@ -90,7 +90,7 @@ private slots:
     }
 
     void saveThroughTheDialog() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         w->run();
         const QByteArray expected = expectedFile(w);
@@ -119,7 +119,7 @@ private slots:
     }
 
     void savedReportIsNeverCut() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         setTallProblem(w);
         w->run();
@@ -148,7 +148,7 @@ private slots:
     void failedSaveKeepsTheOldFile() {
         QFETCH(int, failure);
         QFETCH(QString, reason);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         setTallProblem(w); // a few megabytes, past the size limit
         w->run();
@@ -185,4 +185,4 @@ private slots:
 };
 
 QTEST_MAIN(MFSaveTest)
-#include "mf_save_test.moc"
+#include "main_window_save_test.moc"

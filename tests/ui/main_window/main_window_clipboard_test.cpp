@@ -36,7 +36,7 @@ class MFClipboardTest : public MainWindowTest {
 
 private slots:
     void copyOffersThePlainText() {
-        MF* w = openWithWorkedExample();
+        MainWindow* w = openWithWorkedExample();
         QVERIFY(w);
         QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
         auto* out = w->findChild<QPlainTextEdit*>("txt_out");
@@ -51,7 +51,7 @@ private slots:
     }
 
     void pastingAMegabyteOfDigits() {
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         QLineEdit* box = w->fieldBox(Field::x1end);
         box->setFocus();
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, box);
         QFETCH(QString, unit);
         QFETCH(bool, breaksAnywhere);
-        MF* w = openWindow();
+        MainWindow* w = openWindow();
         QVERIFY(w);
         auto* edit = w->findChild<QWidget*>(box);
         // Only the report's box changes how it breaks lines; the answer's lays out a few lines
@@ -151,4 +151,4 @@ private slots:
 };
 
 QTEST_MAIN(MFClipboardTest)
-#include "mf_clipboard_test.moc"
+#include "main_window_clipboard_test.moc"
