@@ -19,30 +19,6 @@ std::size_t at(int i) {
     return static_cast<std::size_t>(i);
 }
 
-// "2x1", "-x3", "1/2·x4": how a course writes one term.
-std::string term(const Fraction& c, const std::string& name, bool first) {
-    const Fraction m = c < 0 ? Fraction(-c) : c;
-    std::string t = first ? (c < 0 ? "-" : "") : (c < 0 ? " - " : " + ");
-    if (m != 1) {
-        t += fractionText(m);
-        if (!isWhole(m)) {
-            t += "·";
-        }
-    }
-    return t + name;
-}
-
-// Σ c_j·name_j without the zero terms; "0" when all are zero.
-std::string linear(const std::vector<std::pair<Fraction, std::string>>& terms) {
-    std::string t;
-    for (const auto& [c, name] : terms) {
-        if (c != 0) {
-            t += term(c, name, t.empty());
-        }
-    }
-    return t.empty() ? "0" : t;
-}
-
 // Where a number lies in the canonical form; the tables use the same numbers.
 constexpr int slackOfRow1 = 2; // x3
 
@@ -63,8 +39,12 @@ public:
         firstTable();
         if (std::any_of(table().rhs.begin(), table().rhs.end(),
                         [](const Fraction& b) { return b < 0; })) {
+            if (shownEmpty()) {
+                finish();
+                return std::move(run_);
+            }
             verdict(std::string(texts::gomoryNegativeB));
-            if (!boundPivots() || !dualSimplex(false)) {
+            if (!boundPivots() || !dualSimplex()) {
                 finish();
                 return std::move(run_);
             }
@@ -105,12 +85,12 @@ private:
         const std::string y1 = letter_ + "1";
         const std::string y2 = letter_ + "2";
         auto& c = run_.canonical;
-        c.push_back(fill(texts::problemHead, {linear({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}})}));
+        c.push_back(fill(texts::problemHead, {linearText({{p_.Mx1, "x1"}, {p_.Mx2, "x2"}})}));
         c.push_back(
-            fill(texts::gomoryConstraint, {linear({{p_.f1.first, "x1"}, {p_.f1.second, "x2"}}),
+            fill(texts::gomoryConstraint, {linearText({{p_.f1.first, "x1"}, {p_.f1.second, "x2"}}),
                                            std::to_string(p_.fl.first)}));
         c.push_back(
-            fill(texts::gomoryConstraint, {linear({{p_.f2.first, "x1"}, {p_.f2.second, "x2"}}),
+            fill(texts::gomoryConstraint, {linearText({{p_.f2.first, "x1"}, {p_.f2.second, "x2"}}),
                                            std::to_string(p_.fl.second)}));
         c.push_back(fill(texts::gomoryRange,
                          {std::to_string(p_.x1r.first), std::to_string(p_.x1r.second),
@@ -137,15 +117,15 @@ private:
         addVariable(letter_ + "5", 0, -1, 0, p_.x1r.second);
         addVariable(letter_ + "6", 0, 0, -1, p_.x2r.second);
 
-        std::string z = linear({{p_.Mx1, y1}, {p_.Mx2, y2}});
+        std::string z = linearText({{p_.Mx1, y1}, {p_.Mx2, y2}});
         if (constant_ != 0) {
             z += (constant_ < 0 ? " - " : " + ") +
                  fractionText(constant_ < 0 ? Fraction(-constant_) : constant_);
         }
         c.push_back(fill(texts::gomoryObjective, {z}));
         auto row = [&](Fraction a, Fraction b, int slack, std::int64_t rhs) {
-            c.push_back(fill(texts::gomoryRow,
-                             {linear({{a, y1}, {b, y2}, {1, name(slack)}}), std::to_string(rhs)}));
+            c.push_back(fill(texts::gomoryRow, {linearText({{a, y1}, {b, y2}, {1, name(slack)}}),
+                                                std::to_string(rhs)}));
         };
         row(p_.f1.first, p_.f1.second, 2, b1);
         row(p_.f2.first, p_.f2.second, 3, b2);
@@ -364,6 +344,9 @@ private:
     // upper bound.
     bool boundPivots() {
         for (int v = 0; v < 2; ++v) {
+            if (shownEmpty()) {
+                return false;
+            }
             const SimplexTable& t = table();
             const int k = column(t, v);
             if (t.delta[at(k)] >= 0) {
@@ -380,9 +363,50 @@ private:
         return true;
     }
 
+    // A row whose b is negative while none of its numbers is: with every variable >= 0 its left
+    // side is never below 0, so no point satisfies it. Any table may show one, not only in the
+    // row the dual method would pivot on; of several, the one that method would take.
+    std::optional<int> emptyRow(const SimplexTable& t) const {
+        std::optional<int> found;
+        for (std::size_t i = 0; i < t.basis.size(); ++i) {
+            if (t.rhs[i] >= 0 ||
+                std::any_of(t.nonbasicCells.begin(), t.nonbasicCells.end(),
+                            [&](const std::vector<Fraction>& cells) { return cells[i] < 0; })) {
+                continue;
+            }
+            if (!found || t.rhs[i] < t.rhs[at(*found)]) {
+                found = static_cast<int>(i);
+            }
+        }
+        return found;
+    }
+
+    // Whether the current table shows that no point satisfies its rows; if so, says so.
+    bool shownEmpty() {
+        const SimplexTable& t = table();
+        const std::optional<int> r = emptyRow(t);
+        if (!r) {
+            return false;
+        }
+        run_.outcome = GomoryOutcome::EmptyRegion;
+        std::vector<std::pair<Fraction, std::string>> terms;
+        for (std::size_t j = 0; j < t.columns.size(); ++j) {
+            terms.emplace_back(t.cell(*r, static_cast<int>(j)), name(t.columns[j]));
+        }
+        verdict(fill(texts::gomoryRowUnsatisfiable,
+                     {name(t.basis[at(*r)]), fractionText(t.rhs[at(*r)]),
+                      linearText(terms) + " = " + fractionText(t.rhs[at(*r)]), letter_}));
+        verdict(run_.cuts.empty() ? std::string(texts::gomoryEmptyRegion)
+                                  : fill(texts::gomoryEmptyAfterCut, {texts::noIntegerPoints}));
+        return true;
+    }
+
     // The dual simplex method to a feasible table, every estimate staying >= 0.
-    bool dualSimplex(bool afterCut) {
+    bool dualSimplex() {
         while (true) {
+            if (shownEmpty()) {
+                return false;
+            }
             const SimplexTable& t = table();
             int r = -1;
             for (std::size_t i = 0; i < t.basis.size(); ++i) {
@@ -395,7 +419,8 @@ private:
                 optimal();
                 return true;
             }
-            // Only non-basic cells can be negative; they are kept in column order.
+            // Only non-basic cells can be negative; they are kept in column order. The row has
+            // one, or the table would have shown the region empty.
             int k = -1;
             Fraction best;
             for (std::size_t q = 0; q < t.nonbasic.size(); ++q) {
@@ -408,14 +433,6 @@ private:
                     k = t.nonbasic[q];
                     best = ratio;
                 }
-            }
-            if (k < 0) {
-                run_.outcome = GomoryOutcome::EmptyRegion;
-                verdict(fill(texts::gomoryRowUnsatisfiable,
-                             {name(t.basis[at(r)]), fractionText(t.rhs[at(r)])}));
-                verdict(afterCut ? fill(texts::gomoryEmptyAfterCut, {texts::noIntegerPoints})
-                                 : std::string(texts::gomoryEmptyRegion));
-                return false;
             }
             if (!pivotAllowed()) {
                 return false;
@@ -471,7 +488,7 @@ private:
             verdict(fill(texts::gomoryFractional, {list}));
             t.cutRow = r;
             addCut(r);
-            if (!dualSimplex(true)) {
+            if (!dualSimplex()) {
                 return;
             }
         }
@@ -501,13 +518,13 @@ private:
                 a0 += fa[q] * v.a0;
             }
         }
-        cut.inTable = fill(texts::gomoryInequality, {fractionText(fb), linear(terms)});
+        cut.inTable = fill(texts::gomoryInequality, {fractionText(fb), linearText(terms)});
         // s >= 0 is -a1·x1 - a2·x2 <= a0.
         cut.a1 = -a1;
         cut.a2 = -a2;
         cut.c = a0;
         cut.inProblem = fill(texts::gomoryInequality,
-                             {linear({{cut.a1, "x1"}, {cut.a2, "x2"}}), fractionText(cut.c)});
+                             {linearText({{cut.a1, "x1"}, {cut.a2, "x2"}}), fractionText(cut.c)});
         const int slack = static_cast<int>(run_.variables.size());
         cut.slack = slack;
         addVariable(letter_ + std::to_string(slack + 1), 0, a1, a2, a0);
@@ -537,7 +554,7 @@ private:
         s.lines.push_back(fill(texts::gomoryCut, {std::to_string(cut.number), cut.sourceVariable,
                                                   fractionText(fb), cut.inTable}));
         s.lines.push_back(fill(texts::gomoryCutInProblem, {cut.inProblem}));
-        s.lines.push_back(fill(texts::gomoryNewRow, {linear(rowTerms), fractionText(-fb)}));
+        s.lines.push_back(fill(texts::gomoryNewRow, {linearText(rowTerms), fractionText(-fb)}));
         s.lines.push_back(tableTitle());
         s.table = std::move(n);
         run_.cuts.push_back(std::move(cut));
@@ -602,23 +619,6 @@ private:
     std::vector<std::pair<Row, Fraction>> initialRows_;
 };
 
-// Pads to a width counted in characters, not bytes.
-std::size_t width(const std::string& s) {
-    std::size_t n = 0;
-    for (const char ch : s) {
-        n += (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U ? 1 : 0;
-    }
-    return n;
-}
-
-std::string padLeft(const std::string& s, std::size_t w) {
-    return std::string(w > width(s) ? w - width(s) : 0, ' ') + s;
-}
-
-std::string padRight(const std::string& s, std::size_t w) {
-    return s + std::string(w > width(s) ? w - width(s) : 0, ' ');
-}
-
 } // namespace
 
 Fraction SimplexTable::cell(int row, int column) const {
@@ -661,84 +661,6 @@ EnumerationCheck enumerateForCheck(const Parameters& p) {
 GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check,
                       GomoryLimits limits) {
     return Solver(p, check, limits).solve();
-}
-
-std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t, bool full) {
-    // Cells: the basis, Cb, b, one per column; the pivot in brackets, the cut's row marked.
-    std::vector<std::vector<std::string>> cells;
-    std::vector<std::size_t> shown;
-    for (std::size_t j = 0; j < t.columns.size(); ++j) {
-        if (full || std::find(t.nonbasic.begin(), t.nonbasic.end(), static_cast<int>(j)) !=
-                        t.nonbasic.end()) {
-            shown.push_back(j);
-        }
-    }
-    std::vector<std::string> head{std::string(texts::gomoryBasis), std::string(texts::gomoryCb),
-                                  "b"};
-    for (const std::size_t j : shown) {
-        head.push_back(run.variables[static_cast<std::size_t>(t.columns[j])].name);
-    }
-    cells.push_back(head);
-    for (std::size_t i = 0; i < t.basis.size(); ++i) {
-        const TableVariable& b = run.variables[static_cast<std::size_t>(t.basis[i])];
-        std::vector<std::string> row{b.name, fractionText(b.objective), fractionText(t.rhs[i])};
-        for (const std::size_t j : shown) {
-            std::string cell = fractionText(t.cell(static_cast<int>(i), static_cast<int>(j)));
-            if (t.pivot && static_cast<std::size_t>(t.pivot->row) == i &&
-                static_cast<std::size_t>(t.pivot->column) == j) {
-                cell.insert(0, 1, '[').push_back(']');
-            }
-            row.push_back(cell);
-        }
-        cells.push_back(row);
-    }
-    std::vector<std::string> last{std::string(texts::gomoryDelta), "", fractionText(t.value)};
-    for (const std::size_t j : shown) {
-        last.push_back(fractionText(t.delta[j]));
-    }
-    cells.push_back(last);
-    std::vector<std::size_t> w(head.size(), 0);
-    for (const auto& row : cells) {
-        for (std::size_t j = 0; j < row.size(); ++j) {
-            w[j] = std::max(w[j], width(row[j]));
-        }
-    }
-    std::vector<std::string> lines;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        std::string line = padRight(cells[i][0], w[0]);
-        for (std::size_t j = 1; j < cells[i].size(); ++j) {
-            line += " " + padLeft(cells[i][j], w[j]);
-        }
-        if (t.cutRow && i == static_cast<std::size_t>(*t.cutRow) + 1) {
-            line += " *";
-        }
-        lines.push_back(line);
-    }
-    return lines;
-}
-
-std::vector<std::string> protocolLines(const GomoryRun& run) {
-    std::vector<std::string> out = run.canonical;
-    for (const GomoryStep& s : run.steps) {
-        out.emplace_back();
-        const std::vector<std::string> step = stepLines(run, s);
-        out.insert(out.end(), step.begin(), step.end());
-    }
-    out.emplace_back();
-    out.insert(out.end(), run.ending.begin(), run.ending.end());
-    return out;
-}
-
-std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step) {
-    std::vector<std::string> out = step.lines;
-    const bool full = step.table.columnCount() <= gomoryFullTableColumns;
-    if (!full) {
-        out.emplace_back(texts::gomoryShortTable);
-    }
-    const std::vector<std::string> t = tableLines(run, step.table, full);
-    out.insert(out.end(), t.begin(), t.end());
-    out.insert(out.end(), step.verdict.begin(), step.verdict.end());
-    return out;
 }
 
 } // namespace zv::analysis

@@ -163,6 +163,10 @@ struct GomoryLimits {
 GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check,
                       GomoryLimits limits = {});
 
+// Σ c_j·name_j as a course writes it ("2x1 - x3 + 1/2·x4"), without the zero terms; "0" when all
+// are zero.
+std::string linearText(const std::vector<std::pair<Fraction, std::string>>& terms);
+
 // The whole protocol: the canonical form, each step's lines and table, the ending. Tables are
 // aligned in columns for a fixed-width face; the pivot is written in brackets and the cut's row
 // marked "*".

@@ -162,8 +162,8 @@ inline constexpr std::string_view gomoryBoundStep =
     "Оценка столбца {} отрицательна (Δ = {}): {} входит в базис по строке своей верхней границы "
     "({}), точка переходит в угол диапазона, где ЦФ больше; {}";
 inline constexpr std::string_view gomoryRowUnsatisfiable =
-    "В строке {} b = {} < 0, а отрицательных чисел в строке нет: строка не выполняется ни в "
-    "одной точке.";
+    "В строке {} b = {} < 0, а отрицательных чисел в строке нет: равенство {} не выполняется ни "
+    "при каких неотрицательных {}.";
 inline constexpr std::string_view gomoryEmptyAfterCut = "После отсечения область пуста: {}.";
 inline constexpr std::string_view gomoryEmptyRegion = "Область допустимых решений пуста.";
 inline constexpr std::string_view gomoryDualStep =

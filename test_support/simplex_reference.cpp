@@ -53,10 +53,26 @@ public:
             return std::any_of(t.rhs.begin(), t.rhs.end(), [](const Rational& b) { return b < 0; });
         };
 
+        // A row with b < 0 and no negative number ends the run at the first table showing it.
+        auto showsEmpty = [&] {
+            for (std::size_t i = 0; i < t.rhs.size(); ++i) {
+                if (t.rhs[i] < 0 && std::none_of(t.a[i].begin(), t.a[i].end(),
+                                                 [](const Rational& a) { return a < 0; })) {
+                    out.end = ReferenceRun::End::EmptyRegion;
+                    out.tables.push_back(t);
+                    return true;
+                }
+            }
+            return false;
+        };
+
         bool dual = false;
         if (negativeRhs()) {
             dual = true;
             for (int j = 0; j < 2; ++j) {
+                if (showsEmpty()) {
+                    return out;
+                }
                 if (t.delta[static_cast<std::size_t>(j)] < 0) {
                     if (pivots >= pivotLimit) {
                         out.end = ReferenceRun::End::PivotLimit;
@@ -69,6 +85,9 @@ public:
         }
         while (true) {
             if (dual) {
+                if (showsEmpty()) {
+                    return out;
+                }
                 const int r = dualLeaving(t);
                 if (r >= 0) {
                     const int k = dualEntering(t, r);

@@ -233,6 +233,86 @@ INSTANTIATE_TEST_SUITE_P(
                     true}),
     test::RowName{});
 
+// A row whose b is negative and none of whose numbers is: no point satisfies it.
+bool showsEmpty(const SimplexTable& t) {
+    for (int i = 0; i < t.rowCount(); ++i) {
+        bool negative = false;
+        for (int j = 0; j < t.columnCount(); ++j) {
+            negative = negative || t.cell(i, j) < 0;
+        }
+        if (t.rhs[static_cast<std::size_t>(i)] < 0 && !negative) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct EmptinessCase {
+    const char* name;
+    Parameters problem;
+    std::size_t tables; // the last one shows the empty row
+    const char* verdict;
+};
+
+class GomoryEmptinessTest : public testing::TestWithParam<EmptinessCase> {};
+
+TEST_P(GomoryEmptinessTest, DeclaredAtTheFirstTableThatShowsIt) {
+    const EmptinessCase& c = GetParam();
+    const GomoryRun run = solveGomory(c.problem, std::nullopt);
+    EXPECT_EQ(run.outcome, GomoryOutcome::EmptyRegion);
+    ASSERT_EQ(run.steps.size(), c.tables);
+    EXPECT_TRUE(showsEmpty(run.steps.back().table));
+    ASSERT_FALSE(run.steps.back().verdict.empty());
+    EXPECT_EQ(run.steps.back().verdict.front(), c.verdict);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GomoryEmptinessTest,
+    testing::Values(
+        // Table 1's row y3 is 3y1 + 14y2 + y3 = -141: the dual method used to pivot three times
+        // on other rows before it reached it.
+        EmptinessCase{"SeenInTheFirstTableOffThePivotRow",
+                      {.Mx1 = 1,
+                       .Mx2 = 1,
+                       .f1 = {3, 14},
+                       .f2 = {-16, 16},
+                       .fl = {183, -65},
+                       .x1r = {10, 11},
+                       .x2r = {21, 28}},
+                      1,
+                      "В строке y3 b = -141 < 0, а отрицательных чисел в строке нет: равенство "
+                      "3y1 + 14y2 + y3 = -141 не выполняется ни при каких неотрицательных y."},
+        EmptinessCase{"SeenInTheFirstTable",
+                      {.Mx1 = 1,
+                       .Mx2 = 1,
+                       .f1 = {1, 1},
+                       .f2 = {0, 0},
+                       .fl = {-1, 0},
+                       .x1r = {0, 5},
+                       .x2r = {0, 5}},
+                      1,
+                      "В строке x3 b = -1 < 0, а отрицательных чисел в строке нет: равенство "
+                      "x1 + x2 + x3 = -1 не выполняется ни при каких неотрицательных x."}),
+    test::RowName{});
+
+// Over random problems: no table but a run's last shows a row that empties the region.
+TEST(GomoryEmptiness, NoTableGoesOnPastAnEmptyRow) {
+    std::mt19937 g(
+        static_cast<std::mt19937::result_type>(test::envNumber("ZENTRAVIK_GOMORY_SEED", 2222) + 2));
+    int empty = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const Parameters p = test::randomCrossCheckProblem(g);
+        const GomoryRun run = solveGomory(p, std::nullopt);
+        for (std::size_t k = 0; k + 1 < run.steps.size(); ++k) {
+            ASSERT_FALSE(showsEmpty(run.steps[k].table))
+                << test::describe(p) << "\ntable " << k + 1 << " of " << run.steps.size();
+        }
+        empty += run.outcome == GomoryOutcome::EmptyRegion ? 1 : 0;
+    }
+    // The draw must hold problems the rule ends.
+    EXPECT_GT(empty, 0);
+}
+
 // Every step's table, cell by cell, with the pivot and the cut's row, against the reference.
 // Returns "" when they agree, else the first difference.
 std::string compareWithReference(const Parameters& p) {
