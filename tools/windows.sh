@@ -19,6 +19,8 @@ for arg in "$@"; do
     esac
 done
 
+# The machine's apt configuration as it was, to show at the end that this left it so.
+etc_apt_before=$(find /etc/apt -print | sort)
 zv_need "${zv_windows_packages[@]}"
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zentravik
@@ -57,15 +59,21 @@ qt_config=$({
 } | sha256sum | cut -c1-8)
 qt_prefix=$cache/qt6-base-$qt_version-mingw64-$qt_config
 
-# apt-get source needs a deb-src entry; it is derived from the entries the installed Qt came
-# from (copied with their options, Types set to deb-src), so no host is written here and a
-# mirror set up on the machine is used as it is.
+# apt-get source needs a deb-src entry. Where the machine has none, one is derived from the
+# entries the installed Qt came from (copied with their options, Types set to deb-src), so no
+# host is written here and a mirror set up on the machine is used as it is; it goes into an apt
+# configuration of this cache's own, with its own package lists, and the machine's apt is left
+# as it was.
+apt_private=$cache/apt
+apt_source=()
 zv_add_source_entries() {
-    local out=/etc/apt/sources.list.d/zentravik-deb-src uris uri
+    local out=$apt_private/sources.list.d/zentravik-deb-src uris uri
     if apt-get source --print-uris -qq "qt6-base=$qt_version" >/dev/null 2>&1; then
         return 0
     fi
-    rm -f "$out.sources" "$out.list"
+    rm -rf "$apt_private"
+    mkdir -p "$apt_private/sources.list.d" "$apt_private/lists/partial" "$apt_private/cache"
+    : >"$apt_private/sources.list"
     uris=$(apt-cache policy qt6-base-dev |
         awk -v want="$qt_version" '
             $1 == "***" { $0 = substr($0, index($0, "***") + 3) }
@@ -73,14 +81,14 @@ zv_add_source_entries() {
             current && $2 ~ /:\/\// { sub(/\/$/, "", $2); print $2 }' | sort -u)
     for uri in $uris; do
         for f in /etc/apt/sources.list.d/*.sources; do
-            [[ -f $f && $f != "$out.sources" ]] || continue
+            [[ -f $f ]] || continue
             awk -v uri="$uri" 'BEGIN { RS = ""; ORS = "\n\n" }
                 $0 ~ ("(^|\n)URIs:[^\n]*" uri "/?( |\n|$)") && $0 ~ /(^|\n)Types:[^\n]*deb( |\n|$)/ {
                     gsub(/(^|\n)Types:[^\n]*/, "\nTypes: deb-src"); sub(/^\n/, ""); print
                 }' "$f" >>"$out.sources"
         done
         for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-            [[ -f $f && $f != "$out.list" ]] || continue
+            [[ -f $f ]] || continue
             awk -v uri="$uri" '$1 == "deb" && index($0, uri) { $1 = "deb-src"; print }' "$f" >>"$out.list"
         done
     done
@@ -90,7 +98,16 @@ zv_add_source_entries() {
         echo "Не найден архив, из которого установлен qt6-base-dev $qt_version" >&2
         exit 1
     fi
-    apt-get update -qq
+    # The downloads run as the user who runs this, since apt's own download user may not
+    # enter a home folder.
+    apt_source=(
+        -o "Dir::Etc::SourceList=$apt_private/sources.list"
+        -o "Dir::Etc::SourceParts=$apt_private/sources.list.d"
+        -o "Dir::State::Lists=$apt_private/lists"
+        -o "Dir::Cache=$apt_private/cache"
+        -o "APT::Sandbox::User=$(id -un)"
+    )
+    apt-get "${apt_source[@]}" update -qq
 }
 
 zv_build_qt() {
@@ -102,7 +119,7 @@ zv_build_qt() {
     local work=$cache/qt6-base-$qt_version-work
     rm -rf "$work" "$qt_prefix"
     mkdir -p "$work"
-    (cd "$work" && apt-get source -qq --download-only "qt6-base=$qt_version" &&
+    (cd "$work" && apt-get "${apt_source[@]}" source -qq --download-only "qt6-base=$qt_version" &&
         dpkg-source -x --no-check ./*.dsc src >/dev/null)
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -226,4 +243,10 @@ zv_pack
 
 if ((run_tests)); then
     tests/windows/wine_check.sh
+    added=$(comm -13 <(echo "$etc_apt_before") <(find /etc/apt -print | sort))
+    if [[ -n $added ]]; then
+        echo "FAILED: the build added to the machine's apt configuration:" >&2
+        echo "$added" >&2
+        exit 1
+    fi
 fi
