@@ -41,6 +41,7 @@ inline constexpr std::string_view fileTooLarge = "файл больше, чем 
 inline constexpr std::string_view isAFolder = "это папка, а не файл";
 inline constexpr std::string_view fileBusy = "файл занят другой программой";
 inline constexpr std::string_view badName = "в имени файла есть недопустимые знаки";
+inline constexpr std::string_view nameTooLong = "слишком длинное имя файла";
 inline constexpr std::string_view writeFailed = "ошибка записи (%1)";
 
 } // namespace zv::ui::texts

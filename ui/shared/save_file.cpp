@@ -4,16 +4,18 @@
 #include "ui/shared/qt_text.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
-#include <QStorageInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <optional>
 
 #ifdef _WIN32
 #include <windows.h>
+#else
+#include <sys/statvfs.h>
 #endif
 
 namespace zv::ui {
@@ -30,12 +32,23 @@ enum WindowsError : unsigned long {
     handleDiskFull = 39,
     diskFull = 112,
     invalidName = 123,
+    fileNameTooLong = 206,
     fileTooLarge = 223,
     notADirectory = 267,
     diskQuotaExceeded = 1295,
 };
 
-enum class Cause { NoRight, ReadOnly, NoFolder, DiskFull, TooLarge, IsAFolder, Busy, BadName };
+enum class Cause {
+    NoRight,
+    ReadOnly,
+    NoFolder,
+    DiskFull,
+    TooLarge,
+    IsAFolder,
+    Busy,
+    BadName,
+    NameTooLong
+};
 
 std::optional<Cause> fromPosix(int error) {
     switch (error) {
@@ -56,6 +69,12 @@ std::optional<Cause> fromPosix(int error) {
         return Cause::TooLarge;
     case EISDIR:
         return Cause::IsAFolder;
+#ifdef ETXTBSY
+    case ETXTBSY:
+        return Cause::Busy;
+#endif
+    case ENAMETOOLONG:
+        return Cause::NameTooLong;
     default:
         return std::nullopt;
     }
@@ -82,6 +101,8 @@ std::optional<Cause> fromWindows(unsigned long error) {
         return Cause::Busy;
     case invalidName:
         return Cause::BadName;
+    case fileNameTooLong:
+        return Cause::NameTooLong;
     default:
         return std::nullopt;
     }
@@ -96,7 +117,7 @@ bool takesNewFiles(const QFileInfo& folder) {
     return probe.open();
 }
 
-// Where the codes say nothing, the folder and the disk as they are now.
+// Where the codes say nothing, the folder as it is now and the disk as the fault saw it.
 std::optional<Cause> fromState(const SaveFault& fault, const QFileInfo& target) {
     const QFileInfo folder(target.absolutePath());
     if (!folder.isDir()) {
@@ -107,18 +128,41 @@ std::optional<Cause> fromState(const SaveFault& fault, const QFileInfo& target) 
         (target.exists() && !target.isWritable())) {
         return Cause::NoRight;
     }
-    const QStorageInfo disk(folder.absoluteFilePath());
-    if (disk.isValid() && disk.isReadOnly()) {
+    if (fault.diskReadOnly) {
         return Cause::ReadOnly;
     }
     if (fault.qtError == QFileDevice::OpenError && !takesNewFiles(folder)) {
         return Cause::NoRight;
     }
     if ((fault.qtError == QFileDevice::WriteError || fault.qtError == QFileDevice::ResizeError) &&
-        disk.isValid() && disk.bytesAvailable() < fault.bytesTried + 65536) {
+        fault.bytesFree >= 0 && fault.bytesFree < fault.bytesTried + 65536) {
         return Cause::DiskFull;
     }
     return std::nullopt;
+}
+
+// The free space and the read-only flag of the disk that holds `folder`, asked of the file
+// system itself: a list of mounts may not know the disk (in a chroot `/` is none of them).
+void describeDisk(SaveFault& fault, const QString& folder) {
+#ifdef _WIN32
+    const std::wstring path = QDir::toNativeSeparators(folder).toStdWString();
+    ULARGE_INTEGER available{};
+    if (GetDiskFreeSpaceExW(path.c_str(), &available, nullptr, nullptr)) {
+        fault.bytesFree = static_cast<qint64>(available.QuadPart);
+    }
+    wchar_t volume[MAX_PATH + 1] = {};
+    DWORD flags = 0;
+    if (GetVolumePathNameW(path.c_str(), volume, MAX_PATH) &&
+        GetVolumeInformationW(volume, nullptr, 0, nullptr, nullptr, &flags, nullptr, 0)) {
+        fault.diskReadOnly = (flags & FILE_READ_ONLY_VOLUME) != 0;
+    }
+#else
+    struct statvfs disk {};
+    if (statvfs(QFile::encodeName(folder).constData(), &disk) == 0) {
+        fault.bytesFree = static_cast<qint64>(disk.f_bavail) * static_cast<qint64>(disk.f_frsize);
+        fault.diskReadOnly = (disk.f_flag & ST_RDONLY) != 0;
+    }
+#endif
 }
 
 void clearSystemError() {
@@ -190,6 +234,8 @@ QString saveFailureReason(const SaveFault& fault, const QString& path) {
         return qs(texts::fileBusy);
     case Cause::BadName:
         return qs(texts::badName);
+    case Cause::NameTooLong:
+        return qs(texts::nameTooLong);
     }
     return qs(texts::writeFailed).arg(fault.systemText);
 }
@@ -240,6 +286,7 @@ QString saveFile(const QString& path, const QString& notSaved, const SaveProduce
     if (!fault) {
         return {};
     }
+    describeDisk(*fault, target.absolutePath());
     QString message =
         qs(texts::notSavedInto)
             .arg(notSaved, shownPath(target.absoluteFilePath()), saveFailureReason(*fault, path));

@@ -21,12 +21,17 @@ struct SaveFault {
     int posixError = 0;
     unsigned long windowsError = 0;
     QString systemText;
-    // How many bytes the save had tried to write when it failed, to judge the free space.
+    // How many bytes the save had tried to write when it failed, and what the folder's disk
+    // looked like once the save's temporary file was gone (-1: not known): a hint for a
+    // failure the codes say nothing of.
     qint64 bytesTried = 0;
+    qint64 bytesFree = -1;
+    bool diskReadOnly = false;
 };
 
 // Why `path` could not be written, as a clause for the user ("на диске не хватает места"):
-// from the codes where they are known, else from what the folder and the disk look like now.
+// from the system's codes where they name a cause, else from what the folder looks like now
+// and from the disk as the fault describes it.
 QString saveFailureReason(const SaveFault& fault, const QString& path);
 
 // Handed to the code that produces a file's bytes. A failed write is remembered and every

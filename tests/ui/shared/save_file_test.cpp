@@ -58,53 +58,78 @@ private slots:
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"файл.bin"});
     }
 
+    // The codes first; the disk's free space and read-only flag only where no code names a
+    // cause. The disk is described in the fault, so no row depends on the machine's disks.
     void reasonFromTheSystemsCodes_data() {
         QTest::addColumn<int>("posix");
         QTest::addColumn<qulonglong>("windows");
         QTest::addColumn<int>("qtError");
+        QTest::addColumn<qlonglong>("free");
+        QTest::addColumn<bool>("readOnlyDisk");
         QTest::addColumn<QString>("reason");
         const auto write = int(QFileDevice::WriteError);
         const auto open = int(QFileDevice::OpenError);
+        const qlonglong plenty = 1LL << 40;
+        const qlonglong none = 0;
+        const qlonglong unknown = -1;
         QTest::newRow("ENOSPC: the disk is full")
-            << ENOSPC << 0ULL << write << "недостаточно места на диске";
+            << ENOSPC << 0ULL << write << plenty << false << "недостаточно места на диске";
 #ifdef EDQUOT
-        QTest::newRow("EDQUOT: the user's quota is full")
-            << EDQUOT << 0ULL << write << "недостаточно места на диске";
+        QTest::newRow("EDQUOT: the user's quota is full, the disk is not")
+            << EDQUOT << 0ULL << write << plenty << false << "недостаточно места на диске";
 #endif
         QTest::newRow("EFBIG: past the file-size limit")
-            << EFBIG << 0ULL << write << "файл больше, чем разрешено записывать";
+            << EFBIG << 0ULL << write << plenty << false << "файл больше, чем разрешено записывать";
         QTest::newRow("EROFS: a read-only file system")
-            << EROFS << 0ULL << open << "папка «{folder}» открыта только для чтения";
-        QTest::newRow("EACCES: no right in the folder")
-            << EACCES << 0ULL << open << "нет права на запись в папку «{folder}»";
+            << EROFS << 0ULL << open << plenty << false
+            << "папка «{folder}» открыта только для чтения";
+        QTest::newRow("EACCES: no right in the folder") << EACCES << 0ULL << open << plenty << false
+                                                        << "нет права на запись в папку «{folder}»";
+        QTest::newRow("EACCES on a full disk: the code wins")
+            << EACCES << 0ULL << open << none << false << "нет права на запись в папку «{folder}»";
+        QTest::newRow("EFBIG on a full disk: the code wins")
+            << EFBIG << 0ULL << write << none << false << "файл больше, чем разрешено записывать";
+        QTest::newRow("ENAMETOOLONG")
+            << ENAMETOOLONG << 0ULL << open << plenty << false << "слишком длинное имя файла";
         QTest::newRow("Windows ERROR_DISK_FULL")
-            << 0 << 112ULL << write << "недостаточно места на диске";
+            << 0 << 112ULL << write << unknown << false << "недостаточно места на диске";
         QTest::newRow("Windows ERROR_HANDLE_DISK_FULL")
-            << 0 << 39ULL << write << "недостаточно места на диске";
+            << 0 << 39ULL << write << unknown << false << "недостаточно места на диске";
         QTest::newRow("Windows ERROR_DISK_QUOTA_EXCEEDED")
-            << 0 << 1295ULL << write << "недостаточно места на диске";
+            << 0 << 1295ULL << write << unknown << false << "недостаточно места на диске";
         QTest::newRow("Windows ERROR_ACCESS_DENIED")
-            << 0 << 5ULL << open << "нет права на запись в папку «{folder}»";
+            << 0 << 5ULL << open << unknown << false << "нет права на запись в папку «{folder}»";
         QTest::newRow("Windows ERROR_WRITE_PROTECT")
-            << 0 << 19ULL << open << "папка «{folder}» открыта только для чтения";
+            << 0 << 19ULL << open << unknown << false
+            << "папка «{folder}» открыта только для чтения";
         QTest::newRow("Windows ERROR_SHARING_VIOLATION")
-            << 0 << 32ULL << open << "файл занят другой программой";
+            << 0 << 32ULL << open << unknown << false << "файл занят другой программой";
         QTest::newRow("Windows ERROR_INVALID_NAME")
-            << 0 << 123ULL << open << "в имени файла есть недопустимые знаки";
+            << 0 << 123ULL << open << unknown << false << "в имени файла есть недопустимые знаки";
+        QTest::newRow("Windows ERROR_FILENAME_EXCED_RANGE")
+            << 0 << 206ULL << open << unknown << false << "слишком длинное имя файла";
         QTest::newRow("errno wins over a Windows code")
-            << ENOSPC << 5ULL << write << "недостаточно места на диске";
+            << ENOSPC << 5ULL << write << plenty << false << "недостаточно места на диске";
         QTest::newRow("ENOENT while the folder is there: Qt's own words")
-            << ENOENT << 0ULL << open << "ошибка записи (Qt's words)";
+            << ENOENT << 0ULL << open << plenty << false << "ошибка записи (Qt's words)";
         QTest::newRow("an unknown code: Qt's own words")
-            << 9999 << 9999ULL << write << "ошибка записи (Qt's words)";
+            << 9999 << 9999ULL << write << plenty << false << "ошибка записи (Qt's words)";
         QTest::newRow("no code, a write larger than the free space")
-            << 0 << 0ULL << write << "недостаточно места на диске";
+            << 0 << 0ULL << write << qlonglong{1000} << false << "недостаточно места на диске";
+        QTest::newRow("no code, a write that fits: Qt's own words")
+            << 0 << 0ULL << write << plenty << false << "ошибка записи (Qt's words)";
+        QTest::newRow("no code, the disk not known: Qt's own words")
+            << 0 << 0ULL << write << unknown << false << "ошибка записи (Qt's words)";
+        QTest::newRow("no code, a read-only disk")
+            << 0 << 0ULL << open << plenty << true << "папка «{folder}» открыта только для чтения";
     }
 
     void reasonFromTheSystemsCodes() {
         QFETCH(int, posix);
         QFETCH(qulonglong, windows);
         QFETCH(int, qtError);
+        QFETCH(qlonglong, free);
+        QFETCH(bool, readOnlyDisk);
         QFETCH(QString, reason);
         QTemporaryDir dir;
         SaveFault fault;
@@ -112,8 +137,9 @@ private slots:
         fault.windowsError = static_cast<unsigned long>(windows);
         fault.qtError = static_cast<QFileDevice::FileError>(qtError);
         fault.systemText = "Qt's words";
-        // Only the last row's write could not have fitted on any disk.
-        fault.bytesTried = posix == 0 && windows == 0 ? qint64{1} << 62 : 10;
+        fault.bytesTried = 100000;
+        fault.bytesFree = free;
+        fault.diskReadOnly = readOnlyDisk;
         QCOMPARE(saveFailureReason(fault, dir.filePath("f.png")),
                  reason.replace("{folder}", QDir::toNativeSeparators(dir.path())));
     }
