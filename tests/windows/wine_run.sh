@@ -17,9 +17,14 @@ fi
 while IFS='=' read -r name _; do
     [[ $name == QT_* ]] && export "WINE$name=${!name}"
 done < <(env)
-if [[ ! -f $WINEPREFIX/system.reg ]]; then
-    mkdir -p "$WINEPREFIX"
-    wineboot --init >/dev/null 2>&1 || true
-    wineserver --wait || true
-fi
+# The build discovers several test programs at once: one of them makes the prefix while the
+# others wait for it, instead of each starting its own wineboot in a half-made prefix.
+mkdir -p "$WINEPREFIX"
+{
+    flock 9
+    if [[ ! -f $WINEPREFIX/system.reg ]]; then
+        wineboot --init >/dev/null 2>&1 || true
+        wineserver --wait || true
+    fi
+} 9>"$WINEPREFIX.lock"
 exec wine "$@"
