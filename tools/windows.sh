@@ -238,6 +238,9 @@ mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6
 
 export ZENTRAVIK_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix"
 cmake --preset windows -DZENTRAVIK_WINDOWS_PREFIXES="$ZENTRAVIK_WINDOWS_PREFIXES" >/dev/null
+# The test programs are listed under wine as they are built: its prefix is made first, alone, so
+# that no listing spends its time limit waiting for wine to set itself up.
+tests/windows/wine_run.sh cmd /c ver >/dev/null 2>&1 || true
 cmake --build --preset windows -j "$zv_jobs"
 zv_pack
 
