@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace zv::ui::branch_bound_texts {
+namespace zv::screens::branch_bound_texts {
 
 // The method, in the caption and in the menu that opens the window.
 inline constexpr std::string_view methodName = "Метод ветвей и границ";
@@ -33,4 +33,4 @@ inline constexpr std::string_view stepTitle = "задача %1%2";
 inline constexpr std::string_view treeCaption = "Дерево ветвей и границ";
 inline constexpr std::string_view graphCaption = "График после последнего шага";
 
-} // namespace zv::ui::branch_bound_texts
+} // namespace zv::screens::branch_bound_texts

@@ -12,7 +12,7 @@
 #include <span>
 #include <string_view>
 
-namespace zv::ui {
+namespace zv::screens {
 
 inline constexpr int twipsPerPixel = 15;
 constexpr int px(int twips) {
@@ -220,4 +220,4 @@ static_assert(tabIndicesAndNamesUnique(aboutWindowRows));
 static_assert(eachFieldBoundOnce(mainWindowRows));
 static_assert(namesEachTextBoxOnce(mainClearOrder, mainWindowRows));
 
-} // namespace zv::ui
+} // namespace zv::screens

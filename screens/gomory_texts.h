@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace zv::ui::gomory_texts {
+namespace zv::screens::gomory_texts {
 
 // The method, in the caption and in the menu that opens the window.
 inline constexpr std::string_view methodName = "Метод Гомори";
@@ -44,4 +44,4 @@ inline constexpr std::string_view rules =
 
 inline constexpr std::string_view pdfGraphCaption = "Отсечения на графике";
 
-} // namespace zv::ui::gomory_texts
+} // namespace zv::screens::gomory_texts

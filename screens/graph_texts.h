@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-namespace zv::ui::graph_texts {
+namespace zv::screens::graph_texts {
 
 // The window's name, before the program's title in its caption.
 inline constexpr std::string_view windowName = "График";
@@ -51,4 +51,4 @@ inline constexpr std::string_view rangeLine = "x1 от %1 до %2, x2 от %3 д
 inline constexpr std::string_view verdictsHeading = "Итоги";
 inline constexpr std::string_view legendHeading = "Обозначения";
 
-} // namespace zv::ui::graph_texts
+} // namespace zv::screens::graph_texts

@@ -7,7 +7,7 @@
 
 #include <utility>
 
-namespace zv::web {
+namespace zv::screens {
 namespace {
 
 class StringSink final : public ReportSink {
@@ -22,8 +22,8 @@ private:
 } // namespace
 
 std::optional<Field> fieldNamed(std::string_view name) {
-    for (const ui::Rows rows : ui::mainWindowRows) {
-        for (const ui::ControlRow& row : rows) {
+    for (const Rows rows : mainWindowRows) {
+        for (const ControlRow& row : rows) {
             if (row.name == name && row.extras.field) {
                 return row.extras.field;
             }
@@ -32,12 +32,12 @@ std::optional<Field> fieldNamed(std::string_view name) {
     return std::nullopt;
 }
 
-void Session::setFieldText(Field field, std::string_view text) {
+void MainScreen::setFieldText(Field field, std::string_view text) {
     texts_[static_cast<std::size_t>(field)] = std::string(text);
     state_.applyFieldText(field, text);
 }
 
-Look Session::look(Field field) const {
+Look MainScreen::look(Field field) const {
     const FieldReading& reading = state_.reading(field);
     if (reading.outOfRange()) {
         return Look::OutOfRange;
@@ -45,12 +45,12 @@ Look Session::look(Field field) const {
     return reading.hint.empty() ? Look::Plain : Look::Hint;
 }
 
-std::string Session::tip(Field field) const {
+std::string MainScreen::tip(Field field) const {
     return fieldTip(state_.reading(field));
 }
 
-void Session::clearAll() {
-    for (const std::string_view name : ui::mainClearOrder) {
+void MainScreen::clearAll() {
+    for (const std::string_view name : mainClearOrder) {
         if (name == "txt_out") {
             report_.setText({});
         } else if (name == "txt_answ") {
@@ -66,7 +66,7 @@ void Session::clearAll() {
     forgetMethods();
 }
 
-void Session::run() {
+void MainScreen::run() {
     lastRun_.reset();
     const RunEnd end = runCommand(state_, report_, answer_);
     lastEnd_ = end;
@@ -88,13 +88,13 @@ void Session::run() {
     }
 }
 
-void Session::forgetMethods() {
+void MainScreen::forgetMethods() {
     picture_.reset();
     branchAndBound_.reset();
     protocol_.reset();
 }
 
-const analysis::BranchAndBound* Session::branchAndBound() {
+const analysis::BranchAndBound* MainScreen::branchAndBound() {
     using Outcome = analysis::RunFacts::Outcome;
     if (facts_.outcome != Outcome::solved && facts_.outcome != Outcome::stopped) {
         return nullptr;
@@ -105,7 +105,7 @@ const analysis::BranchAndBound* Session::branchAndBound() {
     return &*branchAndBound_;
 }
 
-const analysis::Protocol* Session::branchAndBoundProtocol() {
+const analysis::Protocol* MainScreen::branchAndBoundProtocol() {
     const analysis::BranchAndBound* b = branchAndBound();
     if (b == nullptr) {
         return nullptr;
@@ -128,11 +128,11 @@ const analysis::Protocol* Session::branchAndBoundProtocol() {
     return &*protocol_;
 }
 
-std::string Session::withoutProblem() const {
-    return ui::step_texts::withoutProblem(facts_);
+std::string MainScreen::withoutProblem() const {
+    return step_texts::withoutProblem(facts_);
 }
 
-analysis::Picture Session::pictureOfStep(std::string_view method, int step) {
+analysis::Picture MainScreen::pictureOfStep(std::string_view method, int step) {
     analysis::Picture pic = picture();
     if (method == "bnb" && step > 0) {
         if (const analysis::BranchAndBound* b = branchAndBound()) {
@@ -142,34 +142,34 @@ analysis::Picture Session::pictureOfStep(std::string_view method, int step) {
     return pic;
 }
 
-const analysis::Picture& Session::picture() {
+const analysis::Picture& MainScreen::picture() {
     if (!picture_) {
         picture_.emplace(analysis::describe(facts_));
     }
     return *picture_;
 }
 
-Session::Prompt Session::textbookPrompt() {
+MainScreen::Prompt MainScreen::textbookPrompt() {
     promptAnswer_.clear();
     loadTextbookProblem(*this); // an empty answer changes nothing
     return asked_;
 }
 
-void Session::loadTextbook(std::string answer) {
+void MainScreen::loadTextbook(std::string answer) {
     promptAnswer_ = std::move(answer);
     loadTextbookProblem(*this);
     promptAnswer_.clear();
 }
 
-void Session::loadRandom() {
+void MainScreen::loadRandom() {
     loadRandomProblem(*this);
 }
 
-std::string Session::takeWarning() {
+std::string MainScreen::takeWarning() {
     return std::exchange(warning_, {});
 }
 
-std::string Session::reportFile() const {
+std::string MainScreen::reportFile() const {
     std::string file;
     if (lastRun_) {
         StringSink sink(file);
@@ -178,13 +178,13 @@ std::string Session::reportFile() const {
     return file;
 }
 
-std::string Session::promptText(std::string_view prompt, std::string_view title) {
+std::string MainScreen::promptText(std::string_view prompt, std::string_view title) {
     asked_ = {std::string(prompt), std::string(title)};
     return promptAnswer_;
 }
 
-void Session::warn(std::string_view text) {
+void MainScreen::warn(std::string_view text) {
     warning_ = std::string(text);
 }
 
-} // namespace zv::web
+} // namespace zv::screens

@@ -16,7 +16,7 @@
 #include <string>
 #include <string_view>
 
-namespace zv::web {
+namespace zv::screens {
 
 // The parameter of the main window's box with this object name ("txt_f1x1"); nothing for a box
 // bound to none.
@@ -25,7 +25,7 @@ std::optional<Field> fieldNamed(std::string_view name);
 // How a parameter box is shown: as typed, with an amber hint, or red when out of range.
 enum class Look { Plain, Hint, OutOfRange };
 
-class Session final : public PresetHost {
+class MainScreen final : public PresetHost {
 public:
     // A box's text changed, typed or set by a command: its parameter follows at once.
     void setFieldText(Field field, std::string_view text) override;
@@ -98,4 +98,4 @@ private:
     std::string promptAnswer_;
 };
 
-} // namespace zv::web
+} // namespace zv::screens

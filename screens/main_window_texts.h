@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace zv::ui::texts {
+namespace zv::screens::texts {
 
 inline constexpr std::string_view fileMenu = "Файл";
 inline constexpr std::string_view saveReportItem = "Сохранить отчёт…";
@@ -22,4 +22,4 @@ inline constexpr std::string_view solveMenu = "Решение";
 inline constexpr std::string_view aboutCaption = "Про программу ";
 inline constexpr std::string_view versionLine = "Version ";
 
-} // namespace zv::ui::texts
+} // namespace zv::screens::texts

@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-namespace zv::ui::texts {
+namespace zv::screens::texts {
 
 inline constexpr std::string_view ok = "ОК";
 inline constexpr std::string_view cancel = "Отмена";
@@ -44,4 +44,4 @@ inline constexpr std::string_view badName = "в имени файла есть �
 inline constexpr std::string_view nameTooLong = "слишком длинное имя файла";
 inline constexpr std::string_view writeFailed = "ошибка записи (%1)";
 
-} // namespace zv::ui::texts
+} // namespace zv::screens::texts

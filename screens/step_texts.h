@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-namespace zv::ui::step_texts {
+namespace zv::screens::step_texts {
 
 // The step controls, each caption with its tip.
 inline constexpr std::string_view firstButton = "◀◀ В начало";
@@ -66,4 +66,4 @@ inline constexpr std::string_view saveDialogTitle = "Сохранить прот
 inline constexpr std::string_view textFilter = "Текст UTF-8 (*.txt)";
 inline constexpr std::string_view pdfFilter = "PDF для сдачи: задача, рисунки, протокол (*.pdf)";
 
-} // namespace zv::ui::step_texts
+} // namespace zv::screens::step_texts

@@ -1,5 +1,5 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
-// them) so that page.js needs nothing of C++; one Session stands for the main window.
+// them) so that page.js needs nothing of C++; one MainScreen stands for the main window.
 #include "core/app_info.h"
 #include "core/field.h"
 #include "core/runtime.h"
@@ -21,8 +21,8 @@ namespace {
 
 using emscripten::val;
 
-Session& session() {
-    static Session s;
+screens::MainScreen& screen() {
+    static screens::MainScreen s;
     return s;
 }
 
@@ -30,30 +30,30 @@ Field fieldAt(int index) {
     return static_cast<Field>(index);
 }
 
-const char* kindName(ui::Kind kind) {
+const char* kindName(screens::Kind kind) {
     switch (kind) {
-    case ui::Kind::Frame:
+    case screens::Kind::Frame:
         return "frame";
-    case ui::Kind::TextBox:
+    case screens::Kind::TextBox:
         return "box";
-    case ui::Kind::Report:
+    case screens::Kind::Report:
         return "report";
-    case ui::Kind::Answer:
+    case screens::Kind::Answer:
         return "answer";
-    case ui::Kind::Label:
+    case screens::Kind::Label:
         return "label";
-    case ui::Kind::Button:
+    case screens::Kind::Button:
         return "button";
-    case ui::Kind::Picture:
+    case screens::Kind::Picture:
         break;
     }
     return "picture";
 }
 
-val rowsOf(std::span<const ui::Rows> window) {
+val rowsOf(std::span<const screens::Rows> window) {
     val list = val::array();
-    for (const ui::Rows rows : window) {
-        for (const ui::ControlRow& row : rows) {
+    for (const screens::Rows rows : window) {
+        for (const screens::ControlRow& row : rows) {
             val control = val::object();
             control.set("name", std::string(row.name));
             control.set("kind", std::string(kindName(row.kind)));
@@ -68,16 +68,16 @@ val rowsOf(std::span<const ui::Rows> window) {
 
 // The main window's controls, one object each: name, kind, text, tab index, parameter.
 val mainControls() {
-    return rowsOf(ui::mainWindowRows);
+    return rowsOf(screens::mainWindowRows);
 }
 
 val aboutControls() {
-    return rowsOf(ui::aboutWindowRows);
+    return rowsOf(screens::aboutWindowRows);
 }
 
 val clearOrder() {
     val list = val::array();
-    for (const std::string_view name : ui::mainClearOrder) {
+    for (const std::string_view name : screens::mainClearOrder) {
         list.call<void>("push", std::string(name));
     }
     return list;
@@ -91,43 +91,43 @@ val application() {
 }
 
 void setField(int field, const std::string& text) {
-    session().setFieldText(fieldAt(field), text);
+    screen().setFieldText(fieldAt(field), text);
 }
 
 std::string fieldText(int field) {
-    return session().fieldText(fieldAt(field));
+    return screen().fieldText(fieldAt(field));
 }
 
 std::string look(int field) {
-    switch (session().look(fieldAt(field))) {
-    case Look::Plain:
+    switch (screen().look(fieldAt(field))) {
+    case screens::Look::Plain:
         break;
-    case Look::Hint:
+    case screens::Look::Hint:
         return "hint";
-    case Look::OutOfRange:
+    case screens::Look::OutOfRange:
         return "range";
     }
     return "plain";
 }
 
 std::string tip(int field) {
-    return session().tip(fieldAt(field));
+    return screen().tip(fieldAt(field));
 }
 
 // The run alone, and how long the core took, in milliseconds.
 double run() {
     const auto start = std::chrono::steady_clock::now();
-    session().run();
+    screen().run();
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
         .count();
 }
 
 void clearAll() {
-    session().clearAll();
+    screen().clearAll();
 }
 
 val textbookPrompt() {
-    const Session::Prompt prompt = session().textbookPrompt();
+    const screens::MainScreen::Prompt prompt = screen().textbookPrompt();
     val p = val::object();
     p.set("text", prompt.text);
     p.set("title", prompt.title);
@@ -135,33 +135,33 @@ val textbookPrompt() {
 }
 
 void loadTextbook(const std::string& answer) {
-    session().loadTextbook(answer);
+    screen().loadTextbook(answer);
 }
 
 void loadRandom() {
-    session().loadRandom();
+    screen().loadRandom();
 }
 
 std::string report() {
-    return session().report();
+    return screen().report();
 }
 
 std::string answer() {
-    return session().answer();
+    return screen().answer();
 }
 
 std::string takeWarning() {
-    return session().takeWarning();
+    return screen().takeWarning();
 }
 
 bool canSave() {
-    return session().canSave();
+    return screen().canSave();
 }
 
 // The file's bytes, exactly as the desktop writes them; the view is good until the next call.
 val reportFile() {
     static std::string file;
-    file = session().reportFile();
+    file = screen().reportFile();
     return val(emscripten::typed_memory_view(file.size(),
                                              reinterpret_cast<const unsigned char*>(file.data())));
 }
@@ -169,8 +169,8 @@ val reportFile() {
 // The menus', dialogs' and step controls' words, as the desktop's windows say them.
 val texts() {
     val t = val::object();
-    namespace tx = ui::texts;
-    namespace st = ui::step_texts;
+    namespace tx = screens::texts;
+    namespace st = screens::step_texts;
     for (const auto& [key, text] : {std::pair{"fileMenu", tx::fileMenu},
                                     {"saveReportItem", tx::saveReportItem},
                                     {"examplesMenu", tx::examplesMenu},
@@ -214,7 +214,7 @@ val frameObject(const PlotFrame& f) {
 
 // The view the graph opens on, for a plot of this size.
 val graphHome(double width, double height) {
-    return frameObject(fitFrame(session().picture().home, width, height));
+    return frameObject(fitFrame(screen().picture().home, width, height));
 }
 
 PlotFrame frameOf(double width, double height, const val& view) {
@@ -242,9 +242,9 @@ std::string graphSvg(double width, double height, const val& view, const val& ma
                      const std::string& method, int step) {
     const PlotFrame frame = frameOf(width, height, view);
     if (method.empty() || step <= 0) {
-        return pictureSvg(session().picture(), frame, pointOf(marked));
+        return pictureSvg(screen().picture(), frame, pointOf(marked));
     }
-    return pictureSvg(session().pictureOfStep(method, step), frame, pointOf(marked));
+    return pictureSvg(screen().pictureOfStep(method, step), frame, pointOf(marked));
 }
 
 // A method's worked solution ("bnb"): its paragraphs, the first on the problem and the rules,
@@ -257,19 +257,19 @@ val stepsOf(const std::string& method) {
     steps.set("paragraphs", paragraphs);
     steps.set("titles", titles);
     const analysis::Protocol* protocol =
-        method == "bnb" ? session().branchAndBoundProtocol() : nullptr;
+        method == "bnb" ? screen().branchAndBoundProtocol() : nullptr;
     if (protocol == nullptr) {
-        paragraphs.call<void>("push", session().withoutProblem());
+        paragraphs.call<void>("push", screen().withoutProblem());
         return steps;
     }
     for (const std::string& p : protocol->paragraphs) {
         paragraphs.call<void>("push", p);
     }
-    const analysis::BranchAndBound& solved = *session().branchAndBound();
+    const analysis::BranchAndBound& solved = *screen().branchAndBound();
     for (const int n : solved.order) {
         const analysis::Subproblem& s = solved.node(n);
         const std::string bound = s.bound ? " (" + s.bound->text() + ")" : std::string();
-        std::string title(ui::branch_bound_texts::stepTitle);
+        std::string title(screens::branch_bound_texts::stepTitle);
         title.replace(title.find("%2"), 2, bound);
         title.replace(title.find("%1"), 2, std::to_string(n));
         titles.call<void>("push", title);
@@ -278,7 +278,7 @@ val stepsOf(const std::string& method) {
 }
 
 val graphTexts() {
-    const analysis::Picture& pic = session().picture();
+    const analysis::Picture& pic = screen().picture();
     val t = val::object();
     t.set("message", pic.message);
     t.set("summary", pic.summary);
@@ -289,7 +289,7 @@ val graphTexts() {
 // "Check my point": the verdict, or empty when there is no problem to check against.
 std::string checkPoint(int x1, int x2) {
     const auto check =
-        session().picture().check(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(x2));
+        screen().picture().check(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(x2));
     return check ? check->verdict : std::string();
 }
 
@@ -301,8 +301,7 @@ val readBox(const std::string& text) {
 }
 
 std::string pointTip(int x1, int x2) {
-    return session().picture().tooltip(static_cast<std::int16_t>(x1),
-                                       static_cast<std::int16_t>(x2));
+    return screen().picture().tooltip(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(x2));
 }
 
 } // namespace

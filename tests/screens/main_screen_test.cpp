@@ -5,21 +5,21 @@
 #include <gtest/gtest.h>
 #include <string>
 
-namespace zv::web {
+namespace zv::screens {
 namespace {
 
-void type(Session& s, const ProblemTexts& texts) {
+void type(MainScreen& s, const ProblemTexts& texts) {
     for (int f = 0; f < fieldCount; ++f) {
         s.setFieldText(static_cast<Field>(f), texts[static_cast<std::size_t>(f)]);
     }
 }
 
-TEST(Session, AsksForTheHandbookNumberWithoutTouchingTheProblem) {
-    Session s;
+TEST(MainScreen, AsksForTheHandbookNumberWithoutTouchingTheProblem) {
+    MainScreen s;
     type(s, textbookProblems[0]);
     s.run();
     const std::string report = s.report();
-    const Session::Prompt prompt = s.textbookPrompt();
+    const MainScreen::Prompt prompt = s.textbookPrompt();
     EXPECT_EQ(prompt.text, "Введите номер задания (1 - 10)");
     EXPECT_EQ(prompt.title, "Какой вариант?");
     EXPECT_EQ(s.report(), report);
@@ -28,16 +28,16 @@ TEST(Session, AsksForTheHandbookNumberWithoutTouchingTheProblem) {
     EXPECT_EQ(s.takeWarning(), "");
 }
 
-TEST(Session, LoadsTheHandbookProblemTheUserNames) {
-    Session s;
+TEST(MainScreen, LoadsTheHandbookProblemTheUserNames) {
+    MainScreen s;
     s.loadTextbook("7");
     EXPECT_EQ(s.fieldText(Field::f1l), "30");
     EXPECT_EQ(s.answer(), "Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),.");
     EXPECT_EQ(s.lastEnd(), RunEnd::Solved);
 }
 
-TEST(Session, SaysOnceThatANumberNamesNoProblemAndKeepsTheProblem) {
-    Session s;
+TEST(MainScreen, SaysOnceThatANumberNamesNoProblemAndKeepsTheProblem) {
+    MainScreen s;
     s.loadTextbook("3");
     const std::string answer = s.answer();
     s.loadTextbook("11");
@@ -47,8 +47,8 @@ TEST(Session, SaysOnceThatANumberNamesNoProblemAndKeepsTheProblem) {
     EXPECT_EQ(s.fieldText(Field::x1end), "4");
 }
 
-TEST(Session, ClearEmptiesEveryBoxAndLeavesNothingToSave) {
-    Session s;
+TEST(MainScreen, ClearEmptiesEveryBoxAndLeavesNothingToSave) {
+    MainScreen s;
     s.loadTextbook("10");
     s.setFieldText(Field::Mx1, "99999");
     s.clearAll();
@@ -64,8 +64,8 @@ TEST(Session, ClearEmptiesEveryBoxAndLeavesNothingToSave) {
     EXPECT_EQ(s.reportFile(), "");
 }
 
-TEST(Session, SavesTheWholeRunWithItsAnswerAndNothingForARefusedOne) {
-    Session s;
+TEST(MainScreen, SavesTheWholeRunWithItsAnswerAndNothingForARefusedOne) {
+    MainScreen s;
     s.loadTextbook("9");
     const std::string file = s.reportFile();
     EXPECT_TRUE(file.starts_with("Исходные даные:\r\n")) << file;
@@ -77,8 +77,8 @@ TEST(Session, SavesTheWholeRunWithItsAnswerAndNothingForARefusedOne) {
     EXPECT_FALSE(s.canSave());
 }
 
-TEST(Session, SavesTheHeaderAndTheErrorOfARunStoppedAtALimit) {
-    Session s;
+TEST(MainScreen, SavesTheHeaderAndTheErrorOfARunStoppedAtALimit) {
+    MainScreen s;
     type(s, {"200", "0", "0", "0", "0", "0", "0", "0", "199", "200", "0", "0"});
     s.run();
     EXPECT_EQ(s.lastEnd(), RunEnd::Stopped);
@@ -98,7 +98,7 @@ struct LookCase {
 class SessionLookTest : public testing::TestWithParam<LookCase> {};
 
 TEST_P(SessionLookTest, ShowsHowTheBoxReads) {
-    Session s;
+    MainScreen s;
     s.setFieldText(Field::f2l, GetParam().text);
     EXPECT_EQ(s.look(Field::f2l), GetParam().look);
     EXPECT_EQ(s.tip(Field::f2l), GetParam().tip);
@@ -113,4 +113,4 @@ INSTANTIATE_TEST_SUITE_P(Table, SessionLookTest,
                          test::RowName{});
 
 } // namespace
-} // namespace zv::web
+} // namespace zv::screens

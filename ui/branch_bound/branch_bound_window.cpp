@@ -55,28 +55,30 @@ analysis::EnumerationSummary summaryOf(const GraphRun& run) {
 } // namespace
 
 BranchBoundWindow::BranchBoundWindow(QWidget* parent)
-    : StepWindow(QStringLiteral("branch_bound"), windowCaption(branch_bound_texts::methodName),
-                 parent) {
+    : StepWindow(QStringLiteral("branch_bound"),
+                 windowCaption(screens::branch_bound_texts::methodName), parent) {
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
     auto* rules = new QHBoxLayout();
     variable_ = new QComboBox();
     variable_->setObjectName(QStringLiteral("variableRule"));
-    addChoices(
-        variable_,
-        {{branch_bound_texts::largerFraction, static_cast<int>(BranchVariable::largerFraction)},
-         {branch_bound_texts::x1First, static_cast<int>(BranchVariable::x1First)},
-         {branch_bound_texts::x2First, static_cast<int>(BranchVariable::x2First)}});
+    addChoices(variable_,
+               {{screens::branch_bound_texts::largerFraction,
+                 static_cast<int>(BranchVariable::largerFraction)},
+                {screens::branch_bound_texts::x1First, static_cast<int>(BranchVariable::x1First)},
+                {screens::branch_bound_texts::x2First, static_cast<int>(BranchVariable::x2First)}});
     order_ = new QComboBox();
     order_->setObjectName(QStringLiteral("orderRule"));
     addChoices(order_,
-               {{branch_bound_texts::depthLowerFirst, static_cast<int>(NodeOrder::depthLowerFirst)},
-                {branch_bound_texts::depthUpperFirst, static_cast<int>(NodeOrder::depthUpperFirst)},
-                {branch_bound_texts::bestBound, static_cast<int>(NodeOrder::bestBound)}});
-    auto* variableLabel = new QLabel(qs(branch_bound_texts::variableLabel));
+               {{screens::branch_bound_texts::depthLowerFirst,
+                 static_cast<int>(NodeOrder::depthLowerFirst)},
+                {screens::branch_bound_texts::depthUpperFirst,
+                 static_cast<int>(NodeOrder::depthUpperFirst)},
+                {screens::branch_bound_texts::bestBound, static_cast<int>(NodeOrder::bestBound)}});
+    auto* variableLabel = new QLabel(qs(screens::branch_bound_texts::variableLabel));
     variableLabel->setBuddy(variable_);
-    auto* orderLabel = new QLabel(qs(branch_bound_texts::orderLabel));
+    auto* orderLabel = new QLabel(qs(screens::branch_bound_texts::orderLabel));
     orderLabel->setBuddy(order_);
     rules->addWidget(variableLabel);
     rules->addWidget(variable_);
@@ -87,7 +89,7 @@ BranchBoundWindow::BranchBoundWindow(QWidget* parent)
     column->addLayout(rules);
     tree_ = new BranchTree();
     column->addWidget(tree_, 1);
-    auto* help = new QLabel(qs(branch_bound_texts::treeHelp));
+    auto* help = new QLabel(qs(screens::branch_bound_texts::treeHelp));
     help->setWordWrap(true);
     column->addWidget(help);
     setView(view);
@@ -135,7 +137,7 @@ void BranchBoundWindow::solve() {
     QStringList titles;
     for (const int n : result_->order) {
         const analysis::Subproblem& s = result_->node(n);
-        titles << qs(branch_bound_texts::stepTitle)
+        titles << qs(screens::branch_bound_texts::stepTitle)
                       .arg(n)
                       .arg(s.bound ? QStringLiteral(" (") + qs(s.bound->text()) + QLatin1Char(')')
                                    : QString());
@@ -174,7 +176,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
         return figures;
     }
     const TreeScene scene(result_);
-    figures.push_back({qs(branch_bound_texts::treeCaption), scene.bounds().size(),
+    figures.push_back({qs(screens::branch_bound_texts::treeCaption), scene.bounds().size(),
                        [scene](QPainter& painter, const QRectF& at) {
                            const QRectF b = scene.bounds();
                            painter.translate(at.topLeft());
@@ -187,7 +189,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                        }});
     // The graph as it stands after the last step: its subproblem and the record.
     figures.push_back(
-        graphFigure(qs(branch_bound_texts::graphCaption), run_,
+        graphFigure(qs(screens::branch_bound_texts::graphCaption), run_,
                     analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()))));
     return figures;
 }

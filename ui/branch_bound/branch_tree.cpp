@@ -155,12 +155,13 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
         }
         painter.setPen(done ? QColor(20, 20, 20) : QColor(150, 150, 150));
         painter.setFont(font);
-        const QString fate = done ? qs(analysis::fateWord(s)) : qs(branch_bound_texts::waiting);
+        const QString fate =
+            done ? qs(analysis::fateWord(s)) : qs(screens::branch_bound_texts::waiting);
         painter.drawText(r.adjusted(4, 2, -4, -r.height() / 2), Qt::AlignCenter,
                          QStringLiteral("%1: %2").arg(s.number).arg(fate));
         QString value = QStringLiteral("—");
         if (done && s.value) {
-            value = qs(branch_bound_texts::valueLine) + qs(s.value->text());
+            value = qs(screens::branch_bound_texts::valueLine) + qs(s.value->text());
         }
         painter.setFont(small);
         painter.drawText(r.adjusted(4, r.height() / 2, -4, -2), Qt::AlignCenter, value);

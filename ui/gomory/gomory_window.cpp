@@ -112,10 +112,10 @@ public:
             return {};
         case Qt::ToolTipRole:
             if (pivot) {
-                return qs(gomory_texts::pivotTip);
+                return qs(screens::gomory_texts::pivotTip);
             }
             if (!estimates && table_->cutRow == row) {
-                return qs(gomory_texts::cutRowTip);
+                return qs(screens::gomory_texts::cutRowTip);
             }
             return {};
         default:
@@ -187,19 +187,19 @@ QString joined(const std::vector<std::string>& lines) {
 // How the step's table came about, for the step line.
 QString titleOf(const analysis::GomoryRun& run, std::size_t step) {
     if (step == 0) {
-        return qs(gomory_texts::firstTable);
+        return qs(screens::gomory_texts::firstTable);
     }
     const analysis::SimplexTable& before = run.steps[step - 1].table;
     if (before.cutRow) {
-        return qs(gomory_texts::afterCut).arg(run.steps[step].cutsSoFar);
+        return qs(screens::gomory_texts::afterCut).arg(run.steps[step].cutsSoFar);
     }
     switch (before.pivot ? before.pivot->kind : analysis::PivotKind::Simplex) {
     case analysis::PivotKind::Simplex:
-        return qs(gomory_texts::simplexStep);
+        return qs(screens::gomory_texts::simplexStep);
     case analysis::PivotKind::Bound:
-        return qs(gomory_texts::boundStep);
+        return qs(screens::gomory_texts::boundStep);
     case analysis::PivotKind::DualSimplex:
-        return qs(gomory_texts::dualSimplexStep);
+        return qs(screens::gomory_texts::dualSimplexStep);
     }
     return {};
 }
@@ -223,7 +223,8 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
         const analysis::GomoryCut& c = run.cuts[static_cast<std::size_t>(k)];
         if (const auto h = halfPlaneOf(c)) {
             rows.push_back(*h);
-            o.lines.push_back({*h, std::string(gomory_texts::cutMark) + std::to_string(c.number)});
+            o.lines.push_back(
+                {*h, std::string(screens::gomory_texts::cutMark) + std::to_string(c.number)});
         }
     }
     if (s.cutsSoFar > 0) {
@@ -255,10 +256,10 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
         const analysis::OverlayPoint::Mark mark = !inRegion ? analysis::OverlayPoint::Mark::dot
                                                   : whole   ? analysis::OverlayPoint::Mark::record
                                                             : analysis::OverlayPoint::Mark::diamond;
-        std::string label =
-            std::string(gomory_texts::pointMark) + std::to_string(table + 1) + " " + p.text();
+        std::string label = std::string(screens::gomory_texts::pointMark) +
+                            std::to_string(table + 1) + " " + p.text();
         if (!inRegion) {
-            label += gomory_texts::outsideRegion;
+            label += screens::gomory_texts::outsideRegion;
         }
         o.points.push_back({at, mark, std::move(label)});
     } catch (const std::exception&) {
@@ -270,7 +271,8 @@ analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
 } // namespace
 
 GomoryWindow::GomoryWindow(QWidget* parent)
-    : StepWindow(QStringLiteral("gomory"), windowCaption(gomory_texts::methodName), parent) {
+    : StepWindow(QStringLiteral("gomory"), windowCaption(screens::gomory_texts::methodName),
+                 parent) {
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
@@ -290,7 +292,7 @@ GomoryWindow::GomoryWindow(QWidget* parent)
     table_->setWordWrap(false);
     column->addWidget(table_, 1);
     auto* legend = new QLabel(
-        qs(gomory_texts::legend)
+        qs(screens::gomory_texts::legend)
             .arg(GomoryTableModel::pivotTint().name(), GomoryTableModel::cutRowTint().name()));
     legend->setWordWrap(true);
     column->addWidget(legend);
@@ -319,12 +321,12 @@ void GomoryWindow::showRun(const GraphRun& run) {
     QStringList paragraphs;
     std::vector<int> steps;
     QStringList titles;
-    paragraphs << joined(r.canonical) + QLatin1Char('\n') + qs(gomory_texts::rules);
+    paragraphs << joined(r.canonical) + QLatin1Char('\n') + qs(screens::gomory_texts::rules);
     steps.push_back(allSteps);
     for (std::size_t i = 0; i < r.steps.size(); ++i) {
         paragraphs << joined(analysis::stepLines(r, r.steps[i]));
         steps.push_back(static_cast<int>(i) + 1);
-        titles << qs(gomory_texts::stepTitle).arg(i + 1).arg(titleOf(r, i));
+        titles << qs(screens::gomory_texts::stepTitle).arg(i + 1).arg(titleOf(r, i));
     }
     paragraphs << joined(r.ending);
     steps.push_back(allSteps);
@@ -356,7 +358,7 @@ void GomoryWindow::stepChanged(int step) {
     if (step == allSteps) {
         about = result_->ending;
     }
-    title_->setText(qs(gomory_texts::tableHeading)
+    title_->setText(qs(screens::gomory_texts::tableHeading)
                         .arg(shown_ + 1)
                         .arg(last + 1)
                         .arg(joined(about).replace(QLatin1Char('\n'), QLatin1Char(' '))));
@@ -386,7 +388,7 @@ std::vector<StepWindow::PdfFigure> GomoryWindow::pdfFigures() {
         return figures;
     }
     figures.push_back(
-        graphFigure(qs(gomory_texts::pdfGraphCaption), run_,
+        graphFigure(qs(screens::gomory_texts::pdfGraphCaption), run_,
                     {overlayOf(*result_, static_cast<int>(result_->steps.size()) - 1)}));
     return figures;
 }

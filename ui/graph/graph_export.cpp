@@ -29,16 +29,16 @@ namespace {
 
 // What the saved graph says: the graph's texts, as Qt strings.
 namespace words {
-const QString notSaved = qs(graph_texts::pictureNotSaved);
-const QString problem = qs(graph_texts::problemHeading);
-const QString noProblem = qs(graph_texts::noProblem);
-const QString objective = qs(graph_texts::objectiveLine);
-const QString constraint = qs(graph_texts::constraintLine);
-const QString range = qs(graph_texts::rangeLine);
-const QString verdicts = qs(graph_texts::verdictsHeading);
-const QString legend = qs(graph_texts::legendHeading);
-const QString unknownFormat = qs(graph_texts::unknownFormat);
-const QString cannotMake = qs(graph_texts::cannotMake);
+const QString notSaved = qs(screens::graph_texts::pictureNotSaved);
+const QString problem = qs(screens::graph_texts::problemHeading);
+const QString noProblem = qs(screens::graph_texts::noProblem);
+const QString objective = qs(screens::graph_texts::objectiveLine);
+const QString constraint = qs(screens::graph_texts::constraintLine);
+const QString range = qs(screens::graph_texts::rangeLine);
+const QString verdicts = qs(screens::graph_texts::verdictsHeading);
+const QString legend = qs(screens::graph_texts::legendHeading);
+const QString unknownFormat = qs(screens::graph_texts::unknownFormat);
+const QString cannotMake = qs(screens::graph_texts::cannotMake);
 } // namespace words
 
 struct FormatInfo {
@@ -50,13 +50,13 @@ struct FormatInfo {
 
 const std::array<FormatInfo, 4>& formatTable() {
     static const std::array<FormatInfo, 4> table{{
-        {PictureFormat::png, "PNG", {QStringLiteral("png")}, graph_texts::pngFilter},
-        {PictureFormat::svg, "SVG", {QStringLiteral("svg")}, graph_texts::svgFilter},
+        {PictureFormat::png, "PNG", {QStringLiteral("png")}, screens::graph_texts::pngFilter},
+        {PictureFormat::svg, "SVG", {QStringLiteral("svg")}, screens::graph_texts::svgFilter},
         {PictureFormat::jpeg,
          "JPEG",
          {QStringLiteral("jpg"), QStringLiteral("jpeg")},
-         graph_texts::jpegFilter},
-        {PictureFormat::pdf, "PDF", {QStringLiteral("pdf")}, graph_texts::pdfFilter},
+         screens::graph_texts::jpegFilter},
+        {PictureFormat::pdf, "PDF", {QStringLiteral("pdf")}, screens::graph_texts::pdfFilter},
     }};
     return table;
 }
@@ -336,7 +336,7 @@ QByteArray renderGraph(const GraphExport& graph, PictureFormat format) {
 
 QString saveGraph(const GraphExport& graph, const QString& path) {
     const auto refused = [&path](const QString& reason) {
-        return qs(texts::notSavedInto)
+        return qs(screens::texts::notSavedInto)
             .arg(words::notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
                  reason);
     };

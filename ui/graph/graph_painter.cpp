@@ -837,8 +837,8 @@ std::vector<PlacedLabel> placeLabels(const Picture& pic, const PlotView& view, c
         const bool x2Longer = stretch > 1;
         const QString times =
             QString::number(x2Longer ? stretch : 1 / stretch, 'f', 1).replace('.', ',');
-        const QString text = qs(
-            texts::fill(graph_texts::scalesDiffer, {x2Longer ? "x2" : "x1", times.toStdString()}));
+        const QString text = qs(texts::fill(screens::graph_texts::scalesDiffer,
+                                            {x2Longer ? "x2" : "x1", times.toStdString()}));
         const QSizeF plot = view.size();
         const double m = s.px(2);
         const auto corners = [&](const QString& lines) {

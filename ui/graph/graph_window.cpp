@@ -74,7 +74,7 @@ QPushButton* smallButton(const QString& text, const QString& name, const QString
 
 GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("graph"));
-    setWindowTitle(windowCaption(graph_texts::windowName));
+    setWindowTitle(windowCaption(screens::graph_texts::windowName));
 
     plot_ = new GraphPlot();
     auto* panel = new FitContent();
@@ -122,7 +122,7 @@ QWidget* GraphWindow::buildSummary() {
 }
 
 QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
-    auto* check = new QGroupBox(qs(graph_texts::checkGroup));
+    auto* check = new QGroupBox(qs(screens::graph_texts::checkGroup));
     auto* checkLayout = new QVBoxLayout(check);
     auto* row = new QHBoxLayout();
     x1Box_ = new QLineEdit();
@@ -139,7 +139,7 @@ QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
         connect(box, &QLineEdit::textChanged, box,
                 [box](const QString& text) { showReading(box, readField(text.toStdString())); });
     }
-    checkButton = new QPushButton(qs(graph_texts::checkButton));
+    checkButton = new QPushButton(qs(screens::graph_texts::checkButton));
     checkButton->setObjectName(QStringLiteral("checkPoint"));
     connect(checkButton, &QPushButton::clicked, this, &GraphWindow::checkTypedPoint);
     row->addWidget(new QLabel(QStringLiteral("x1")));
@@ -154,7 +154,7 @@ QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
     verdict_->setWordWrap(true);
     verdict_->setTextFormat(Qt::PlainText);
     verdict_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    verdict_->setText(qs(graph_texts::checkPrompt));
+    verdict_->setText(qs(screens::graph_texts::checkPrompt));
     // Four lines are kept for the verdict whatever it says, so the boxes above it stay put
     // under the pointer as it changes: the longest, with both constraints broken, takes four
     // at the narrowest.
@@ -167,14 +167,14 @@ QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
 
 QLayout* GraphWindow::buildButtons() {
     auto* buttons = new QHBoxLayout();
-    auto* zoomIn =
-        smallButton(QStringLiteral("+"), QStringLiteral("zoomIn"), qs(graph_texts::zoomInTip));
-    auto* zoomOut =
-        smallButton(QStringLiteral("−"), QStringLiteral("zoomOut"), qs(graph_texts::zoomOutTip));
-    auto* home =
-        smallButton(qs(graph_texts::homeButton), QStringLiteral("home"), qs(graph_texts::homeTip));
-    auto* save = smallButton(qs(graph_texts::saveButton), QStringLiteral("saveAs"),
-                             qs(graph_texts::saveTip));
+    auto* zoomIn = smallButton(QStringLiteral("+"), QStringLiteral("zoomIn"),
+                               qs(screens::graph_texts::zoomInTip));
+    auto* zoomOut = smallButton(QStringLiteral("−"), QStringLiteral("zoomOut"),
+                                qs(screens::graph_texts::zoomOutTip));
+    auto* home = smallButton(qs(screens::graph_texts::homeButton), QStringLiteral("home"),
+                             qs(screens::graph_texts::homeTip));
+    auto* save = smallButton(qs(screens::graph_texts::saveButton), QStringLiteral("saveAs"),
+                             qs(screens::graph_texts::saveTip));
     for (QPushButton* b : {zoomIn, zoomOut}) {
         b->setFixedWidth(b->sizeHint().height() + 6);
     }
@@ -184,9 +184,9 @@ QLayout* GraphWindow::buildButtons() {
         buttons->addWidget(b);
     }
     buttons->addStretch();
-    equalScales_ = new QCheckBox(qs(graph_texts::equalScales));
+    equalScales_ = new QCheckBox(qs(screens::graph_texts::equalScales));
     equalScales_->setObjectName(QStringLiteral("equalScales"));
-    equalScales_->setToolTip(qs(graph_texts::equalScalesTip));
+    equalScales_->setToolTip(qs(screens::graph_texts::equalScalesTip));
     connect(equalScales_, &QCheckBox::toggled, plot_, &GraphPlot::setEqualScales);
     // How stretched the range is follows the plot's size.
     connect(plot_, &GraphPlot::homeShown, this, &GraphWindow::offerEqualScales);
@@ -201,7 +201,7 @@ QLayout* GraphWindow::buildButtons() {
 }
 
 QWidget* GraphWindow::buildHelp() {
-    auto* help = new QLabel(qs(graph_texts::help));
+    auto* help = new QLabel(qs(screens::graph_texts::help));
     help->setWordWrap(true);
     // The layout's minimum ignores how tall wrapping makes it; the panel is never narrower
     // than the verdict.
@@ -319,7 +319,7 @@ void GraphWindow::showRun(const GraphRun& run) {
     verdicts_->setMinimumHeight(verdicts_->heightForWidth(verdict_->minimumWidth()));
     summary_->setPlainText(picture_->legend());
     summary_->setVisible(!picture_->legend().isEmpty());
-    verdict_->setText(picture_->hasGeometry() ? qs(graph_texts::checkPrompt) : QString());
+    verdict_->setText(picture_->hasGeometry() ? qs(screens::graph_texts::checkPrompt) : QString());
 }
 
 void GraphWindow::setOverlays(const QObject* driver, std::vector<analysis::Overlay> overlays) {
@@ -350,7 +350,7 @@ void GraphWindow::offerEqualScales() {
 void GraphWindow::checkPoint(std::int16_t x1, std::int16_t x2) {
     const auto result = picture_->check(x1, x2);
     if (!result) {
-        verdict_->setText(qs(graph_texts::runFirst));
+        verdict_->setText(qs(screens::graph_texts::runFirst));
         return;
     }
     x1Box_->setText(QString::number(x1));
@@ -363,7 +363,7 @@ void GraphWindow::checkTypedPoint() {
     const auto x1 = readCoordinate(x1Box_);
     const auto x2 = readCoordinate(x2Box_);
     if (!x1 || !x2) {
-        verdict_->setText(qs(graph_texts::typeWholeNumbers) + qs(int16RangeWords) + '.');
+        verdict_->setText(qs(screens::graph_texts::typeWholeNumbers) + qs(int16RangeWords) + '.');
         return;
     }
     checkPoint(*x1, *x2);
@@ -404,7 +404,7 @@ void GraphWindow::saveAs() {
     const QString suggested =
         !lastSavePath_.isEmpty()
             ? lastSavePath_
-            : QDir(documentsFolder()).filePath(qs(graph_texts::saveDefaultName));
+            : QDir(documentsFolder()).filePath(qs(screens::graph_texts::saveDefaultName));
     const std::vector<PictureFormat> formats = pictureFormats();
     std::vector<SaveType> types;
     std::size_t selected = 0;
@@ -415,7 +415,7 @@ void GraphWindow::saveAs() {
         }
     }
     const QString path =
-        askSavePath(this, qs(graph_texts::saveDialogTitle), suggested, types, selected);
+        askSavePath(this, qs(screens::graph_texts::saveDialogTitle), suggested, types, selected);
     if (path.isEmpty()) {
         return;
     }

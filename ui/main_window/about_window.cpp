@@ -19,29 +19,29 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose);
-    setFont(toFont(windowFont));
+    setFont(toFont(screens::windowFont));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::white);
     setPalette(palette);
     setAutoFillBackground(true);
 
     Controls controls;
-    controls.create(aboutControls, this);
+    controls.create(screens::aboutControls, this);
     controls.setTabOrder();
 
-    auto* ok = controls.get<Kind::Button>("cmdOK");
+    auto* ok = controls.get<screens::Kind::Button>("cmdOK");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept); // Esc rejects: both close
 
     // Start-up: caption, version line, title.
-    setWindowTitle(qs(texts::aboutCaption) + qs(appTitle));
-    controls.get<Kind::Label>("lblVersion")
-        ->setText(qs(std::string(texts::versionLine) + appVersionText()));
-    controls.get<Kind::Label>("lblTitle")->setText(qs(appTitle));
+    setWindowTitle(qs(screens::texts::aboutCaption) + qs(appTitle));
+    controls.get<screens::Kind::Label>("lblVersion")
+        ->setText(qs(std::string(screens::texts::versionLine) + appVersionText()));
+    controls.get<screens::Kind::Label>("lblTitle")->setText(qs(appTitle));
 
     // The client area, not the frame, goes to the fixed place on the screen.
-    setGeometry(px(aboutScreenLeft), px(aboutScreenTop), px(aboutClientWidth),
-                px(aboutClientHeight));
+    setGeometry(screens::px(screens::aboutScreenLeft), screens::px(screens::aboutScreenTop),
+                screens::px(screens::aboutClientWidth), screens::px(screens::aboutClientHeight));
     setFixedSize(size());
     ok->setFocus();
 }
@@ -49,9 +49,10 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent) {
 void AboutWindow::paintEvent(QPaintEvent* event) {
     QDialog::paintEvent(event);
     QPainter painter(this);
-    for (const LineRow& line : aboutLine1) {
+    for (const screens::LineRow& line : screens::aboutLine1) {
         painter.setPen(QPen(toColor(line.colour), line.widthPixels));
-        painter.drawLine(px(line.x1), px(line.y1), px(line.x2), px(line.y2));
+        painter.drawLine(screens::px(line.x1), screens::px(line.y1), screens::px(line.x2),
+                         screens::px(line.y2));
     }
 }
 

@@ -29,34 +29,35 @@ Box* outputBox(QWidget* parent, Qt::ScrollBarPolicy vertical) {
     return box;
 }
 
-QWidget* createControl(const ControlRow& row, QWidget* parent) {
+QWidget* createControl(const screens::ControlRow& row, QWidget* parent) {
     switch (row.kind) {
-    case Kind::Frame:
+    case screens::Kind::Frame:
         return new CaptionFrame(qs(row.text), parent);
-    case Kind::TextBox: {
+    case screens::Kind::TextBox: {
         auto* edit = new QLineEdit(parent);
         edit->setMaxLength(std::numeric_limits<int>::max());
         return edit;
     }
-    case Kind::Report:
+    case screens::Kind::Report:
         return outputBox<MultiLineBox>(parent, Qt::ScrollBarAlwaysOn);
-    case Kind::Answer:
+    case screens::Kind::Answer:
         // An answer may name ten thousand points on one line.
         return outputBox<LongLineBox>(parent, Qt::ScrollBarAlwaysOff);
-    case Kind::Label: {
+    case screens::Kind::Label: {
         auto* label = new QLabel(qs(row.text), parent);
         label->setTextFormat(Qt::PlainText);
         label->setWordWrap(true);
-        label->setAlignment(row.extras.align == Align::Centre ? Qt::AlignCenter
-                                                              : Qt::AlignLeft | Qt::AlignTop);
+        label->setAlignment(row.extras.align == screens::Align::Centre
+                                ? Qt::AlignCenter
+                                : Qt::AlignLeft | Qt::AlignTop);
         return label;
     }
-    case Kind::Button: {
+    case screens::Kind::Button: {
         auto* button = new QPushButton(qs(row.text), parent);
         button->setAutoDefault(false);
         return button;
     }
-    case Kind::Picture: {
+    case screens::Kind::Picture: {
         auto* picture = new QLabel(parent);
         picture->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         picture->setLineWidth(2);
@@ -72,7 +73,7 @@ QWidget* createControl(const ControlRow& row, QWidget* parent) {
     return nullptr;
 }
 
-void applyExtras(const Extras& extras, QWidget* widget) {
+void applyExtras(const screens::Extras& extras, QWidget* widget) {
     if (extras.font) {
         widget->setFont(toFont(*extras.font));
     }
@@ -92,11 +93,11 @@ void applyExtras(const Extras& extras, QWidget* widget) {
 
 } // namespace
 
-QColor toColor(Rgb rgb) {
+QColor toColor(screens::Rgb rgb) {
     return {rgb.r, rgb.g, rgb.b};
 }
 
-QFont toFont(const FontRow& row) {
+QFont toFont(const screens::FontRow& row) {
     const QString family = qs(row.family);
     QFont font(family);
     // A missing face is asked for by its stand-ins, in their order: by its own name Qt would
@@ -121,17 +122,18 @@ QFont toFont(const FontRow& row) {
     return font;
 }
 
-void Controls::create(Rows rows, QWidget* parent) {
-    for (const ControlRow& row : rows) {
+void Controls::create(screens::Rows rows, QWidget* parent) {
+    for (const screens::ControlRow& row : rows) {
         QWidget* widget = createControl(row, parent);
         widget->setObjectName(qs(row.name));
-        widget->setGeometry(px(row.left), px(row.top), px(row.width), px(row.height));
+        widget->setGeometry(screens::px(row.left), screens::px(row.top), screens::px(row.width),
+                            screens::px(row.height));
         applyExtras(row.extras, widget);
         made_.push_back({&row, widget});
     }
 }
 
-QWidget* Controls::find(std::string_view name, std::optional<Kind> kind) const {
+QWidget* Controls::find(std::string_view name, std::optional<screens::Kind> kind) const {
     for (const Made& made : made_) {
         if (made.row->name == name && (!kind || made.row->kind == *kind)) {
             return made.widget;
@@ -159,7 +161,7 @@ QLineEdit* Controls::box(Field field) const {
 void Controls::setTabOrder() const {
     std::map<int, QWidget*> byIndex;
     for (const Made& made : made_) {
-        if (takesFocus(made.row->kind)) {
+        if (screens::takesFocus(made.row->kind)) {
             byIndex[made.row->tabIndex] = made.widget;
         }
     }

@@ -19,30 +19,30 @@ class CaptionFrame;
 class LongLineBox;
 class MultiLineBox;
 
-QColor toColor(Rgb rgb);
-QFont toFont(const FontRow& row);
+QColor toColor(screens::Rgb rgb);
+QFont toFont(const screens::FontRow& row);
 
 // The widget type each kind of row is made as.
-template <Kind K>
+template <screens::Kind K>
 using WidgetOf = std::conditional_t<
-    K == Kind::Frame, CaptionFrame,
+    K == screens::Kind::Frame, CaptionFrame,
     std::conditional_t<
-        K == Kind::TextBox, QLineEdit,
-        std::conditional_t<
-            K == Kind::Report, MultiLineBox,
-            std::conditional_t<K == Kind::Answer, LongLineBox,
-                               std::conditional_t<K == Kind::Button, QPushButton, QLabel>>>>>;
+        K == screens::Kind::TextBox, QLineEdit,
+        std::conditional_t<K == screens::Kind::Report, MultiLineBox,
+                           std::conditional_t<K == screens::Kind::Answer, LongLineBox,
+                                              std::conditional_t<K == screens::Kind::Button,
+                                                                 QPushButton, QLabel>>>>>;
 
 // The widgets of one window, made from its rows and kept with them.
 class Controls {
 public:
     // Makes each row's widget inside `parent`: named, placed, coloured and lettered as the row
     // says.
-    void create(Rows rows, QWidget* parent);
+    void create(screens::Rows rows, QWidget* parent);
 
     // The widget of the row called `name`, as the type its kind makes. A name that no row has,
     // or a kind that is not the row's, is a slip in the program and stops it.
-    template <Kind K>
+    template <screens::Kind K>
     WidgetOf<K>* get(std::string_view name) const {
         return static_cast<WidgetOf<K>*>(find(name, K));
     }
@@ -56,10 +56,10 @@ public:
 
 private:
     struct Made {
-        const ControlRow* row;
+        const screens::ControlRow* row;
         QWidget* widget;
     };
-    QWidget* find(std::string_view name, std::optional<Kind> kind) const;
+    QWidget* find(std::string_view name, std::optional<screens::Kind> kind) const;
 
     std::vector<Made> made_;
 };

@@ -54,7 +54,7 @@ public:
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MF"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setFont(toFont(windowFont));
+    setFont(toFont(screens::windowFont));
     setWindowTitle(qs("ZENTRAVIK V." + appVersionText()));
 
     auto* client = new QWidget(this);
@@ -66,9 +66,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setCentralWidget(client);
 
     Controls controls;
-    controls.create(mainControls, client);
-    controls.create(frame1Controls, controls.get<Kind::Frame>("Frame1"));
-    controls.create(frame2Controls, controls.get<Kind::Frame>("Frame2"));
+    controls.create(screens::mainControls, client);
+    controls.create(screens::frame1Controls, controls.get<screens::Kind::Frame>("Frame1"));
+    controls.create(screens::frame2Controls, controls.get<screens::Kind::Frame>("Frame2"));
     controls.setTabOrder();
     // txt_f2x1 belongs to the window but sits beside the boxes of constraint 2, in front of both
     // frames.
@@ -81,14 +81,14 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { onFieldChanged(field, text); });
     }
-    for (std::size_t i = 0; i < mainClearOrder.size(); ++i) {
-        clearOrder_[i] = controls.widget(mainClearOrder[i]);
+    for (std::size_t i = 0; i < screens::mainClearOrder.size(); ++i) {
+        clearOrder_[i] = controls.widget(screens::mainClearOrder[i]);
         clearOrder_[i]->installEventFilter(this);
     }
-    reportBox_ = controls.get<Kind::Report>("txt_out");
-    answerBox_ = controls.get<Kind::Answer>("txt_answ");
-    startButton_ = controls.get<Kind::Button>("start");
-    clearButton_ = controls.get<Kind::Button>("clr");
+    reportBox_ = controls.get<screens::Kind::Report>("txt_out");
+    answerBox_ = controls.get<screens::Kind::Answer>("txt_answ");
+    startButton_ = controls.get<screens::Kind::Button>("start");
+    clearButton_ = controls.get<screens::Kind::Button>("clr");
     auto* face = new ButtonFaceStyle; // made after the buttons, so destroyed after them
     face->setParent(this);
     startButton_->setStyle(face);
@@ -98,7 +98,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(clearButton_, &QPushButton::clicked, this, &MainWindow::clearAll);
     buildMenus();
 
-    resize(px(mainClientWidth), px(mainClientHeight) + menuBar()->sizeHint().height());
+    resize(screens::px(screens::mainClientWidth),
+           screens::px(screens::mainClientHeight) + menuBar()->sizeHint().height());
     scrollWhereTheScreenIsSmaller(client);
     fieldBox(Field::x1st)->setFocus();
 }
@@ -118,7 +119,8 @@ void MainWindow::scrollWhereTheScreenIsSmaller(QWidget* client) {
         return; // the window as it is
     }
     // The controls keep their places and sizes; the window shows part of them and scrolls.
-    client->setFixedSize(px(mainClientWidth), px(mainClientHeight));
+    client->setFixedSize(screens::px(screens::mainClientWidth),
+                         screens::px(screens::mainClientHeight));
     takeCentralWidget(); // setCentralWidget would delete the client
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("clientScroll"));
@@ -150,25 +152,25 @@ void MainWindow::buildMenus() {
         connect(action, &QAction::triggered, this, handler);
         return action;
     };
-    QMenu* mfile = menuBar()->addMenu(qs(texts::fileMenu));
+    QMenu* mfile = menuBar()->addMenu(qs(screens::texts::fileMenu));
     mfile->setObjectName(QStringLiteral("mfile"));
-    saveAction_ = command(mfile->addAction(qs(texts::saveReportItem)), "msave",
+    saveAction_ = command(mfile->addAction(qs(screens::texts::saveReportItem)), "msave",
                           QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveReport);
     saveAction_->setEnabled(false);
     mfile->addSeparator();
-    exitAction_ = command(mfile->addAction(qs(texts::exitItem)), "mexit",
+    exitAction_ = command(mfile->addAction(qs(screens::texts::exitItem)), "mexit",
                           QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::close);
 
-    QMenu* mex = menuBar()->addMenu(qs(texts::examplesMenu));
+    QMenu* mex = menuBar()->addMenu(qs(screens::texts::examplesMenu));
     mex->setObjectName(QStringLiteral("mex"));
-    QAction* m1 = mex->addAction(qs(texts::handbookItem));
+    QAction* m1 = mex->addAction(qs(screens::texts::handbookItem));
     m1->setObjectName(QStringLiteral("m1"));
     connect(m1, &QAction::triggered, this, [this] { loadTextbookProblem(*this); });
-    QAction* m2 = mex->addAction(qs(texts::randomItem));
+    QAction* m2 = mex->addAction(qs(screens::texts::randomItem));
     m2->setObjectName(QStringLiteral("m2"));
     connect(m2, &QAction::triggered, this, [this] { loadRandomProblem(*this); });
 
-    QAction* mabout = menuBar()->addAction(qs(texts::aboutItem));
+    QAction* mabout = menuBar()->addAction(qs(screens::texts::aboutItem));
     mabout->setObjectName(QStringLiteral("mabout"));
     connect(mabout, &QAction::triggered, this, &MainWindow::openAbout);
     new MenuBarCommandKeys(menuBar()); // Return on "О программе" reached from an open menu
@@ -176,18 +178,18 @@ void MainWindow::buildMenus() {
     // F5 runs as the button does; the window still has no default button.
     command(new QAction(this), "runKey", QKeySequence(Qt::Key_F5), &MainWindow::run);
 
-    QMenu* mgraph = new QMenu(qs(texts::graphMenu), menuBar());
+    QMenu* mgraph = new QMenu(qs(screens::texts::graphMenu), menuBar());
     mgraph->setObjectName(QStringLiteral("mgraph"));
-    command(mgraph->addAction(qs(texts::showGraphItem)), "mshowgraph",
+    command(mgraph->addAction(qs(screens::texts::showGraphItem)), "mshowgraph",
             QKeySequence(Qt::CTRL | Qt::Key_G), &MainWindow::openGraph);
     menuBar()->insertMenu(mabout, mgraph);
 
     // The methods solved step by step, after "График"; each window adds its own item here.
-    QMenu* msolve = new QMenu(qs(texts::solveMenu), menuBar());
+    QMenu* msolve = new QMenu(qs(screens::texts::solveMenu), menuBar());
     msolve->setObjectName(QStringLiteral("msolve"));
-    command(msolve->addAction(qs(branch_bound_texts::methodName)), "mbranchbound",
+    command(msolve->addAction(qs(screens::branch_bound_texts::methodName)), "mbranchbound",
             QKeySequence(Qt::CTRL | Qt::Key_B), &MainWindow::openBranchBound);
-    command(msolve->addAction(qs(gomory_texts::methodName)), "mgomory",
+    command(msolve->addAction(qs(screens::gomory_texts::methodName)), "mgomory",
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &MainWindow::openGomory);
     menuBar()->insertMenu(mabout, msolve);
 }
@@ -295,8 +297,8 @@ std::string MainWindow::promptText(std::string_view prompt, std::string_view tit
     dialog.setWindowTitle(qs(title));
     dialog.setLabelText(qs(prompt));
     dialog.setTextValue({});
-    dialog.setOkButtonText(qs(texts::ok));
-    dialog.setCancelButtonText(qs(texts::cancel));
+    dialog.setOkButtonText(qs(screens::texts::ok));
+    dialog.setCancelButtonText(qs(screens::texts::cancel));
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

@@ -75,7 +75,7 @@ private:
     ProblemState state_;
     std::array<QLineEdit*, fieldCount> fields_{};
     // The text boxes, in the order Clear empties them.
-    std::array<QWidget*, mainClearOrder.size()> clearOrder_{};
+    std::array<QWidget*, screens::mainClearOrder.size()> clearOrder_{};
     QPlainTextEdit* reportBox_ = nullptr;
     LongLineBox* answerBox_ = nullptr;
     QPushButton* startButton_ = nullptr;

@@ -619,8 +619,8 @@ void MultiLineBox::insertFromMimeData(const QMimeData* source) {
 void noticePasteCut(QWidget* box, qsizetype offered) {
     const QLocale russian(QLocale::Russian);
     auto* notice = newMessageBox(
-        QMessageBox::Information, qs(texts::pasteCutTitle),
-        qs(texts::pasteCut)
+        QMessageBox::Information, qs(screens::texts::pasteCutTitle),
+        qs(screens::texts::pasteCut)
             .arg(russian.toString(MultiLineBox::pasteLimit), russian.toString(offered)),
         box);
     notice->setObjectName(QStringLiteral("pasteNotice"));

@@ -14,11 +14,11 @@ namespace {
 
 bool replaceAllowed(QWidget* parent, const QString& title, const QString& path) {
     QMessageBox box(QMessageBox::Question, title,
-                    qs(texts::replaceFile).arg(QDir::toNativeSeparators(path)),
+                    qs(screens::texts::replaceFile).arg(QDir::toNativeSeparators(path)),
                     QMessageBox::NoButton, parent);
     box.setObjectName(QStringLiteral("replace"));
-    QPushButton* replace = box.addButton(qs(texts::replace), QMessageBox::AcceptRole);
-    box.setDefaultButton(box.addButton(qs(texts::cancel), QMessageBox::RejectRole));
+    QPushButton* replace = box.addButton(qs(screens::texts::replace), QMessageBox::AcceptRole);
+    box.setDefaultButton(box.addButton(qs(screens::texts::cancel), QMessageBox::RejectRole));
     box.exec();
     return box.clickedButton() == replace;
 }

@@ -194,7 +194,7 @@ QString shownPath(const QString& path) {
 QString saveFailureReason(const SaveFault& fault, const QString& path) {
     const QFileInfo target(path);
     if (target.isDir()) {
-        return qs(texts::isAFolder);
+        return qs(screens::texts::isAFolder);
     }
     std::optional<Cause> cause = fromPosix(fault.posixError);
     if (!cause) {
@@ -209,7 +209,7 @@ QString saveFailureReason(const SaveFault& fault, const QString& path) {
         cause = fromState(fault, target);
     }
     if (!cause) {
-        return qs(texts::writeFailed).arg(fault.systemText);
+        return qs(screens::texts::writeFailed).arg(fault.systemText);
     }
     const QString folder = shownPath(target.absolutePath());
     switch (*cause) {
@@ -217,27 +217,27 @@ QString saveFailureReason(const SaveFault& fault, const QString& path) {
         // The folder is named when it is the one refused; else the file is.
         if (QFileInfo(target.absolutePath()).isWritable() && target.exists() &&
             !target.isWritable()) {
-            return qs(texts::fileReadOnly);
+            return qs(screens::texts::fileReadOnly);
         }
-        return qs(texts::noRightInFolder).arg(folder);
+        return qs(screens::texts::noRightInFolder).arg(folder);
     case Cause::ReadOnly:
-        return qs(texts::folderReadOnly).arg(folder);
+        return qs(screens::texts::folderReadOnly).arg(folder);
     case Cause::NoFolder:
-        return qs(texts::noSuchFolder).arg(folder);
+        return qs(screens::texts::noSuchFolder).arg(folder);
     case Cause::DiskFull:
-        return qs(texts::diskFull);
+        return qs(screens::texts::diskFull);
     case Cause::TooLarge:
-        return qs(texts::fileTooLarge);
+        return qs(screens::texts::fileTooLarge);
     case Cause::IsAFolder:
-        return qs(texts::isAFolder);
+        return qs(screens::texts::isAFolder);
     case Cause::Busy:
-        return qs(texts::fileBusy);
+        return qs(screens::texts::fileBusy);
     case Cause::BadName:
-        return qs(texts::badName);
+        return qs(screens::texts::badName);
     case Cause::NameTooLong:
-        return qs(texts::nameTooLong);
+        return qs(screens::texts::nameTooLong);
     }
-    return qs(texts::writeFailed).arg(fault.systemText);
+    return qs(screens::texts::writeFailed).arg(fault.systemText);
 }
 
 bool SaveStream::write(const char* data, qint64 size) {
@@ -288,10 +288,10 @@ QString saveFile(const QString& path, const QString& notSaved, const SaveProduce
     }
     describeDisk(*fault, target.absolutePath());
     QString message =
-        qs(texts::notSavedInto)
+        qs(screens::texts::notSavedInto)
             .arg(notSaved, shownPath(target.absoluteFilePath()), saveFailureReason(*fault, path));
     if (existed) {
-        message += ' ' + qs(texts::oldFileKept);
+        message += ' ' + qs(screens::texts::oldFileKept);
     }
     return message;
 }

@@ -46,12 +46,13 @@ QString defaultReportPath() {
 
 QString askReportPath(QWidget* parent, const QString& suggested) {
     const QString txt = QStringLiteral("txt");
-    return askSavePath(parent, qs(texts::saveReportTitle), suggested,
-                       {{qs(texts::textFilesFilter), txt}, {qs(texts::allFilesFilter), txt}}, 0);
+    return askSavePath(
+        parent, qs(screens::texts::saveReportTitle), suggested,
+        {{qs(screens::texts::textFilesFilter), txt}, {qs(screens::texts::allFilesFilter), txt}}, 0);
 }
 
 QString writeReportFile(const FinishedRun& run, const QString& path) {
-    return saveFile(path, qs(texts::reportNotSaved), [&run](SaveStream& stream) {
+    return saveFile(path, qs(screens::texts::reportNotSaved), [&run](SaveStream& stream) {
         StreamSink sink(stream);
         writeRunFile(run, sink);
         sink.flush();

@@ -11,7 +11,7 @@ namespace zv::ui {
 
 // A window's caption: its own name, then the program's title ("График — Зентравик").
 inline QString windowCaption(std::string_view name) {
-    return qs(name) + qs(texts::captionDash) + qs(appTitle);
+    return qs(name) + qs(screens::texts::captionDash) + qs(appTitle);
 }
 
 } // namespace zv::ui

@@ -55,7 +55,7 @@ struct ButtonDef {
     QString tip;
 };
 
-const QString notSaved = qs(step_texts::protocolNotSaved);
+const QString notSaved = qs(screens::step_texts::protocolNotSaved);
 
 bool hasSuffix(const QString& path, const QString& suffix) {
     return QFileInfo(path).suffix().compare(suffix, Qt::CaseInsensitive) == 0;
@@ -95,19 +95,20 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     // A long step title wraps rather than widen the window past a small screen.
     stepLabel_->setWordWrap(true);
     const std::vector<ButtonDef> defs{
-        {"first", qs(step_texts::firstButton), QKeySequence(Qt::ALT | Qt::Key_Home),
-         qs(step_texts::firstTip)},
-        {"previous", qs(step_texts::previousButton), QKeySequence(Qt::ALT | Qt::Key_Left),
-         qs(step_texts::previousTip)},
-        {"next", qs(step_texts::nextButton), QKeySequence(Qt::ALT | Qt::Key_Right),
-         qs(step_texts::nextTip)},
-        {"last", qs(step_texts::lastButton), QKeySequence(Qt::ALT | Qt::Key_End),
-         qs(step_texts::lastTip)},
-        {"all", qs(step_texts::allButton), QKeySequence(Qt::ALT | Qt::Key_A),
-         qs(step_texts::allTip)},
-        {"copy", qs(step_texts::copyButton), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C),
-         qs(step_texts::copyTip)},
-        {"save", qs(step_texts::saveButton), QKeySequence::Save, qs(step_texts::saveTip)},
+        {"first", qs(screens::step_texts::firstButton), QKeySequence(Qt::ALT | Qt::Key_Home),
+         qs(screens::step_texts::firstTip)},
+        {"previous", qs(screens::step_texts::previousButton), QKeySequence(Qt::ALT | Qt::Key_Left),
+         qs(screens::step_texts::previousTip)},
+        {"next", qs(screens::step_texts::nextButton), QKeySequence(Qt::ALT | Qt::Key_Right),
+         qs(screens::step_texts::nextTip)},
+        {"last", qs(screens::step_texts::lastButton), QKeySequence(Qt::ALT | Qt::Key_End),
+         qs(screens::step_texts::lastTip)},
+        {"all", qs(screens::step_texts::allButton), QKeySequence(Qt::ALT | Qt::Key_A),
+         qs(screens::step_texts::allTip)},
+        {"copy", qs(screens::step_texts::copyButton),
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C), qs(screens::step_texts::copyTip)},
+        {"save", qs(screens::step_texts::saveButton), QKeySequence::Save,
+         qs(screens::step_texts::saveTip)},
     };
     auto* controls = new QHBoxLayout();
     for (const ButtonDef& def : defs) {
@@ -170,7 +171,7 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
 StepWindow::~StepWindow() = default;
 
 QString StepWindow::withoutProblem(const GraphRun& run) {
-    return qs(step_texts::withoutProblem(run));
+    return qs(screens::step_texts::withoutProblem(run));
 }
 
 StepWindow::PdfFigure StepWindow::graphFigure(const QString& caption, const GraphRun& run,
@@ -274,11 +275,13 @@ void StepWindow::updateControls() {
     button(QStringLiteral("copy"))->setEnabled(told);
     button(QStringLiteral("save"))->setEnabled(told);
     if (step_ == allSteps) {
-        stepLabel_->setText(any ? qs(step_texts::allStepsLine).arg(stepCount())
-                                : qs(step_texts::noSolution));
+        stepLabel_->setText(any ? qs(screens::step_texts::allStepsLine).arg(stepCount())
+                                : qs(screens::step_texts::noSolution));
     } else {
-        stepLabel_->setText(
-            qs(step_texts::stepLine).arg(step_).arg(stepCount()).arg(stepTitles_.value(step_ - 1)));
+        stepLabel_->setText(qs(screens::step_texts::stepLine)
+                                .arg(step_)
+                                .arg(stepCount())
+                                .arg(stepTitles_.value(step_ - 1)));
     }
 }
 
@@ -378,7 +381,7 @@ QString StepWindow::savePdfTo(const QString& path) {
     {
         QPdfWriter writer(&buffer);
         if (!writePdf(writer)) {
-            return notSaved + qs(step_texts::pdfNotDrawn);
+            return notSaved + qs(screens::step_texts::pdfNotDrawn);
         }
     }
     return saveBytes(path, notSaved, buffer.data());
@@ -474,9 +477,9 @@ QString StepWindow::saveTo(const QString& path) {
     if (hasSuffix(path, QStringLiteral("txt"))) {
         return saveTextTo(path);
     }
-    return qs(texts::notSavedInto)
+    return qs(screens::texts::notSavedInto)
         .arg(notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-             qs(step_texts::unknownFormat));
+             qs(screens::step_texts::unknownFormat));
 }
 
 void StepWindow::saveAs() {
@@ -489,10 +492,10 @@ void StepWindow::saveAs() {
     // Offered without its suffix, which follows the type chosen in the dialog.
     const QFileInfo suggested(savePath_);
     const QString path =
-        askSavePath(this, qs(step_texts::saveDialogTitle),
+        askSavePath(this, qs(screens::step_texts::saveDialogTitle),
                     QDir(suggested.absolutePath()).filePath(suggested.completeBaseName()),
-                    {{qs(step_texts::textFilter), QStringLiteral("txt")},
-                     {qs(step_texts::pdfFilter), QStringLiteral("pdf")}},
+                    {{qs(screens::step_texts::textFilter), QStringLiteral("txt")},
+                     {qs(screens::step_texts::pdfFilter), QStringLiteral("pdf")}},
                     isPdf(savePath_) ? 1 : 0);
     if (path.isEmpty()) {
         return;

@@ -214,7 +214,8 @@ private slots:
         QVERIFY(w);
         auto* client = w->findChild<QWidget*>(QStringLiteral("client"));
         QVERIFY(client);
-        const QSize controls(px(mainClientWidth), px(mainClientHeight));
+        const QSize controls(screens::px(screens::mainClientWidth),
+                             screens::px(screens::mainClientHeight));
         QCOMPARE(client->size(), controls); // the controls keep their size either way
         const QRect available = w->screen()->availableGeometry();
         auto* scroll = w->findChild<QScrollArea*>(QStringLiteral("clientScroll"));
