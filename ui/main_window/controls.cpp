@@ -1,7 +1,6 @@
 #include "ui/main_window/controls.h"
 
 #include "ui/main_window/caption_frame.h"
-#include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
 
@@ -20,9 +19,8 @@ namespace zv::ui {
 namespace {
 
 // A box the run writes into: Tab leaves it, and its lines wrap.
-template <class Box>
-Box* outputBox(QWidget* parent, Qt::ScrollBarPolicy vertical) {
-    auto* box = new Box(parent);
+MultiLineBox* outputBox(QWidget* parent, Qt::ScrollBarPolicy vertical) {
+    auto* box = new MultiLineBox(parent);
     box->setTabChangesFocus(true);
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(vertical);
@@ -39,10 +37,9 @@ QWidget* createControl(const screens::ControlRow& row, QWidget* parent) {
         return edit;
     }
     case screens::Kind::Report:
-        return outputBox<MultiLineBox>(parent, Qt::ScrollBarAlwaysOn);
+        return outputBox(parent, Qt::ScrollBarAlwaysOn);
     case screens::Kind::Answer:
-        // An answer may name ten thousand points on one line.
-        return outputBox<LongLineBox>(parent, Qt::ScrollBarAlwaysOff);
+        return outputBox(parent, Qt::ScrollBarAlwaysOff);
     case screens::Kind::Label: {
         auto* label = new QLabel(qs(row.text), parent);
         label->setTextFormat(Qt::PlainText);

@@ -16,7 +16,6 @@ class QWidget;
 namespace zv::ui {
 
 class CaptionFrame;
-class LongLineBox;
 class MultiLineBox;
 
 QColor toColor(screens::Rgb rgb);
@@ -28,10 +27,8 @@ using WidgetOf = std::conditional_t<
     K == screens::Kind::Frame, CaptionFrame,
     std::conditional_t<
         K == screens::Kind::TextBox, QLineEdit,
-        std::conditional_t<K == screens::Kind::Report, MultiLineBox,
-                           std::conditional_t<K == screens::Kind::Answer, LongLineBox,
-                                              std::conditional_t<K == screens::Kind::Button,
-                                                                 QPushButton, QLabel>>>>>;
+        std::conditional_t<K == screens::Kind::Report || K == screens::Kind::Answer, MultiLineBox,
+                           std::conditional_t<K == screens::Kind::Button, QPushButton, QLabel>>>>;
 
 // The widgets of one window, made from its rows and kept with them.
 class Controls {

@@ -13,7 +13,6 @@
 #include "ui/main_window/button_face.h"
 #include "ui/main_window/caption_frame.h"
 #include "ui/main_window/controls.h"
-#include "ui/shared/long_line_box.h"
 #include "ui/shared/menu_bar_keys.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
@@ -228,8 +227,6 @@ void MainWindow::clearAll() {
     for (QWidget* box : clearOrder_) {
         if (auto* line = qobject_cast<QLineEdit*>(box)) {
             line->clear();
-        } else if (auto* answer = qobject_cast<LongLineBox*>(box)) {
-            answer->clear();
         } else {
             static_cast<QPlainTextEdit*>(box)->clear();
         }

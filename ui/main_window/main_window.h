@@ -21,7 +21,7 @@ class QPushButton;
 
 namespace zv::ui {
 
-class LongLineBox;
+class MultiLineBox;
 
 // The main window: the twelve parameter boxes, the report and the answer, the run and Clear
 // buttons, and the menus. It owns the one ProblemState of the program.
@@ -76,8 +76,8 @@ private:
     std::array<QLineEdit*, fieldCount> fields_{};
     // The text boxes, in the order Clear empties them.
     std::array<QWidget*, screens::mainClearOrder.size()> clearOrder_{};
-    QPlainTextEdit* reportBox_ = nullptr;
-    LongLineBox* answerBox_ = nullptr;
+    MultiLineBox* reportBox_ = nullptr;
+    MultiLineBox* answerBox_ = nullptr;
     QPushButton* startButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QAction* exitAction_ = nullptr;

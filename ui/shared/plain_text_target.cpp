@@ -1,6 +1,5 @@
 #include "ui/shared/plain_text_target.h"
 
-#include "ui/shared/long_line_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/qt_text.h"
 
@@ -9,19 +8,13 @@
 namespace zv::ui {
 
 std::string PlainTextTarget::text() const {
-    if (edit_ != nullptr) {
-        finishFill(edit_);
-    }
-    QString text = edit_ != nullptr ? edit_->toPlainText() : box_->toPlainText();
+    finishFill(edit_);
+    QString text = edit_->toPlainText();
     text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
     return text.toStdString();
 }
 
 void PlainTextTarget::setText(std::string text) {
-    if (box_ != nullptr) {
-        box_->setRunText(text);
-        return;
-    }
     if (auto* box = qobject_cast<MultiLineBox*>(edit_)) {
         box->setRunText(std::move(text));
         return;

@@ -18,7 +18,6 @@
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/fit_on_screen.h"
-#include "ui/shared/long_line_box.h"
 #include "ui/shared/save_file.h"
 
 #include <QAction>
@@ -177,7 +176,7 @@ private slots:
         GraphWindow* g = openFirst ? openGraph() : nullptr;
         test::doInMainWindow(w, what, problem);
         if (problem == infeasible) {
-            QCOMPARE(w->findChild<LongLineBox*>("txt_answ")->toPlainText(),
+            QCOMPARE(w->findChild<QPlainTextEdit*>("txt_answ")->toPlainText(),
                      QStringLiteral("Допустимых решений нет."));
         }
         if (!openFirst) {

@@ -90,10 +90,8 @@ private slots:
         QFETCH(bool, breaksAnywhere);
         MainWindow* w = openWindow();
         QVERIFY(w);
-        auto* edit = w->findChild<QWidget*>(box);
-        // Only the report's box changes how it breaks lines; the answer's lays out a few lines
-        // at a time, so a long word never slows it.
-        auto* report = qobject_cast<MultiLineBox*>(edit);
+        auto* edit = w->findChild<MultiLineBox*>(box);
+        QVERIFY(edit);
         edit->setFocus();
         QString megabyte = unit.repeated((1 << 20) / unit.size());
         QApplication::clipboard()->setText(megabyte);
@@ -107,18 +105,14 @@ private slots:
                                 "принимает не больше, иначе окно перестанет отвечать на клавиши.")
                      .arg(russian.toString(50000), russian.toString(megabyte.size())));
         notice->accept();
-        if (report != nullptr) {
-            QCOMPARE(report->wordWrapMode() == QTextOption::WrapAnywhere, breaksAnywhere);
-        }
+        QCOMPARE(edit->wordWrapMode() == QTextOption::WrapAnywhere, breaksAnywhere);
 
         QTest::keyClick(edit, Qt::Key_5);
         QCOMPARE(boxText(w, box).size(), MultiLineBox::pasteLimit + 1);
         // A run replaces the text and the box breaks at word boundaries again.
         typeWorkedExample(w);
         w->run();
-        if (report != nullptr) {
-            QCOMPARE(report->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-        }
+        QCOMPARE(edit->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
     }
 
     // A middle-click hands the box the X primary selection, read from the program that owns

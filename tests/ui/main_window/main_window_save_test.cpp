@@ -80,7 +80,7 @@ private slots:
             "\r\n5,4: 1 облом,2 облом,\r\n\r\nМаксимум ЦФ = 15 при ( 5, 0),.\r\n"));
         // What the user does to the boxes after the run is not the run.
         w->setFieldText(Field::Mx1, "7");
-        w->findChild<LongLineBox*>("txt_answ")->setPlainText("typed over");
+        w->findChild<QPlainTextEdit*>("txt_answ")->setPlainText("typed over");
 
         QTemporaryDir dir;
         const QString path = dir.filePath("zentravik-report.txt");

@@ -8,7 +8,6 @@
 #include "ui/app/app_setup.h"
 #include "ui/main_window/about_window.h"
 #include "ui/main_window/main_window.h"
-#include "ui/shared/long_line_box.h"
 #include "ui/shared/plain_text_target.h"
 
 #include <QApplication>
@@ -32,25 +31,14 @@ inline QString boxText(QWidget* window, const QString& name) {
     if (auto* line = qobject_cast<QLineEdit*>(w)) {
         return line->text();
     }
-    if (auto* box = qobject_cast<ui::LongLineBox*>(w)) {
-        return box->toPlainText();
-    }
     return static_cast<QPlainTextEdit*>(w)->toPlainText();
 }
 
 inline void setBoxText(QWidget* window, const QString& name, const QString& text) {
-    auto* w = window->findChild<QWidget*>(name);
-    if (auto* box = qobject_cast<ui::LongLineBox*>(w)) {
-        box->setPlainText(text);
-    } else {
-        static_cast<QPlainTextEdit*>(w)->setPlainText(text);
-    }
+    window->findChild<QPlainTextEdit*>(name)->setPlainText(text);
 }
 
 inline std::string targetText(QWidget* window, const char* name) {
-    if (auto* box = window->findChild<ui::LongLineBox*>(QLatin1String(name))) {
-        return ui::PlainTextTarget(box).text();
-    }
     return ui::PlainTextTarget(window->findChild<QPlainTextEdit*>(QLatin1String(name))).text();
 }
 
