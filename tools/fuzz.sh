@@ -10,7 +10,7 @@ zv_need cmake ninja-build clang libclang-rt-14-dev "${zv_test_packages[@]}"
 
 cmake --preset fuzz
 cmake --build --preset fuzz
-for target in analysis field_text gomory problem_file run; do
+for target in analysis field_text gomory problem_file run sensitivity; do
     corpus=$(mktemp -d)
     cp fuzz/corpus/$target/* "$corpus"/
     # A slow input is reported as a failure, not waited out; a sound one takes milliseconds.

@@ -13,7 +13,7 @@ zv_run_packages=(
 )
 # The tests on top: GoogleTest, glpsol for the cross-check, and Xvfb with xprop for the window
 # tests that need a real X server. Qt Test comes with qt6-base-dev.
-zv_test_packages=(libgtest-dev glpk-utils xvfb openbox x11-utils)
+zv_test_packages=(libgtest-dev glpk-utils libglpk-dev xvfb openbox x11-utils)
 # What tests/ui/support/random_session.py drives the window with (it is not run by CI).
 zv_session_packages=(xdotool xclip python3-xlib)
 
