@@ -199,7 +199,8 @@ private:
 // A click of "Перебрать" until the window shows the texts' first screen and takes keys, and until
 // the whole texts are in and the event loop has nothing left to do for them; the baseline each
 // time puts the same texts in with setPlainText, which holds the window until all is in.
-void clickCase(const char* name, const Parameters& problem, double firstGoal, double wholeGoal) {
+void clickCase(const char* name, const Parameters& problem, double firstGoal, double wholeGoal,
+               bool bareDocument) {
     SolvedWindow s(problem);
     std::printf("\n%s: %lld report lines, %lld answer characters\n", name,
                 static_cast<long long>(s.report.count(QLatin1Char('\n')) + 1),
@@ -232,6 +233,9 @@ void clickCase(const char* name, const Parameters& problem, double firstGoal, do
         refilled);
     bench::report("  whole texts in, event loop idle", whole, "setPlainText of the same texts",
                   wholeGoal);
+    if (!bareDocument) {
+        return;
+    }
     // What Qt's document alone takes to hold the report a paragraph per line, with no box to
     // show it: no way of putting the text into a box is quicker.
     const auto bare = bench::paired(
@@ -480,8 +484,9 @@ int main(int argc, char* argv[]) {
     // answer, 210016 characters.
     const Parameters longestAnswer{.x1r = {-32768, -32669}, .x2r = {-32768, -32669}};
     if (wanted("click")) {
-        clickCase("click of «Перебрать», 100000-line report", longestReport, 0.15, 0.7);
-        clickCase("click of «Перебрать», 10000 tied points in the answer", longestAnswer, 1.1, 1.1);
+        clickCase("click of «Перебрать», 100000-line report", longestReport, 0.15, 0.7, true);
+        clickCase("click of «Перебрать», 10000 tied points in the answer", longestAnswer, 1.1, 1.1,
+                  false);
     }
     if (wanted("stall")) {
         std::printf("\nlongest stall of the window, from a click until its event loop is idle\n");
