@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
-zv_need dpkg-dev debhelper lintian appstream desktop-file-utils
+zv_need "${zv_package_packages[@]}"
 
 version=$(dpkg-parsechangelog -S Version)
 if ! grep -q "^project(zentravik VERSION ${version%-*} " CMakeLists.txt; then
@@ -13,7 +13,7 @@ if ! grep -q "^project(zentravik VERSION ${version%-*} " CMakeLists.txt; then
     exit 1
 fi
 if ! dpkg-checkbuilddeps 2>/dev/null; then
-    zv_as_root "apt-get build-dep $PWD" env DEBIAN_FRONTEND=noninteractive \
+    zv_as_root "apt-get update && apt-get build-dep $PWD" env DEBIAN_FRONTEND=noninteractive \
         apt-get build-dep -y -qq --no-install-recommends ./
 fi
 

@@ -17,6 +17,10 @@ zv_test_packages=(libgtest-dev glpk-utils libglpk-dev xvfb openbox x11-utils)
 # What tests/ui/support/random_session.py drives the window with (it is not run by CI).
 zv_session_packages=(xdotool xclip python3-xlib)
 
+# The Debian package: its build tools, and the checks of the package (lintian) and of its desktop
+# entry and AppStream metadata (appstreamcli, desktop-file-validate).
+zv_package_packages=(dpkg-dev debhelper lintian appstream desktop-file-utils)
+
 # The page: emscripten (its JavaScript optimiser needs acorn from node-acorn), Boost's headers
 # for the analysis, and zip for the folder's archive. Its tests drive Debian's chromium;
 # playwright-core comes from npm.
@@ -65,8 +69,11 @@ zv_need() {
         return 0
     fi
     echo "Не хватает пакетов Debian: ${missing[*]}."
-    zv_as_root "apt-get install ${missing[*]}" apt-get update -qq
-    zv_as_root "apt-get install ${missing[*]}" env DEBIAN_FRONTEND=noninteractive \
+    # A fresh system has empty package lists: the command given to a user without sudo updates
+    # them first, as the script does.
+    local suggested="apt-get update && apt-get install ${missing[*]}"
+    zv_as_root "$suggested" apt-get update -qq
+    zv_as_root "$suggested" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
