@@ -99,6 +99,37 @@ zv_as_root() {
     fi
 }
 
+# Runs COMMAND ARG for each ARG, two at a time; each run's output is held back and printed whole
+# when it ends, so that two runs never mix their lines. Non-zero when any run failed, after all
+# have ended. Usage: zv_two_at_a_time COMMAND ARG...
+zv_two_at_a_time() {
+    local command=$1 logs arg finished rc n=0 status=0
+    local -A log_of=() arg_of=()
+    shift
+    logs=$(mktemp -d)
+    for arg in "$@" ""; do
+        # Before each start while two run, and for every run at the end: wait for one to end.
+        while ((${#log_of[@]} == 2 || (${#log_of[@]} > 0 && n == $#))); do
+            rc=0
+            wait -n -p finished "${!log_of[@]}" || rc=$?
+            cat "${log_of[$finished]}"
+            if ((rc != 0)); then
+                echo "FAILED (exit $rc): $command ${arg_of[$finished]}" >&2
+                status=1
+            fi
+            unset "log_of[$finished]" "arg_of[$finished]"
+        done
+        if ((n < $#)); then
+            "$command" "$arg" >"$logs/$n" 2>&1 &
+            log_of[$!]=$logs/$n
+            arg_of[$!]=$arg
+            n=$((n + 1))
+        fi
+    done
+    rm -rf "$logs"
+    return "$status"
+}
+
 # Configures the preset when it has no build yet or when one of the given cache settings
 # (NAME=ON or NAME=OFF) differs from the build's, then builds it.
 zv_build() {

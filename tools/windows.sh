@@ -4,16 +4,19 @@
 # so a second run reuses it), GoogleTest from Debian's source likewise, then the program with
 # the `windows` preset, a zip and an installer in build/windows. With --test it also runs the
 # core, analysis and preset tests and the program itself under wine (tests/windows/wine_check.sh).
+# With --qt-only it builds the cached Qt and GoogleTest alone, as CI does in the background.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
 
 run_tests=0
+qt_only=0
 for arg in "$@"; do
     case $arg in
     --test) run_tests=1 ;;
+    --qt-only) qt_only=1 ;;
     *)
-        echo "Использование: tools/windows.sh [--test]" >&2
+        echo "Использование: tools/windows.sh [--test | --qt-only]" >&2
         exit 2
         ;;
     esac
@@ -21,6 +24,15 @@ done
 
 # The machine's apt configuration as it was, to show at the end that this left it so.
 etc_apt_before=$(find /etc/apt -print | sort)
+zv_check_apt_left_alone() {
+    local added
+    added=$(comm -13 <(echo "$etc_apt_before") <(find /etc/apt -print | sort))
+    if [[ -n $added ]]; then
+        echo "FAILED: the build added to the machine's apt configuration:" >&2
+        echo "$added" >&2
+        exit 1
+    fi
+}
 zv_need "${zv_windows_packages[@]}"
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/zentravik
@@ -234,6 +246,10 @@ zv_pack() {
 
 zv_build_qt
 zv_build_gtest
+if ((qt_only)); then
+    zv_check_apt_left_alone
+    exit 0
+fi
 mingw_gcc=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 
 export ZENTRAVIK_WINDOWS_PREFIXES="$qt_prefix;$gtest_prefix"
@@ -246,10 +262,5 @@ zv_pack
 
 if ((run_tests)); then
     tests/windows/wine_check.sh
-    added=$(comm -13 <(echo "$etc_apt_before") <(find /etc/apt -print | sort))
-    if [[ -n $added ]]; then
-        echo "FAILED: the build added to the machine's apt configuration:" >&2
-        echo "$added" >&2
-        exit 1
-    fi
+    zv_check_apt_left_alone
 fi
