@@ -2,6 +2,7 @@
 
 #include "analysis/problem_analysis.h"
 #include "analysis/texts.h"
+#include "core/limit_error.h"
 #include "core/runtime.h"
 #include "core/texts.h"
 
@@ -437,7 +438,8 @@ std::string answerParagraph(const BranchAndBound& b, const EnumerationSummary& r
     case EnumerationSummary::Outcome::none:
         break;
     case EnumerationSummary::Outcome::stopped:
-        t += fill(texts::branchRunStopped, {run.error});
+        t += " " + fill(texts::enumerationStopped, {errorSentence(run.error)});
+        t += texts::branchExact;
         break;
     case EnumerationSummary::Outcome::solved:
         if (!run.maximum) {
@@ -466,9 +468,10 @@ Protocol protocolOf(const BranchAndBound& b, const EnumerationSummary& run) {
         const auto waiting = std::count_if(b.nodes.begin(), b.nodes.end(), [](const Subproblem& s) {
             return s.fate == Fate::waiting;
         });
-        p.paragraphs.push_back(
-            fill(texts::branchCapReached, {formatPlain(static_cast<std::int64_t>(b.order.size())),
-                                           formatPlain(static_cast<std::int64_t>(waiting))}));
+        p.paragraphs.push_back(fill(
+            texts::branchCapReached,
+            {zv::texts::counted(static_cast<std::int64_t>(b.order.size()), texts::subproblemsWord),
+             zv::texts::counted(static_cast<std::int64_t>(waiting), texts::subproblemsWord)}));
     }
     p.paragraphs.push_back(answerParagraph(b, run));
     return p;

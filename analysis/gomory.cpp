@@ -235,7 +235,8 @@ private:
             return true;
         }
         run_.outcome = GomoryOutcome::PivotLimit;
-        verdict(fill(texts::gomoryPivotLimit, {std::to_string(limits_.pivots)}));
+        verdict(
+            fill(texts::gomoryPivotLimit, {zv::texts::counted(limits_.pivots, texts::pivotsWord)}));
         return false;
     }
 
@@ -478,7 +479,8 @@ private:
             }
             if (static_cast<int>(run_.cuts.size()) >= limits_.cuts) {
                 run_.outcome = GomoryOutcome::CutLimit;
-                verdict(fill(texts::gomoryCutLimit, {std::to_string(limits_.cuts)}));
+                verdict(fill(texts::gomoryCutLimit,
+                             {zv::texts::counted(limits_.cuts, texts::cutsWord)}));
                 return;
             }
             std::string list;
@@ -577,7 +579,7 @@ private:
         if (check_) {
             switch (check_->kind) {
             case EnumerationCheck::Kind::Limit:
-                e.push_back(fill(texts::gomoryCheckLimit, {check_->limit}));
+                e.push_back(fill(texts::enumerationStopped, {errorSentence(check_->limit)}));
                 break;
             case EnumerationCheck::Kind::NoFeasible:
                 e.push_back(fill(texts::gomoryCheckNone, {agreement(none, none || found)}));
@@ -590,7 +592,8 @@ private:
             }
             }
         }
-        const std::string cuts = std::to_string(run_.cuts.size());
+        const auto cutCount = static_cast<std::int64_t>(run_.cuts.size());
+        const std::string cuts = zv::texts::counted(cutCount, texts::cutsWord);
         switch (run_.outcome) {
         case GomoryOutcome::Integer:
             e.push_back(
@@ -601,11 +604,13 @@ private:
             e.push_back(fill(texts::gomoryAnswerNone, {texts::noIntegerPoints, cuts}));
             break;
         case GomoryOutcome::CutLimit:
-            e.push_back(fill(texts::gomoryAnswerStopped, {cuts, texts::gomoryCuts}));
+            e.push_back(fill(texts::gomoryAnswerStopped,
+                             {zv::texts::counted(cutCount, texts::cutsAfterWord)}));
             break;
         case GomoryOutcome::PivotLimit:
             e.push_back(fill(texts::gomoryAnswerStopped,
-                             {std::to_string(run_.pivots), texts::gomorySteps}));
+                             {zv::texts::counted(run_.pivots, texts::pivotsAfterWord) +
+                              std::string(texts::simplexWords)}));
             break;
         }
     }

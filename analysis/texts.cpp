@@ -28,8 +28,7 @@ std::string listOfPoints(const std::vector<LatticePoint>& points) {
 
 // " в N точках", or " в N точке" where the number asks for it (21, 441).
 std::string inPoints(std::int64_t count) {
-    const bool singular = count % 10 == 1 && count % 100 != 11;
-    return " в " + formatPlain(count) + (singular ? " точке" : " точках");
+    return " в " + zv::texts::counted(count, inPointsWord);
 }
 
 // The first of `count` points, and how many more: a panel names a few, since thousands of tied

@@ -6,6 +6,7 @@
 #include "analysis/geometry.h"
 #include "analysis/picture.h"
 #include "analysis/problem_analysis.h"
+#include "core/texts.h"
 
 #include <cstdint>
 #include <optional>
@@ -69,13 +70,24 @@ inline constexpr std::string_view rangeWords = "x1 от {} до {}, x2 от {} �
 inline constexpr std::string_view alongEdge = " на всём отрезке от {} до {}";
 inline constexpr std::string_view overWholeRegion = " во всей области";
 inline constexpr std::string_view noIntegerPoints = "допустимых целых точек нет";
+// Where the enumeration of the same problem stopped at a limit; its own sentence, which says the
+// stop, follows.
+inline constexpr std::string_view enumerationStopped = "Проверить ответ перебором нельзя. {}";
+// The words the worked solutions count.
+inline constexpr zv::texts::CountedWord subproblemsWord{"подзадача", "подзадачи", "подзадач"};
+inline constexpr zv::texts::CountedWord cutsWord{"отсечение", "отсечения", "отсечений"};
+inline constexpr zv::texts::CountedWord cutsAfterWord{"отсечения", "отсечений", "отсечений"};
+inline constexpr zv::texts::CountedWord pivotsWord{"шаг", "шага", "шагов"};
+inline constexpr zv::texts::CountedWord pivotsAfterWord{"шага", "шагов", "шагов"};
+inline constexpr zv::texts::CountedWord inPointsWord{"точке", "точках", "точках"};
 
 // Branch and bound: the problem and its rules, one paragraph.
 inline constexpr std::string_view branchProblemRest =
     " при {} ≤ {}, {} ≤ {}, {}, x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается "
-    "без условия целочисленности (оптимум — в вершине её области); {}; {}. Подзадача отсекается, "
-    "если её ЦФ не больше рекорда (равная тоже: ветвь не даст значения больше, а все точки "
-    "оптимума называет перебор).";
+    "без условия целочисленности (оптимум — в вершине её области; из нескольких оптимальных "
+    "вершин берётся целая, если такая есть, иначе с меньшим x1, затем с меньшим x2); {}; {}. "
+    "Подзадача отсекается, если её ЦФ не больше рекорда (равная тоже: ветвь не даст значения "
+    "больше, а все точки оптимума называет перебор).";
 inline constexpr std::string_view ruleLargerFraction =
     "ветвим по переменной с большей дробной частью (при равных — по x1)";
 inline constexpr std::string_view ruleX1First = "ветвим по x1, если он дробный, иначе по x2";
@@ -101,8 +113,8 @@ inline constexpr std::string_view stepRoot = " (исходная): {}.";
 inline constexpr std::string_view stepOptimum = " Оптимум без целочисленности: ЦФ = {} в точке {}.";
 inline constexpr std::string_view stepOptima =
     " Оптимум без целочисленности не единственный: ЦФ = {}";
-inline constexpr std::string_view stepChosenCorner =
-    "; берём вершину {} (целую, если такая есть, иначе с меньшим x1, затем с меньшим x2).";
+// The corner the rules take, after the optimal ones.
+inline constexpr std::string_view stepChosenCorner = "; берём вершину {}.";
 inline constexpr std::string_view stepNewRecord = " Решение целое: новый рекорд ЦФ = {}.";
 inline constexpr std::string_view stepNoBetter = " Решение целое, но не лучше рекорда {}.";
 inline constexpr std::string_view stepCutOff =
@@ -111,16 +123,16 @@ inline constexpr std::string_view stepEqualToRecord = " (равна ему)";
 inline constexpr std::string_view stepBranched =
     " x{} = {} — дробное: ветвим по x{}, задачи {} ({}) и {} ({}).";
 inline constexpr std::string_view branchCapReached =
-    "Решено подзадач: {} — это предел программы; не решено: {}. Поиск остановлен.";
+    "Решено {} — это предел программы; в очереди ещё {}. Поиск остановлен.";
 // The answer paragraph.
 inline constexpr std::string_view branchAnswerHead = "Ответ: ";
-inline constexpr std::string_view branchAnswerRecord = "max ЦФ = {} в точке {} (задача {})";
+inline constexpr std::string_view branchAnswerRecord = "максимум ЦФ = {} в точке {} (задача {})";
 inline constexpr std::string_view branchAnswerAtCap =
     ", лучшая из найденных до предела; оптимальность не доказана.";
 inline constexpr std::string_view branchAnswerNoneAtCap = "до предела целая точка не найдена.";
-inline constexpr std::string_view branchRunStopped =
-    " Перебор остановился на пределе программы: {} Метод ветвей и границ считает точно, без "
-    "16-битного предела.";
+// After enumerationStopped.
+inline constexpr std::string_view branchExact =
+    " Метод ветвей и границ считает точно, без 16-битного предела.";
 inline constexpr std::string_view branchRunNone = " Перебор тоже не нашёл допустимых точек.";
 inline constexpr std::string_view branchRunOnePoint =
     " По перебору максимум {} достигается только в этой точке: {}.";
@@ -150,7 +162,7 @@ inline constexpr std::string_view gomoryNegativeB =
     "В столбце b есть отрицательные числа: первая таблица недопустима, её решаем двойственным "
     "симплекс-методом.";
 inline constexpr std::string_view gomoryPivotLimit =
-    "Метод остановлен: сделано {} шагов симплекс-метода, а оптимум не найден.";
+    "Метод остановлен: сделано {} симплекс-метода, а оптимум не найден.";
 inline constexpr std::string_view gomoryPivotWords =
     "в базис входит {}, выходит {}; разрешающий элемент {}.";
 inline constexpr std::string_view gomoryUnbounded =
@@ -176,7 +188,7 @@ inline constexpr std::string_view gomoryWhole = "Все базисные пер�
 inline constexpr std::string_view gomoryWholeAtOnce =
     "Все базисные переменные целые: решение целое, отсечения не нужны.";
 inline constexpr std::string_view gomoryCutLimit =
-    "Метод остановлен: сделано {} отсечений (предел программы), а решение всё ещё дробное. "
+    "Метод остановлен: сделано {} (предел программы), а решение всё ещё дробное. "
     "Последняя таблица — выше.";
 inline constexpr std::string_view gomoryFractional = "Дробные базисные переменные: {}.";
 // A cut: in the table's variables, in the problem's, and as the table's new row.
@@ -187,23 +199,20 @@ inline constexpr std::string_view gomoryCutInProblem = "В переменных 
 inline constexpr std::string_view gomoryNewRow = "Новая строка: {} = {}.";
 // The table's head and last row, and the note over a table without its unit columns.
 inline constexpr std::string_view gomoryBasis = "Базис";
-inline constexpr std::string_view gomoryCb = "Cб";
+inline constexpr std::string_view gomoryCb = "Сб";
 inline constexpr std::string_view gomoryDelta = "Δ";
 inline constexpr std::string_view gomoryShortTable =
     "(Сокращённая таблица: столбцы базисных переменных единичные и не показаны.)";
 // The ending: the check against the enumeration, then the answer.
-inline constexpr std::string_view gomoryCheckLimit =
-    "Перебор той же задачи остановился на пределе ({}): сравнить ответ не с чем.";
 inline constexpr std::string_view gomoryCheckNone = "Проверка перебором: допустимых точек нет{}";
 inline constexpr std::string_view gomoryCheckMaximum = "Проверка перебором: максимум ЦФ = {}{}";
 inline constexpr std::string_view gomoryAgrees = " — совпадает.";
 inline constexpr std::string_view gomoryDisagrees = " — НЕ совпадает.";
-inline constexpr std::string_view gomoryAnswer =
-    "Ответ: максимум ЦФ = {} в точке {}; отсечений: {}.";
-inline constexpr std::string_view gomoryAnswerNone = "Ответ: {}; отсечений: {}.";
+inline constexpr std::string_view gomoryAnswer = "Ответ: максимум ЦФ = {} в точке {}; сделано {}.";
+inline constexpr std::string_view gomoryAnswerNone = "Ответ: {}; сделано {}.";
+// After a count of cuts or of simplex steps.
 inline constexpr std::string_view gomoryAnswerStopped =
-    "Ответ: методом Гомори не найден — остановлен после {} {}.";
-inline constexpr std::string_view gomoryCuts = "отсечений";
-inline constexpr std::string_view gomorySteps = "шагов";
+    "Ответ не найден: метод остановлен после {}.";
+inline constexpr std::string_view simplexWords = " симплекс-метода";
 
 } // namespace zv::analysis::texts

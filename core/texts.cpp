@@ -19,4 +19,13 @@ std::string fill(std::string_view pattern, std::initializer_list<std::string_vie
     return out;
 }
 
+std::string counted(std::int64_t count, const CountedWord& word) {
+    const std::int64_t last = (count < 0 ? -count : count) % 100;
+    const std::string_view form = last / 10 == 1                     ? word.many
+                                  : last % 10 == 1                   ? word.one
+                                  : last % 10 >= 2 && last % 10 <= 4 ? word.few
+                                                                     : word.many;
+    return std::to_string(count) + " " + std::string(form);
+}
+
 } // namespace zv::texts

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -12,6 +13,15 @@ namespace zv::texts {
 
 // The pattern with each "{}" replaced by the next value, in order.
 std::string fill(std::string_view pattern, std::initializer_list<std::string_view> values);
+
+// A word in the three forms a count asks for in Russian: after 1 (21, 101, …), after 2 to 4 (22
+// to 24, …) and after the rest (0, 5 to 20, 25 to 30, …), as in «1 шаг», «3 шага», «15 шагов».
+struct CountedWord {
+    std::string_view one, few, many;
+};
+// The count and the word in the form the count asks for: every count the program writes before
+// a word goes through here.
+std::string counted(std::int64_t count, const CountedWord& word);
 
 // The 16-bit range in the words of every message that names it.
 inline constexpr std::string_view int16RangeWords = "от -32768 до 32767";

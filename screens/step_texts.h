@@ -5,6 +5,7 @@
 #include "analysis/run_facts.h"
 #include "analysis/texts.h"
 #include "core/limit_error.h"
+#include "core/texts.h"
 
 #include <string>
 #include <string_view>
@@ -27,8 +28,14 @@ inline constexpr std::string_view copyTip = "Скопировать проток
 inline constexpr std::string_view saveButton = "Сохранить…";
 inline constexpr std::string_view saveTip = "Сохранить протокол в текстовый файл или PDF (Ctrl+S)";
 
-// The line above the protocol: %1 steps; or step %1 of %2 and %3, the step's title.
-inline constexpr std::string_view allStepsLine = "Всё решение: шагов %1";
+// The line above the protocol: the whole solution and how many steps it has; or step %1 of %2
+// and %3, the step's title.
+inline constexpr std::string_view allStepsLine = "Всё решение: %1";
+inline constexpr zv::texts::CountedWord stepsWord{"шаг", "шага", "шагов"};
+inline std::string allStepsText(int steps) {
+    std::string line(allStepsLine);
+    return line.replace(line.find("%1"), 2, zv::texts::counted(steps, stepsWord));
+}
 inline constexpr std::string_view noSolution = "Решения нет";
 inline constexpr std::string_view stepLine = "Шаг %1 из %2: %3";
 

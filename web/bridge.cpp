@@ -193,8 +193,6 @@ val texts() {
                                     {"lastTip", st::lastTip},
                                     {"allButton", st::allButton},
                                     {"allTip", st::allTip},
-                                    {"allStepsLine", st::allStepsLine},
-                                    {"noSolution", st::noSolution},
                                     {"stepLine", st::stepLine}}) {
         t.set(key, std::string(text));
     }
@@ -256,6 +254,8 @@ val stepsOf(const std::string& method) {
     val titles = val::array();
     steps.set("paragraphs", paragraphs);
     steps.set("titles", titles);
+    // The line above the protocol for the whole solution, its count of steps in words.
+    steps.set("whole", std::string(screens::step_texts::noSolution));
     const analysis::Protocol* protocol =
         method == "bnb" ? screen().branchAndBoundProtocol() : nullptr;
     if (protocol == nullptr) {
@@ -274,6 +274,7 @@ val stepsOf(const std::string& method) {
         title.replace(title.find("%1"), 2, std::to_string(n));
         titles.call<void>("push", title);
     }
+    steps.set("whole", screens::step_texts::allStepsText(static_cast<int>(solved.order.size())));
     return steps;
 }
 

@@ -405,6 +405,7 @@
         let step = 0;
         let paragraphs = [];
         let titles = [];
+        let whole = "";
 
         const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
         const toWorld = (px, py) => {
@@ -494,7 +495,7 @@
                 return;
             }
             // Without a problem, one paragraph says why, and there is no step to go to.
-            ({paragraphs, titles} = zv.stepsOf(method));
+            ({paragraphs, titles, whole} = zv.stepsOf(method));
             step = Math.min(step, stepCount());
             protocol.replaceChildren(...paragraphs.map((text, i) => {
                 const li = document.createElement("li");
@@ -509,7 +510,7 @@
             const n = stepCount();
             [...protocol.children].forEach((li, i) => li.classList.toggle("current", step > 0 && i === step));
             $("step_label").textContent = step > 0 ? fill(words.stepLine, step, n, titles[step - 1])
-                : n > 0 ? fill(words.allStepsLine, n) : words.noSolution;
+                : whole;
             // Greyed as in the desktop's step window: a lone step is the whole solution, with no
             // walk through it.
             const walks = n > 1;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {3, "x1 ≥ 4", "70/3", "(4; 5/6)", "ветвление"},
                              {4, "x2 ≤ 0", "45/2", "(9/2; 0)", "отсечена"},
                              {5, "x2 ≥ 1", "", "", "нет решений"}},
-                            "Ответ: max ЦФ = 23 в точке (3; 2) (задача 2)."},
+                            "Ответ: максимум ЦФ = 23 в точке (3; 2) (задача 2)."},
                     TreeRow{"TahaBranchingOnX2FirstGrowsALargerTree",
                             taha,
                             {BranchVariable::x2First, NodeOrder::depthLowerFirst},
@@ -101,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {9, "x1 ≥ 5", "", "", "нет решений"},
                              {7, "x2 ≥ 1", "", "", "нет решений"},
                              {3, "x2 ≥ 2", "23", "(3; 2)", "рекорд"}},
-                            "Ответ: max ЦФ = 23 в точке (3; 2) (задача 3)."},
+                            "Ответ: максимум ЦФ = 23 в точке (3; 2) (задача 3)."},
                     TreeRow{"WinstonTelfaUpperBranchFirst",
                             telfa,
                             {BranchVariable::largerFraction, NodeOrder::depthUpperFirst},
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {7, "x1 ≥ 5", "40", "(5; 0)", "рекорд"},
                              {6, "x1 ≤ 4", "37", "(4; 1)", "целое"},
                              {2, "x1 ≤ 3", "39", "(3; 3)", "целое"}},
-                            "Ответ: max ЦФ = 40 в точке (5; 0) (задача 7)."},
+                            "Ответ: максимум ЦФ = 40 в точке (5; 0) (задача 7)."},
                     TreeRow{"WinstonTelfaLowerBranchFirst",
                             telfa,
                             lowerFirst,
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {6, "x1 ≤ 4", "37", "(4; 1)", "целое"},
                              {7, "x1 ≥ 5", "40", "(5; 0)", "рекорд"},
                              {5, "x2 ≥ 2", "", "", "нет решений"}},
-                            "Ответ: max ЦФ = 40 в точке (5; 0) (задача 7)."},
+                            "Ответ: максимум ЦФ = 40 в точке (5; 0) (задача 7)."},
                     TreeRow{"TelfaBestBoundFirst",
                             telfa,
                             {BranchVariable::largerFraction, NodeOrder::bestBound},
@@ -135,12 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
                              {5, "x2 ≥ 2", "", "", "нет решений"},
                              {6, "x1 ≤ 4", "37", "(4; 1)", "целое"},
                              {7, "x1 ≥ 5", "40", "(5; 0)", "рекорд"}},
-                            "Ответ: max ЦФ = 40 в точке (5; 0) (задача 7)."},
+                            "Ответ: максимум ЦФ = 40 в точке (5; 0) (задача 7)."},
                     TreeRow{"HandbookExercise1RootAlreadyInteger",
                             problems::textbookRow(1),
                             lowerFirst,
                             {{1, "", "15", "(5; 0)", "рекорд"}},
-                            "Ответ: max ЦФ = 15 в точке (5; 0) (задача 1)."},
+                            "Ответ: максимум ЦФ = 15 в точке (5; 0) (задача 1)."},
                     TreeRow{"CourseRoundingExample",
                             problems::roundingMistake,
                             lowerFirst,
@@ -149,7 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {4, "x1 ≤ 3", "19", "(3; 1)", "рекорд"},
                              {5, "x1 ≥ 4", "20", "(4; 0)", "рекорд"},
                              {3, "x2 ≥ 2", "18", "(2; 2)", "целое"}},
-                            "Ответ: max ЦФ = 20 в точке (4; 0) (задача 5)."},
+                            "Ответ: максимум ЦФ = 20 в точке (4; 0) (задача 5)."},
                     TreeRow{"OptimalEdgeTakesTheSmallerX1",
                             edgeOptimum,
                             lowerFirst,
@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                              {3, "x1 ≥ 1", "3/2", "(1; 1/2)", "ветвление"},
                              {4, "x2 ≤ 0", "1", "(1; 0)", "целое"},
                              {5, "x2 ≥ 1", "", "", "нет решений"}},
-                            "Ответ: max ЦФ = 1 в точке (0; 1) (задача 2)."},
+                            "Ответ: максимум ЦФ = 1 в точке (0; 1) (задача 2)."},
                     TreeRow{"EvenLeftSideInfeasible",
                             parity,
                             lowerFirst,
@@ -174,7 +174,7 @@ INSTANTIATE_TEST_SUITE_P(
                             {{1, "", "218/7", "(26/7; 19/7)", "ветвление"},
                              {2, "x1 ≤ 3", "30", "(3; 3)", "рекорд"},
                              {3, "x1 ≥ 4", "30", "(4; 7/3)", "отсечена"}},
-                            "Ответ: max ЦФ = 30 в точке (3; 3) (задача 2)."},
+                            "Ответ: максимум ЦФ = 30 в точке (3; 3) (задача 2)."},
                     TreeRow{"EmptyRangeRootInfeasible",
                             {.Mx1 = 1, .fl = {5, 5}, .x1r = {3, 2}, .x2r = {0, 4}},
                             lowerFirst,
@@ -184,15 +184,17 @@ INSTANTIATE_TEST_SUITE_P(
                             {.f1 = {2, 3}, .fl = {7, 0}, .x1r = {0, 3}, .x2r = {0, 3}},
                             lowerFirst,
                             {{1, "", "0", "(0; 0)", "рекорд"}},
-                            "Ответ: max ЦФ = 0 в точке (0; 0) (задача 1)."}),
+                            "Ответ: максимум ЦФ = 0 в точке (0; 0) (задача 1)."}),
     test::RowName{});
 
 TEST(BranchBoundProtocol, OpensWithTheProblemAndTheRules) {
     EXPECT_EQ(protocolOf(branchAndBound(taha)).paragraphs.front(),
               "Задача: max ЦФ = 5x1 + 4x2 при x1 + x2 ≤ 5, 10x1 + 6x2 ≤ 45, x1 от 0 до 10, x2 от "
               "0 до 10, x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается без "
-              "условия целочисленности (оптимум — в вершине её области); ветвим по переменной с "
-              "большей дробной частью (при равных — по x1); подзадачи решаются в глубину, "
+              "условия целочисленности (оптимум — в вершине её области; из нескольких "
+              "оптимальных вершин берётся целая, если такая есть, иначе с меньшим x1, затем с "
+              "меньшим x2); ветвим по переменной с большей дробной частью (при равных — по x1); "
+              "подзадачи решаются в глубину, "
               "сначала ветвь «≤». Подзадача отсекается, если её ЦФ не больше рекорда (равная "
               "тоже: ветвь не даст значения больше, а все точки оптимума называет перебор).");
 }
@@ -227,8 +229,7 @@ TEST(BranchBoundProtocol, SaysWhenTheContinuousOptimumIsNotUnique) {
     const Protocol p = protocolOf(branchAndBound(edgeOptimum));
     EXPECT_EQ(p.paragraphs[1], "Задача 1 (исходная): x1 от 0 до 1, x2 от 0 до 1. Оптимум без "
                                "целочисленности не единственный: ЦФ = 3/2 на всём отрезке от "
-                               "(1/2; 1) до (1; 1/2); берём вершину (1/2; 1) (целую, если такая "
-                               "есть, иначе с меньшим x1, затем с меньшим x2). x1 = 1/2 — "
+                               "(1/2; 1) до (1; 1/2); берём вершину (1/2; 1). x1 = 1/2 — "
                                "дробное: ветвим по x1, задачи 2 (x1 ≤ 0) и 3 (x1 ≥ 1).");
 }
 
@@ -258,9 +259,10 @@ TEST(BranchBoundProtocol, NamesTheEnumerationsTiedOptima) {
     run.outcome = EnumerationSummary::Outcome::solved;
     run.maximum = 1;
     run.optimum = {{0, 1}, {1, 0}};
-    EXPECT_EQ(protocolOf(branchAndBound(edgeOptimum), run).paragraphs.back(),
-              "Ответ: max ЦФ = 1 в точке (0; 1) (задача 2). По перебору максимум 1 достигается в "
-              "2 точках: (0; 1), (1; 0).");
+    EXPECT_EQ(
+        protocolOf(branchAndBound(edgeOptimum), run).paragraphs.back(),
+        "Ответ: максимум ЦФ = 1 в точке (0; 1) (задача 2). По перебору максимум 1 достигается в "
+        "2 точках: (0; 1), (1; 0).");
 }
 
 TEST(BranchBoundProtocol, NamesTenOfManyTiedOptimaAndCountsTheRest) {
@@ -286,11 +288,14 @@ TEST(BranchBoundProtocol, AnswersWhereTheEnumerationStopped) {
         .Mx1 = 200, .Mx2 = 1, .f1 = {1, 0}, .fl = {300, 0}, .x1r = {0, 300}, .x2r = {0, 2}};
     EnumerationSummary run;
     run.outcome = EnumerationSummary::Outcome::stopped;
-    run.error = "Ошибка: переполнение.";
+    // The answer box's text: the stop is said in its own sentence, without the box's "Ошибка: ".
+    run.error = "Ошибка: Переполнение в целевой функции при x1 = 164, x2 = 0: значение вне "
+                "диапазона от -32768 до 32767. Перебор остановлен.";
     EXPECT_EQ(protocolOf(branchAndBound(p), run).paragraphs.back(),
-              "Ответ: max ЦФ = 60002 в точке (300; 2) (задача 1). Перебор остановился на пределе "
-              "программы: Ошибка: переполнение. Метод ветвей и границ считает точно, без "
-              "16-битного предела.");
+              "Ответ: максимум ЦФ = 60002 в точке (300; 2) (задача 1). Проверить ответ перебором "
+              "нельзя. Переполнение в целевой функции при x1 = 164, x2 = 0: значение вне "
+              "диапазона от -32768 до 32767. Перебор остановлен. Метод ветвей и границ считает "
+              "точно, без 16-битного предела.");
 }
 
 TEST(BranchBoundCap, StopsWithTheBestPointSoFar) {
@@ -302,8 +307,9 @@ TEST(BranchBoundCap, StopsWithTheBestPointSoFar) {
     EXPECT_EQ(b.node(3).fate, Fate::waiting);
     const Protocol p = protocolOf(b);
     EXPECT_EQ(p.paragraphs[p.paragraphs.size() - 2],
-              "Решено подзадач: 2 — это предел программы; не решено: 1. Поиск остановлен.");
-    EXPECT_EQ(p.paragraphs.back(), "Ответ: max ЦФ = 23 в точке (3; 2) (задача 2), лучшая из "
+              "Решено 2 подзадачи — это предел программы; в очереди ещё 1 подзадача. Поиск "
+              "остановлен.");
+    EXPECT_EQ(p.paragraphs.back(), "Ответ: максимум ЦФ = 23 в точке (3; 2) (задача 2), лучшая из "
                                    "найденных до предела; оптимальность не доказана.");
 }
 

@@ -102,7 +102,7 @@ TEST(GomoryProtocol, OfTheWorkedExampleReadsAsACourseWritesItDown) {
         "переменные).",
         "",
         "Таблица 1: в базисе остаточные переменные x3 … x6.",
-        "Базис Cб  b  x1 x2 x3 x4 x5 x6",
+        "Базис Сб  b  x1 x2 x3 x4 x5 x6",
         "x3     0 20 [4]  5  1  0  0  0",
         "x4     0 12   1  6  0  1  0  0",
         "x5     0  5   1  0  0  0  1  0",
@@ -112,7 +112,7 @@ TEST(GomoryProtocol, OfTheWorkedExampleReadsAsACourseWritesItDown) {
         "Симплекс-метод: наименьшая оценка Δ = -3 в столбце x1, наименьшее отношение b/a = 5 в "
         "строке x3: в базис входит x1, выходит x3; разрешающий элемент 4.",
         "Таблица 2.",
-        "Базис Cб  b x1   x2   x3 x4 x5 x6",
+        "Базис Сб  b x1   x2   x3 x4 x5 x6",
         "x1     3  5  1  5/4  1/4  0  0  0",
         "x4     0  7  0 19/4 -1/4  1  0  0",
         "x5     0  0  0 -5/4 -1/4  0  1  0",
@@ -122,7 +122,7 @@ TEST(GomoryProtocol, OfTheWorkedExampleReadsAsACourseWritesItDown) {
         "Все базисные переменные целые: решение целое, отсечения не нужны.",
         "",
         "Проверка перебором: максимум ЦФ = 15 — совпадает.",
-        "Ответ: максимум ЦФ = 15 в точке (5; 0); отсечений: 0.",
+        "Ответ: максимум ЦФ = 15 в точке (5; 0); сделано 0 отсечений.",
     };
     EXPECT_EQ(protocolLines(run), expected);
 }
@@ -161,9 +161,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, GomoryOutcomeTest,
     testing::Values(
         OutcomeCase{"TwoCutsFromTheTextbook", tahaExample, GomoryOutcome::Integer,
-                    "Ответ: максимум ЦФ = 58 в точке (4; 3); отсечений: 2.", 2, true},
+                    "Ответ: максимум ЦФ = 58 в точке (4; 3); сделано 2 отсечения.", 2, true},
         OutcomeCase{"ContinuousOptimumAlreadyWhole", test::workedExample, GomoryOutcome::Integer,
-                    "Ответ: максимум ЦФ = 15 в точке (5; 0); отсечений: 0.", 0, true},
+                    "Ответ: максимум ЦФ = 15 в точке (5; 0); сделано 0 отсечений.", 0, true},
         // x1 + x2 >= 2 with x1 from -1: the first table has b = -3 in the first row.
         OutcomeCase{"FirstTableInfeasibleShiftedRange",
                     {.Mx1 = 3,
@@ -174,13 +174,13 @@ INSTANTIATE_TEST_SUITE_P(
                      .x1r = {-1, 6},
                      .x2r = {0, 5}},
                     GomoryOutcome::Integer,
-                    "Ответ: максимум ЦФ = 16 в точке (2; 5); отсечений: 0.",
+                    "Ответ: максимум ЦФ = 16 в точке (2; 5); сделано 0 отсечений.",
                     0,
                     false},
         // The rounding example of the course: continuous 21 at (3; 3/2), whole 20 at (4; 0).
         OutcomeCase{"RoundingTheContinuousOptimumIsWrong", problems::roundingMistake,
-                    GomoryOutcome::Integer, "Ответ: максимум ЦФ = 20 в точке (4; 0); отсечений: 3.",
-                    3, true},
+                    GomoryOutcome::Integer,
+                    "Ответ: максимум ЦФ = 20 в точке (4; 0); сделано 3 отсечения.", 3, true},
         // A negative b and a negative estimate at once: both y enter on their bounds first.
         OutcomeCase{"FirstTableInfeasibleWithNegativeEstimates",
                     {.Mx1 = 1,
@@ -191,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .x1r = {0, 4},
                      .x2r = {0, 4}},
                     GomoryOutcome::Integer,
-                    "Ответ: максимум ЦФ = 4 в точке (0; 4); отсечений: 1.",
+                    "Ответ: максимум ЦФ = 4 в точке (0; 4); сделано 1 отсечение.",
                     1,
                     false},
         OutcomeCase{"EmptyRegion",
@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                      .x1r = {0, 5},
                      .x2r = {0, 5}},
                     GomoryOutcome::EmptyRegion,
-                    "Ответ: допустимых целых точек нет; отсечений: 0.",
+                    "Ответ: допустимых целых точек нет; сделано 0 отсечений.",
                     0,
                     false},
         // 2x1 - 2x2 = 1 has real points and no whole one: the cut empties the region.
@@ -216,19 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
                      .x1r = {0, 5},
                      .x2r = {0, 5}},
                     GomoryOutcome::EmptyRegion,
-                    "Ответ: допустимых целых точек нет; отсечений: 1.",
+                    "Ответ: допустимых целых точек нет; сделано 1 отсечение.",
                     1,
                     false},
         OutcomeCase{"EmptyRangeOfX2",
                     {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {10, 0}, .x1r = {0, 5}, .x2r = {3, 2}},
                     GomoryOutcome::EmptyRange,
-                    "Ответ: допустимых целых точек нет; отсечений: 0.",
+                    "Ответ: допустимых целых точек нет; сделано 0 отсечений.",
                     0,
                     true},
         OutcomeCase{"ObjectiveZeroEverywhere",
                     {.f1 = {3, 3}, .f2 = {1, -1}, .fl = {7, 1}, .x1r = {-2, 2}, .x2r = {-2, 2}},
                     GomoryOutcome::Integer,
-                    "Ответ: максимум ЦФ = 0 в точке (-2; -2); отсечений: 0.",
+                    "Ответ: максимум ЦФ = 0 в точке (-2; -2); сделано 0 отсечений.",
                     0,
                     true}),
     test::RowName{});
@@ -535,7 +535,39 @@ TEST(GomoryProtocol, PastTheCutLimitStopsWithTheLastTableAndSaysSo) {
                         "Метод остановлен: сделано 200 отсечений (предел программы), а решение "
                         "всё ещё дробное. Последняя таблица — выше."),
               lines.end());
-    EXPECT_EQ(lines.back(), "Ответ: методом Гомори не найден — остановлен после 200 отсечений.");
+    EXPECT_EQ(lines.back(), "Ответ не найден: метод остановлен после 200 отсечений.");
+}
+
+// The limits of a run counted in words: the verdict and the answer take the forms their numbers
+// ask for.
+TEST(GomoryProtocol, CountsTheLimitItStoppedAtInWords) {
+    const struct {
+        GomoryLimits limits;
+        GomoryOutcome outcome;
+        const char* verdict;
+        const char* answer;
+    } cases[] = {
+        {{.cuts = 1},
+         GomoryOutcome::CutLimit,
+         "Метод остановлен: сделано 1 отсечение (предел программы), а решение всё ещё дробное. "
+         "Последняя таблица — выше.",
+         "Ответ не найден: метод остановлен после 1 отсечения."},
+        {{.pivots = 1},
+         GomoryOutcome::PivotLimit,
+         "Метод остановлен: сделано 1 шаг симплекс-метода, а оптимум не найден.",
+         "Ответ не найден: метод остановлен после 1 шага симплекс-метода."},
+        {{.pivots = 3},
+         GomoryOutcome::PivotLimit,
+         "Метод остановлен: сделано 3 шага симплекс-метода, а оптимум не найден.",
+         "Ответ не найден: метод остановлен после 3 шагов симплекс-метода."},
+    };
+    for (const auto& c : cases) {
+        const GomoryRun run = solveGomory(tahaExample, std::nullopt, c.limits);
+        EXPECT_EQ(run.outcome, c.outcome);
+        ASSERT_FALSE(run.steps.empty());
+        EXPECT_EQ(run.steps.back().verdict.back(), c.verdict);
+        EXPECT_EQ(run.ending.back(), c.answer);
+    }
 }
 
 TEST(GomoryProtocol, SaysWhenTheEnumerationStoppedAtALimit) {
@@ -552,8 +584,8 @@ TEST(GomoryProtocol, SaysWhenTheEnumerationStoppedAtALimit) {
     const GomoryRun run = solveGomory(p, e);
     EXPECT_EQ(run.outcome, GomoryOutcome::Integer);
     ASSERT_EQ(run.ending.size(), 2U);
-    EXPECT_EQ(run.ending[0], "Перебор той же задачи остановился на пределе (" + e.limit +
-                                 "): сравнить ответ не с чем.");
+    EXPECT_EQ(run.ending[0], "Проверить ответ перебором нельзя. " + e.limit);
+    EXPECT_TRUE(e.limit.starts_with("Переполнение ")) << e.limit;
     EXPECT_TRUE(run.ending[1].starts_with("Ответ: максимум ЦФ = 67500 в точке (175; 75)"));
 }
 

@@ -10,7 +10,8 @@
 //           graph of that step draws over the picture
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
 //           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
-//           whole range and the panel's text
+//           whole range and the panel's text; for "bnb", the paragraphs, the step line of the
+//           whole solution and the counts of what the step draws
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
 #include "analysis/picture.h"
@@ -20,6 +21,7 @@
 #include "core/run_command.h"
 #include "core/text_target.h"
 #include "presets/presets.h"
+#include "screens/step_texts.h"
 
 #include <chrono>
 #include <cstdio>
@@ -159,7 +161,9 @@ std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, i
         }
         points += static_cast<int>(o.points.size());
     }
-    out += "],\"regions\":" + std::to_string(regions) + ",\"hatched\":" + std::to_string(hatched) +
+    out += "],\"allSteps\":";
+    putJson(out, zv::screens::step_texts::allStepsText(static_cast<int>(b.order.size())));
+    out += ",\"regions\":" + std::to_string(regions) + ",\"hatched\":" + std::to_string(hatched) +
            ",\"points\":" + std::to_string(points) + "}";
     return out;
 }

@@ -463,8 +463,8 @@ test("branch and bound step by step beside the graph, as the desktop's step wind
          const shownParagraphs = () => page.$$eval("#protocol li", (li) => li.map((e) => e.textContent));
          assert.deepEqual(await shownParagraphs(), whole.paragraphs);
          assert.ok(whole.paragraphs.length > 3);
-         assert.equal(await page.textContent("#step_label"),
-                      `Всё решение: шагов ${whole.paragraphs.length - 2}`);
+         assert.equal(await page.textContent("#step_label"), whole.allSteps);
+         assert.match(whole.allSteps, /^Всё решение: \d+ шаг(а|ов)?$/);
          const overlays = () => page.evaluate(() => {
              window.zentravik.graph.render();
              const svg = document.querySelector("#plot svg");
@@ -518,7 +518,9 @@ test("the step controls are greyed where they would do nothing, as in the deskto
          await page.keyboard.press("Control+G");
          await page.click("#bnb");
          const seven = await desktop.textbook(7);
-         const steps = (await desktop.branchAndBound(seven.texts, 0)).paragraphs.length - 2;
+         const wholeSolution = await desktop.branchAndBound(seven.texts, 0);
+         const steps = wholeSolution.paragraphs.length - 2;
+         const allSteps = wholeSolution.allSteps;
          const refused = ["40000", "1", "1", "1", "1", "1", "1", "1", "0", "3", "0", "3"];
          const refusedAnswer = (await desktop.problem(refused)).answer;
          const cases = [
@@ -527,7 +529,7 @@ test("the step controls are greyed where they would do nothing, as in the deskto
                protocol: ["Задачи ещё нет: введите её в главном окне и нажмите «Перебрать» (или выберите пример)."]}],
              ["the whole solution", () => loadTextbook(page, "7"),
               {enabled: ["step_first", "step_prev", "step_next", "step_last"],
-               label: `Всё решение: шагов ${steps}`}],
+               label: allSteps}],
              ["the first step", () => page.click("#step_next"),
               {enabled: ["step_next", "step_last", "step_all"]}],
              ["the last step", () => page.click("#step_last"),
@@ -543,7 +545,7 @@ test("the step controls are greyed where they would do nothing, as in the deskto
                   await typeProblem(page, ["6", "4", "24", "1", "2", "6", "5", "4", "6", "0", "6", "0"]);
                   await page.keyboard.press("F5");
               },
-              {enabled: [], label: "Всё решение: шагов 1"}],
+              {enabled: [], label: "Всё решение: 1 шаг"}],
          ];
          for (const [name, act, want] of cases) {
              await act();

@@ -275,7 +275,7 @@ void StepWindow::updateControls() {
     button(QStringLiteral("copy"))->setEnabled(told);
     button(QStringLiteral("save"))->setEnabled(told);
     if (step_ == allSteps) {
-        stepLabel_->setText(any ? qs(screens::step_texts::allStepsLine).arg(stepCount())
+        stepLabel_->setText(any ? qs(screens::step_texts::allStepsText(stepCount()))
                                 : qs(screens::step_texts::noSolution));
     } else {
         stepLabel_->setText(qs(screens::step_texts::stepLine)

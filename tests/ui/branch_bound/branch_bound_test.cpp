@@ -101,7 +101,7 @@ private slots:
             << nothing << Parameters{} << true << "Задачи ещё нет" << false;
         QTest::newRow("run by the button")
             << runByTheButton << rounding << false
-            << "Ответ: max ЦФ = 20 в точке (4; 0) (задача 5). По перебору максимум 20 "
+            << "Ответ: максимум ЦФ = 20 в точке (4; 0) (задача 5). По перебору максимум 20 "
                "достигается только в этой точке: (4; 0)."
             << true;
         QTest::newRow("Clear after the run")
@@ -112,8 +112,10 @@ private slots:
             << true;
         QTest::newRow("run stopped at a limit, the method answers")
             << run << overflow << true
-            << "Ответ: max ЦФ = 40003 в точке (200; 3) (задача 1). Перебор остановился на "
-               "пределе программы: Ошибка: Переполнение"
+            << "Ответ: максимум ЦФ = 40003 в точке (200; 3) (задача 1). Проверить ответ "
+               "перебором нельзя. Переполнение в целевой функции при x1 = 200, x2 = 0: значение "
+               "вне диапазона от -32768 до 32767. Перебор остановлен. Метод ветвей и границ "
+               "считает точно, без 16-битного предела."
             << true;
         QTest::newRow("field out of range, nothing ran")
             << fieldOutOfRange << rounding << false

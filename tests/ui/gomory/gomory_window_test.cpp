@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(g->stepCount(), 7);
         QCOMPARE(g->paragraphs().constLast(),
                  QStringLiteral("Проверка перебором: максимум ЦФ = 58 — совпадает.\n"
-                                "Ответ: максимум ЦФ = 58 в точке (4; 3); отсечений: 2."));
+                                "Ответ: максимум ЦФ = 58 в точке (4; 3); сделано 2 отсечения."));
         // "All" shows the last table.
         QCOMPARE(g->shownTable(), 6);
         w->findChild<QPushButton*>("clr")->click();
@@ -105,10 +105,10 @@ private slots:
         QTableView* t = g->table();
         g->selectStep(1);
         QCOMPARE(g->stepLabel()->text(), QStringLiteral("Шаг 1 из 7: таблица 1, первая таблица"));
-        QCOMPARE(t->model()->columnCount(), 9); // basis, Cб, b, x1 … x6
+        QCOMPARE(t->model()->columnCount(), 9); // basis, Сб, b, x1 … x6
         QCOMPARE(t->model()->rowCount(), 5);    // four rows and the estimates
         QCOMPARE(t->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Базис"));
-        QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Cб"));
+        QCOMPARE(t->model()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Сб"));
         QCOMPARE(t->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("b"));
         QCOMPARE(t->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("x1"));
         QCOMPARE(cell(t, 4, 0), QStringLiteral("Δ"));
@@ -316,14 +316,14 @@ private slots:
         QVERIFY(copied.startsWith(QStringLiteral("Задача: max ЦФ = 7x1 + 10x2")));
         QVERIFY(copied.contains(QStringLiteral("x3     0  6 -1 [3]  1  0  0  0")));
         QVERIFY(copied.contains(QStringLiteral("В переменных задачи: x1 + x2 ≤ 7.")));
-        QVERIFY(copied.endsWith(QStringLiteral("отсечений: 2.")));
+        QVERIFY(copied.endsWith(QStringLiteral("сделано 2 отсечения.")));
 
         QTemporaryDir dir;
         QCOMPARE(g->saveTextTo(dir.filePath("g.txt")), QString());
         const QByteArray bytes = test::fileBytes(dir.filePath("g.txt"));
         QVERIFY(bytes.startsWith(QStringLiteral("Задача: max ЦФ = 7x1 + 10x2").toUtf8()));
         QVERIFY(bytes.contains("\r\n\r\n"));
-        QVERIFY(bytes.endsWith(QStringLiteral("отсечений: 2.\r\n").toUtf8()));
+        QVERIFY(bytes.endsWith(QStringLiteral("сделано 2 отсечения.\r\n").toUtf8()));
         QCOMPARE(g->savePdfTo(dir.filePath("g.pdf")), QString());
         const QByteArray data = test::fileBytes(dir.filePath("g.pdf"));
         QVERIFY(data.startsWith("%PDF-"));

@@ -121,7 +121,7 @@ private slots:
     void stepLineAndEnds() {
         ThreeSteps w;
         w.show();
-        QCOMPARE(w.stepLabel()->text(), QStringLiteral("Всё решение: шагов 3"));
+        QCOMPARE(w.stepLabel()->text(), QStringLiteral("Всё решение: 3 шага"));
         QVERIFY(!w.button("all")->isEnabled());
         w.selectStep(2);
         QCOMPARE(w.stepLabel()->text(), QStringLiteral("Шаг 2 из 3: второй"));
@@ -153,7 +153,7 @@ private slots:
             QVERIFY2(!w.button(QString::fromLatin1(name))->isEnabled(), name);
         }
         QCOMPARE(w.button(QStringLiteral("all"))->isEnabled(), all);
-        QCOMPARE(w.stepLabel()->text(), step == 0 ? QStringLiteral("Всё решение: шагов 1")
+        QCOMPARE(w.stepLabel()->text(), step == 0 ? QStringLiteral("Всё решение: 1 шаг")
                                                   : QStringLiteral("Шаг 1 из 1: единственный"));
     }
 
