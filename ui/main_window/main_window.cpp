@@ -20,6 +20,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_report.h"
+#include "ui/shared/window_caption.h"
 
 #include <QAction>
 #include <QApplication>
@@ -296,6 +297,7 @@ std::string MainWindow::promptText(std::string_view prompt, std::string_view tit
     dialog.setTextValue({});
     dialog.setOkButtonText(qs(screens::texts::ok));
     dialog.setCancelButtonText(qs(screens::texts::cancel));
+    widenToCaption(dialog);
     if (dialog.exec() != QDialog::Accepted) {
         return {};
     }

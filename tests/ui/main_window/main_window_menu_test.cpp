@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -56,6 +57,11 @@ private slots:
             QVERIFY(dialog);
             QCOMPARE(dialog->windowTitle(), QStringLiteral("Какой вариант?"));
             QCOMPARE(dialog->labelText(), QStringLiteral("Введите номер задания (1 - 10)"));
+            // Room for the caption in a bold title font beside an icon and three buttons.
+            QFont title = QApplication::font("QMdiSubWindowTitleBar");
+            title.setBold(true);
+            QVERIFY(dialog->width() >=
+                    QFontMetrics(title).horizontalAdvance(dialog->windowTitle()) + 5 * 24);
             QVERIFY(dialog->textValue().isEmpty());
             dialog->setTextValue("7");
             dialog->accept();
