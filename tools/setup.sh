@@ -36,7 +36,8 @@ export CMAKE_BUILD_PARALLEL_LEVEL=$zv_jobs CTEST_PARALLEL_LEVEL=$zv_jobs
 zv_windows_packages=(
     g++-mingw-w64-x86-64-posix cmake ninja-build dpkg-dev qt6-base-dev qt6-base-dev-tools
     qt6-translations-l10n googletest libboost-dev wine wine64 fonts-wine nsis zip
-    fonts-urw-base35 xvfb x11-utils openbox xdotool xclip imagemagick
+    fonts-urw-base35 fonts-dejavu-core xvfb x11-utils openbox xdotool xclip imagemagick
+    poppler-utils
 )
 
 # For the page's tests and benchmarks: chromium, the page (web.sh), the release build's helper,

@@ -222,10 +222,13 @@ zv_pack() {
     cp /usr/share/qt6/translations/qtbase_ru.qm "$stage/translations/"
     # The script face of "Перебрать", as the Debian build has it; Windows has none of its own.
     cp /usr/share/fonts/opentype/urw-base35/Z003-MediumItalic.otf "$stage/fonts/"
+    # The faces the PDFs are written in, the same as on Debian wherever they are opened.
+    cp /usr/share/fonts/truetype/dejavu/DejaVuSans{,-Bold,Mono,Mono-Bold}.ttf "$stage/fonts/"
 
     cp LICENSE "$stage/licenses/zentravik.txt"
     cp -r "$qt_prefix/licenses/." "$stage/licenses/qt/"
     cp /usr/share/doc/fonts-urw-base35/copyright "$stage/licenses/font/copyright.txt"
+    cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licenses/font/dejavu-copyright.txt"
     cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
         "$stage/licenses/mingw-runtime/libgcc-libstdc++-copyright.txt"
     cp /usr/share/doc/mingw-w64-x86-64-dev/copyright \

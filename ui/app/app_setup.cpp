@@ -2,18 +2,67 @@
 
 #include "core/runtime.h"
 #include "ui/app/app_id.h"
+#include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <array>
 
 namespace zv::ui {
+namespace {
+
+// On Windows the windows, menus and dialogs take the faces the system names. Wine names "MS
+// Shell Dlg", which no font file is called, and Qt drew them all in whatever serif face it met
+// first: a face the system names but has not is replaced by Windows' own UI face, or by the
+// one shipped with the program.
+void keepSystemFontsReal() {
+    if (QGuiApplication::platformName() != QStringLiteral("windows")) {
+        return;
+    }
+    const QStringList standIns{QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"),
+                               QStringLiteral("Microsoft Sans Serif"),
+                               printFamily(PrintFace::Text)};
+    QString standIn;
+    for (const QString& family : standIns) {
+        if (QFontDatabase::hasFamily(family)) {
+            standIn = family;
+            break;
+        }
+    }
+    if (standIn.isEmpty()) {
+        return;
+    }
+    const auto fixed = [&](QFont font) {
+        if (QFontInfo(font).family().compare(font.family(), Qt::CaseInsensitive) != 0) {
+            font.setFamilies({standIn});
+        }
+        return font;
+    };
+    // The classes Qt's Windows theme gives a face of their own, read before the application's
+    // face is set, which forgets them.
+    const std::array<const char*, 7> classes{"QMenu",           "QMenuBar",
+                                             "QMessageBox",     "QTipLabel",
+                                             "QStatusBar",      "QMdiSubWindowTitleBar",
+                                             "QDockWidgetTitle"};
+    std::array<QFont, classes.size()> faces;
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        faces[i] = fixed(QApplication::font(classes[i]));
+    }
+    QApplication::setFont(fixed(QApplication::font()));
+    for (std::size_t i = 0; i < classes.size(); ++i) {
+        QApplication::setFont(faces[i], classes[i]);
+    }
+}
+
+} // namespace
 
 void setUpApplication(QApplication& app) {
     QApplication::setApplicationName(QString::fromLatin1(appName));
@@ -45,6 +94,7 @@ void setUpApplication(QApplication& app) {
                                 QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                                 QStringLiteral("DejaVu Sans")});
 
+    keepSystemFontsReal();
     installQtTranslation(app);
 }
 

@@ -1,5 +1,7 @@
 #include "ui/app/self_check.h"
 
+#include "ui/shared/print_font.h"
+
 #include <QApplication>
 #include <QFontInfo>
 #include <QLineEdit>
@@ -57,6 +59,18 @@ int runSelfCheck(QWidget& window) {
         fonts << name + QStringLiteral(" -> ") + QFontInfo(QFont(name)).family();
     }
     printLine(QStringLiteral("fonts: ") + fonts.join(QStringLiteral(", ")));
+    // The faces a user gets by role: the windows' and menus' from the system, the PDFs' shipped.
+    QStringList roles;
+    const auto role = [&roles](const char* name, const QFont& font) {
+        roles << QString::fromLatin1(name) + QStringLiteral(" ") + font.family() +
+                     QStringLiteral(" -> ") + QFontInfo(font).family();
+    };
+    role("windows", QApplication::font());
+    role("menus", QApplication::font("QMenu"));
+    role("dialogs", QApplication::font("QMessageBox"));
+    role("pdf", printFont(PrintFace::Text));
+    role("pdf tables", printFont(PrintFace::Table));
+    printLine(QStringLiteral("faces: ") + roles.join(QStringLiteral(", ")));
     std::fflush(stdout);
     return shown ? 0 : 1;
 }

@@ -182,7 +182,7 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
                            painter.translate(at.topLeft());
                            painter.scale(at.width() / b.width(), at.height() / b.height());
                            painter.translate(-b.topLeft());
-                           QFont font = printFont(QFont(QStringLiteral("DejaVu Sans")));
+                           QFont font = printFont();
                            font.setPixelSize(12);
                            painter.setFont(font);
                            scene.paint(painter, b, 0, 0);

@@ -298,7 +298,7 @@ GomoryWindow::GomoryWindow(QWidget* parent)
     column->addWidget(legend);
     setView(view);
     // The protocol's tables line up by blanks.
-    setProtocolFont(QStringLiteral("DejaVu Sans Mono"), 8);
+    setProtocolFace(PrintFace::Table, 8);
     showRun({});
 }
 

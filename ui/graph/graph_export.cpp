@@ -168,7 +168,7 @@ struct Block {
 };
 
 QFont handoutFont(double points, bool bold = false) {
-    QFont font = printFont(QFont(QStringLiteral("Sans Serif")));
+    QFont font = printFont();
     font.setPointSizeF(points);
     font.setBold(bold);
     return font;

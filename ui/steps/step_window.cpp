@@ -185,7 +185,7 @@ StepWindow::PdfFigure StepWindow::graphFigure(const QString& caption, const Grap
                 view.fit(picture->home());
                 painter.translate(at.topLeft());
                 painter.scale(at.width() / size.width(), at.height() / size.height());
-                QFont font = printFont(QFont(QStringLiteral("DejaVu Sans")));
+                QFont font = printFont();
                 font.setPixelSize(12);
                 paintGraph(painter, *picture, view, font, std::nullopt);
             }};
@@ -208,12 +208,12 @@ void StepWindow::setView(QWidget* view) {
     }
 }
 
-void StepWindow::setProtocolFont(const QString& family, double pdfPointSize) {
-    protocolFamily_ = family;
+void StepWindow::setProtocolFace(PrintFace face, double pdfPointSize) {
+    protocolFace_ = face;
     pdfPointSize_ = pdfPointSize;
-    QFont face = protocol_->font();
-    face.setFamily(family);
-    protocol_->setFont(face);
+    QFont font = protocol_->font();
+    font.setFamilies({printFamily(face)});
+    protocol_->setFont(font);
 }
 
 void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagraph,
@@ -398,7 +398,7 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
         return false;
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    QFont font = printFont(QFont(protocolFamily_));
+    QFont font = printFont(protocolFace_);
     font.setPointSizeF(pdfPointSize_);
 
     // The problem (the first paragraph) heads the first page, each figure then has a page.

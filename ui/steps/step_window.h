@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/graph/graph_run.h"
+#include "ui/shared/print_font.h"
 
 #include <QPointer>
 #include <QString>
@@ -97,8 +98,8 @@ protected:
     // The method's view, on the left of the protocol.
     void setView(QWidget* view);
     // The face of the protocol, in the box and in the PDF: a method whose protocol holds text
-    // tables aligned by blanks asks for a fixed-width one.
-    void setProtocolFont(const QString& family, double pdfPointSize);
+    // tables aligned by blanks asks for the fixed-width one, in the box too.
+    void setProtocolFace(PrintFace face, double pdfPointSize);
     // The protocol's paragraphs, and for each the step it tells (allSteps for one that tells
     // none, like the problem or the answer); a title per step for the step line ("задача 3").
     // The selection goes to "all".
@@ -144,7 +145,7 @@ private:
     QStringList stepTitles_;
     int step_ = allSteps;
     QString savePath_;
-    QString protocolFamily_ = QStringLiteral("DejaVu Sans");
+    PrintFace protocolFace_ = PrintFace::Text;
     double pdfPointSize_ = 10;
     std::function<GraphWindow*(bool)> graphOpener_;
     QPointer<QWidget> graphToPlace_; // to arrange once both windows are on the screen
