@@ -25,6 +25,26 @@ bool replaceAllowed(QWidget* parent, const QString& title, const QString& path) 
 
 } // namespace
 
+QString typedName(const QString& path, const std::vector<SaveType>& types, std::size_t chosen) {
+    if (chosen >= types.size() || types[chosen].suffix.isEmpty()) {
+        return path;
+    }
+    const QString added = '.' + types[chosen].suffix;
+    if (!path.endsWith(added, Qt::CaseInsensitive)) {
+        return path;
+    }
+    const QString typed = path.chopped(added.size());
+    const QFileInfo typedFile(typed);
+    const QString own = typedFile.completeBaseName().isEmpty() ? QString() : typedFile.suffix();
+    for (std::size_t i = 0; i < types.size(); ++i) {
+        if (i != chosen && !own.isEmpty() &&
+            own.compare(types[i].suffix, Qt::CaseInsensitive) == 0) {
+            return typed;
+        }
+    }
+    return path;
+}
+
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const std::vector<SaveType>& types, std::size_t selected) {
     QFileDialog dialog(parent, title);
@@ -47,6 +67,9 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
     const auto chosen = static_cast<std::size_t>(
         std::max<qsizetype>(0, filters.indexOf(dialog.selectedNameFilter())));
     QString path = dialog.selectedFiles().constFirst();
+#ifdef Q_OS_WIN
+    path = typedName(path, types, chosen);
+#endif
     if (QFileInfo(path).suffix().isEmpty() && chosen < types.size() &&
         !types[chosen].suffix.isEmpty()) {
         path += '.' + types[chosen].suffix;

@@ -21,6 +21,12 @@ struct SaveType {
 // another one ("x.pdf" became "x.pdf.txt"): a name without a suffix gets the chosen type's here,
 // and a file that already stands under that longer name is replaced only when the user says so,
 // as the dialog itself asks for the name as typed. Empty when the user cancels.
+// The name the user typed, from what Windows' dialog returns: it adds the chosen type's suffix
+// to a name whose own suffix the system has no program for ("graph.pdf" under PNG came back
+// "graph.pdf.png"), so a name that ends in another offered type's suffix and then the chosen
+// one's loses the added one. Any other name is returned as it is.
+QString typedName(const QString& path, const std::vector<SaveType>& types, std::size_t chosen);
+
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const std::vector<SaveType>& types, std::size_t selected);
 

@@ -18,6 +18,33 @@ class SaveDialogTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // What Windows' own dialog returns, and the name the user typed.
+    void typedNameWinsOverTheChosenSuffix_data() {
+        QTest::addColumn<QString>("returned");
+        QTest::addColumn<int>("type"); // 0 PNG, 1 JPEG, 2 PDF
+        QTest::addColumn<QString>("meant");
+        QTest::newRow("a PDF typed under PNG") << "C:/d/graph.pdf.png" << 0 << "C:/d/graph.pdf";
+        QTest::newRow("the suffixes in capitals") << "C:/d/GRAPH.PDF.png" << 0 << "C:/d/GRAPH.PDF";
+        QTest::newRow("a JPEG typed under PDF") << "C:/d/graph.jpg.pdf" << 2 << "C:/d/graph.jpg";
+        QTest::newRow("a plain name of the chosen type")
+            << "C:/d/graph.png" << 0 << "C:/d/graph.png";
+        QTest::newRow("an unknown suffix before it stays")
+            << "C:/d/graph.v2.png" << 0 << "C:/d/graph.v2.png";
+        QTest::newRow("the chosen suffix twice stays")
+            << "C:/d/graph.png.png" << 0 << "C:/d/graph.png.png";
+        QTest::newRow("a dot file of another type's name stays")
+            << "C:/d/.pdf.png" << 0 << "C:/d/.pdf.png";
+    }
+
+    void typedNameWinsOverTheChosenSuffix() {
+        QFETCH(QString, returned);
+        QFETCH(int, type);
+        QFETCH(QString, meant);
+        const std::vector<SaveType> types{
+            {"PNG (*.png)", "png"}, {"JPEG (*.jpg)", "jpg"}, {"PDF (*.pdf)", "pdf"}};
+        QCOMPARE(typedName(returned, types, static_cast<std::size_t>(type)), meant);
+    }
+
     void nameIsCompletedAndAReplaceIsAsked_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<int>("type");
