@@ -10,10 +10,14 @@
 
 namespace zv::analysis::sensitivity_texts {
 
-inline constexpr std::string_view windowTitle = "Анализ устойчивости";
-inline constexpr std::string_view menuItem = "Анализ устойчивости";
-inline constexpr std::string_view copyButton = "Копировать";
-inline constexpr std::string_view saveButton = "Сохранить…";
+// The window, its menu item and its buttons' tips.
+inline constexpr std::string_view windowName = "Анализ устойчивости";
+inline constexpr std::string_view copyTip = "Скопировать анализ целиком (Ctrl+Shift+C)";
+inline constexpr std::string_view saveTip = "Сохранить анализ в текстовый файл (Ctrl+S)";
+inline constexpr std::string_view saveDialogTitle = "Сохранить анализ устойчивости";
+inline constexpr std::string_view notSaved = "Анализ не сохранён";
+inline constexpr std::string_view textFilter = "Текст UTF-8 (*.txt)";
+// The graph's tick box.
 inline constexpr std::string_view showHull = "Показать выпуклую оболочку целых точек";
 inline constexpr std::string_view noProblem =
     "Задайте задачу и нажмите «Перебрать»: анализ устойчивости строится для последней задачи.";
@@ -36,7 +40,8 @@ inline constexpr std::string_view zeroObjective =
 inline constexpr std::string_view segmentRegion =
     "Область — отрезок: сужение поперёк него делает область пустой, поэтому двойственные "
     "оценки не приводятся.";
-inline constexpr std::string_view cornerOptimum = "Оптимум: ЦФ = %1 в вершине %2; через неё проходят: %3.";
+inline constexpr std::string_view cornerOptimum =
+    "Оптимум: ЦФ = %1 в вершине %2; через неё проходят: %3.";
 inline constexpr std::string_view edgeOptimum =
     "Оптимум не единственный: ЦФ = %1 на всём отрезке от %2 до %3 (линия уровня параллельна "
     "ему); через отрезок проходят: %4.";
@@ -64,7 +69,8 @@ inline constexpr std::string_view upperEnd =
 inline constexpr std::string_view lowerEnd =
     "  %1 — если %2 опустится ниже %1, оптимальный план изменится: оптимальной станет %3; при "
     "%4 = %1 %5.";
-inline constexpr std::string_view noUpperEnd = "  как бы ни росла %1, оптимальный план не изменится.";
+inline constexpr std::string_view noUpperEnd =
+    "  как бы ни росла %1, оптимальный план не изменится.";
 inline constexpr std::string_view noLowerEnd =
     "  как бы ни уменьшалась %1, оптимальный план не изменится.";
 inline constexpr std::string_view slopeWords = "наклон линии уровня %1";

@@ -1,5 +1,6 @@
 #include "ui/main_window/main_window.h"
 
+#include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
 #include "core/run_command.h"
 #include "core/runtime.h"
@@ -135,6 +136,7 @@ void MainWindow::scrollWhereTheScreenIsSmaller(QWidget* client) {
 }
 
 MainWindow::~MainWindow() {
+    delete sensitivity_;
     delete gomory_;
     delete branchBound_;
     delete graph_;
@@ -191,6 +193,10 @@ void MainWindow::buildMenus() {
             QKeySequence(Qt::CTRL | Qt::Key_B), &MainWindow::openBranchBound);
     command(msolve->addAction(qs(screens::gomory_texts::methodName)), "mgomory",
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &MainWindow::openGomory);
+    // How stable the answer is, after the two methods.
+    msolve->addSeparator();
+    command(msolve->addAction(qs(analysis::sensitivity_texts::windowName)), "msensitivity",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &MainWindow::openSensitivity);
     menuBar()->insertMenu(mabout, msolve);
 }
 
@@ -319,6 +325,9 @@ void MainWindow::noteRun(GraphRun run) {
     if (gomory_) {
         gomory_->showRun(graphRun_);
     }
+    if (sensitivity_) {
+        sensitivity_->showRun(graphRun_);
+    }
 }
 
 void MainWindow::openGraph() {
@@ -344,6 +353,14 @@ void MainWindow::openGomory() {
         followRuns(gomory_);
     }
     bringForward(gomory_);
+}
+
+void MainWindow::openSensitivity() {
+    if (!sensitivity_) {
+        sensitivity_ = new SensitivityWindow();
+        sensitivity_->showRun(graphRun_);
+    }
+    bringForward(sensitivity_);
 }
 
 void MainWindow::followRuns(StepWindow* steps) {

@@ -8,6 +8,7 @@
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/about_window.h"
+#include "ui/sensitivity/sensitivity_window.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -48,6 +49,7 @@ public:
     void openBranchBound();
     // "Решение → Метод Гомори": the simplex tables and cuts of the last run's problem.
     void openGomory();
+    void openSensitivity();
 
     const ProblemState& state() const { return state_; }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
@@ -55,6 +57,7 @@ public:
     GraphWindow* graphWindow() const { return graph_; }
     BranchBoundWindow* branchBoundWindow() const { return branchBound_; }
     GomoryWindow* gomoryWindow() const { return gomory_; }
+    SensitivityWindow* sensitivityWindow() const { return sensitivity_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +92,7 @@ private:
     QPointer<GraphWindow> graph_;
     QPointer<BranchBoundWindow> branchBound_;
     QPointer<GomoryWindow> gomory_;
+    QPointer<SensitivityWindow> sensitivity_;
 };
 
 } // namespace zv::ui

@@ -1,0 +1,110 @@
+#include "ui/sensitivity/sensitivity_window.h"
+
+#include "analysis/sensitivity.h"
+#include "analysis/sensitivity_texts.h"
+#include "screens/step_texts.h"
+#include "ui/shared/fit_on_screen.h"
+#include "ui/shared/message_box.h"
+#include "ui/shared/qt_text.h"
+#include "ui/shared/save_dialog.h"
+#include "ui/shared/save_file.h"
+#include "ui/shared/window_caption.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QVBoxLayout>
+
+namespace zv::ui {
+
+namespace words = analysis::sensitivity_texts;
+
+SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("sensitivity"));
+    setWindowTitle(windowCaption(words::windowName));
+
+    box_ = new QPlainTextEdit();
+    box_->setObjectName(QStringLiteral("analysis"));
+    box_->setReadOnly(true);
+    box_->setTabChangesFocus(true);
+    box_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+
+    const auto button = [this](const char* name, std::string_view text, std::string_view tip,
+                               const QKeySequence& key) {
+        auto* b = new QPushButton(qs(text));
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(qs(tip));
+        b->setAutoDefault(false);
+        auto* shortcut = new QShortcut(key, this);
+        connect(shortcut, &QShortcut::activated, b, &QPushButton::click);
+        return b;
+    };
+    copy_ = button("copy", screens::step_texts::copyButton, words::copyTip,
+                   QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
+    save_ = button("save", screens::step_texts::saveButton, words::saveTip, QKeySequence::Save);
+    connect(copy_, &QPushButton::clicked, this, &SensitivityWindow::copyText);
+    connect(save_, &QPushButton::clicked, this, &SensitivityWindow::saveAs);
+
+    auto* controls = new QHBoxLayout();
+    controls->addStretch();
+    controls->addWidget(copy_);
+    controls->addWidget(save_);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->addWidget(box_, 1);
+    layout->addLayout(controls);
+
+    resize(900, 620);
+    fitOnScreen(this);
+}
+
+void SensitivityWindow::showRun(const GraphRun& run) {
+    using Outcome = GraphRun::Outcome;
+    if (run.outcome == Outcome::solved || run.outcome == Outcome::stopped) {
+        std::string text = words::report(analysis::sensitivity(run.parameters));
+        if (run.outcome == Outcome::stopped) {
+            text = std::string(words::runStopped) + "\n" + text;
+        }
+        text_ = qs(text);
+    } else {
+        text_ = qs(words::noProblem);
+    }
+    box_->setPlainText(text_);
+}
+
+void SensitivityWindow::copyText() const {
+    QApplication::clipboard()->setText(text_);
+}
+
+QString SensitivityWindow::saveTextTo(const QString& path) const {
+    QString text = text_;
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return saveBytes(path, qs(words::notSaved), text.toUtf8() + QByteArrayLiteral("\r\n"));
+}
+
+void SensitivityWindow::saveAs() {
+    if (savePath_.isEmpty()) {
+        savePath_ = QDir(documentsFolder()).filePath(QStringLiteral("zentravik-sensitivity.txt"));
+    }
+    const QFileInfo suggested(savePath_);
+    const QString path =
+        askSavePath(this, qs(words::saveDialogTitle),
+                    QDir(suggested.absolutePath()).filePath(suggested.completeBaseName()),
+                    {{qs(words::textFilter), QStringLiteral("txt")}}, 0);
+    if (path.isEmpty()) {
+        return;
+    }
+    if (const QString failure = saveTextTo(path); !failure.isEmpty()) {
+        showWarning(this, windowTitle(), failure);
+        return;
+    }
+    savePath_ = path;
+}
+
+} // namespace zv::ui
