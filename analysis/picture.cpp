@@ -239,12 +239,10 @@ Picture describe(RunFacts run) {
     pic.run = std::move(run);
     switch (pic.run.outcome) {
     case Outcome::none:
-        pic.message = texts::noRunMessage();
         pic.summary = texts::noRunSummary();
         pic.verdicts = pic.summary;
         return pic;
     case Outcome::cleared:
-        pic.message = texts::clearedMessage();
         pic.summary = texts::clearedSummary();
         pic.verdicts = pic.summary;
         return pic;

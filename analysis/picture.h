@@ -124,7 +124,8 @@ struct Picture {
     // The part of the plane the view opens on: the range, the origin when the range starts
     // there, and the better points a range edge cuts off, with a small margin.
     Area home{-1, -1, 12, 12};
-    // Written on the plot itself: the hint before the first run, or the run's error.
+    // Written on the plot itself: the run's error; before the first run and after Clear, the
+    // caller's hint (describe leaves it empty then).
     std::string message;
     // The panel's text: both optima, the range check and the legend; the verdicts are the part
     // before the legend, and the legend is its lines without their heading.

@@ -206,19 +206,8 @@ std::vector<std::string> reversedRanges(const Parameters& p) {
     return out;
 }
 
-std::string noRunMessage() {
-    return "Здесь будет график задачи. Нажмите «Перебрать» в главном окне или выберите пример в "
-           "меню «Примеры».";
-}
-
 std::string noRunSummary() {
     return "Перебора ещё не было.";
-}
-
-std::string clearedMessage() {
-    return clearedSummary() +
-           " Введите задачу и нажмите «Перебрать» в главном окне или выберите пример в меню "
-           "«Примеры».";
 }
 
 std::string clearedSummary() {

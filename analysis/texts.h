@@ -30,10 +30,9 @@ std::string cutSentence(const std::string& edge, CutKind kind, WidenAdvice advic
 std::string verdict(const Parameters& p, const PointCheck& check,
                     std::optional<std::int16_t> runMaximum);
 
-// On the plot and in the panel before the first run, and after Clear.
-std::string noRunMessage();
+// In the panel before the first run, and after Clear; what the plot says then names the main
+// window's controls, and the windows' words hold it.
 std::string noRunSummary();
-std::string clearedMessage();
 std::string clearedSummary();
 
 // The panel: the run's answer, the continuous optimum and the range check (the verdicts), then

@@ -51,4 +51,12 @@ inline constexpr std::string_view rangeLine = "x1 от %1 до %2, x2 от %3 д
 inline constexpr std::string_view verdictsHeading = "Итоги";
 inline constexpr std::string_view legendHeading = "Обозначения";
 
+// On the plot before the first run, and after Clear following the panel's "the fields are
+// cleared".
+inline constexpr std::string_view noRunMessage =
+    "Здесь будет график задачи. Нажмите «Перебрать» в главном окне или выберите пример в меню "
+    "«Примеры».";
+inline constexpr std::string_view clearedHint =
+    " Введите задачу и нажмите «Перебрать» в главном окне или выберите пример в меню «Примеры».";
+
 } // namespace zv::screens::graph_texts

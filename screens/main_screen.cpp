@@ -3,6 +3,7 @@
 #include "analysis/branch_bound_overlay.h"
 #include "presets/presets.h"
 #include "screens/control_tables.h"
+#include "screens/run_picture.h"
 #include "screens/step_texts.h"
 
 #include <utility>
@@ -37,12 +38,15 @@ void MainScreen::setFieldText(Field field, std::string_view text) {
     state_.applyFieldText(field, text);
 }
 
-Look MainScreen::look(Field field) const {
-    const FieldReading& reading = state_.reading(field);
+Look lookOf(const FieldReading& reading) {
     if (reading.outOfRange()) {
         return Look::OutOfRange;
     }
     return reading.hint.empty() ? Look::Plain : Look::Hint;
+}
+
+Look MainScreen::look(Field field) const {
+    return lookOf(state_.reading(field));
 }
 
 std::string MainScreen::tip(Field field) const {
@@ -63,12 +67,14 @@ void MainScreen::clearAll() {
     lastRun_.reset();
     lastEnd_.reset();
     facts_ = analysis::RunFacts::cleared();
+    ++outputsVersion_;
     forgetMethods();
 }
 
 void MainScreen::run() {
     lastRun_.reset();
     const RunEnd end = runCommand(state_, report_, answer_);
+    ++outputsVersion_;
     lastEnd_ = end;
     if (end != RunEnd::Refused) {
         lastRun_ = FinishedRun::of(state_, answer_.view(), end == RunEnd::Stopped);
@@ -144,7 +150,7 @@ analysis::Picture MainScreen::pictureOfStep(std::string_view method, int step) {
 
 const analysis::Picture& MainScreen::picture() {
     if (!picture_) {
-        picture_.emplace(analysis::describe(facts_));
+        picture_.emplace(pictureOfRun(facts_));
     }
     return *picture_;
 }

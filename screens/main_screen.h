@@ -1,6 +1,7 @@
-// The main window's work without the window: what the page's boxes hold, and each command of the
-// page, done by the same core and presets as the desktop program. Links no browser code, so that
-// it builds and is tested natively too; bridge.cpp hands it to JavaScript.
+// The main window's work without a window: what its fourteen boxes hold and how the twelve fields
+// read, its commands, what «Сохранить отчёт…» saves, and what the graph and the methods' windows
+// are given. Both faces stand on it: the desktop's window hands it what the user types and
+// mirrors its texts into the boxes; the page's bridge hands it to JavaScript.
 #pragma once
 
 #include "analysis/branch_bound.h"
@@ -24,6 +25,7 @@ std::optional<Field> fieldNamed(std::string_view name);
 
 // How a parameter box is shown: as typed, with an amber hint, or red when out of range.
 enum class Look { Plain, Hint, OutOfRange };
+Look lookOf(const FieldReading& reading);
 
 class MainScreen final : public PresetHost {
 public:
@@ -53,13 +55,19 @@ public:
 
     const std::string& report() const { return report_.view(); }
     const std::string& answer() const { return answer_.view(); }
+    // Moves on every command that wrote the report and the answer (a run, Clear, a preset), so
+    // that a face puts them into its boxes again only then.
+    int outputsVersion() const { return outputsVersion_; }
     // What the user must be told, said once: a handbook number that names no problem.
     std::string takeWarning();
 
     // The last run, as the desktop program saves it; nothing before a run or after Clear.
     bool canSave() const { return lastRun_.has_value(); }
+    const FinishedRun* lastRun() const { return lastRun_ ? &*lastRun_ : nullptr; }
     std::string reportFile() const;
 
+    // What the graph and the methods' windows are given of the last command.
+    const analysis::RunFacts& runFacts() const { return facts_; }
     // The graph of the last command: its run, or the hint that there is none yet.
     const analysis::Picture& picture();
 
@@ -88,6 +96,7 @@ private:
     std::optional<FinishedRun> lastRun_;
     std::optional<RunEnd> lastEnd_;
     analysis::RunFacts facts_;
+    int outputsVersion_ = 0;
     std::optional<analysis::Picture> picture_;
     std::optional<analysis::BranchAndBound> branchAndBound_;
     std::optional<analysis::Protocol> protocol_;

@@ -20,8 +20,8 @@ RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal) {
     } catch (const LimitError& e) {
         o.limit = {e.kind(), e.place(), e.x1(), e.x2()};
     }
-    o.report = report.text();
-    o.answer = answer.text();
+    o.report = report.view();
+    o.answer = answer.view();
     o.sAns = s.sAns;
     o.nf = s.nf;
     o.cf = s.cf;

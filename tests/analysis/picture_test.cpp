@@ -88,8 +88,9 @@ TEST(PictureGeometry, IsDrawnAfterACompleteOrAStoppedRunOnly) {
         const Picture pic = describe({o, tooSmallRange, "Ошибка", {}, {}});
         const bool drawn = o == Outcome::stopped || o == Outcome::solved;
         EXPECT_EQ(pic.hasGeometry(), drawn) << static_cast<int>(o);
-        // A stopped run says so in the panel, not on the plot.
-        EXPECT_EQ(!pic.message.empty(), !drawn) << static_cast<int>(o);
+        // A stopped run says so in the panel, not on the plot; what the plot says before a run
+        // and after Clear names the main window's controls, and the windows' words add it.
+        EXPECT_EQ(!pic.message.empty(), o == Outcome::refused) << static_cast<int>(o);
     }
 }
 

@@ -24,7 +24,7 @@ Run run(ProblemState& s) {
     StringTarget report("old report");
     StringTarget answer("old answer");
     runEnumeration(s, report, answer);
-    return {report.text(), answer.text()};
+    return {report.view(), answer.view()};
 }
 
 // The header is the report's first six lines, each with its CR LF.
@@ -274,9 +274,9 @@ TEST_P(EnumerationLimitTest, StopsWithHeaderAndEmptyAnswer) {
         EXPECT_EQ(e.x1(), c.x1);
         EXPECT_EQ(e.x2(), c.x2);
     }
-    EXPECT_EQ(report.text(), headerOf(report.text()));
-    EXPECT_TRUE(report.text().ends_with(");\r\n"));
-    EXPECT_EQ(answer.text(), "");
+    EXPECT_EQ(report.view(), headerOf(report.view()));
+    EXPECT_TRUE(report.view().ends_with(");\r\n"));
+    EXPECT_EQ(answer.view(), "");
     EXPECT_EQ(s.nf, c.nf);
     EXPECT_TRUE(s.sAns.empty());
 }

@@ -51,7 +51,7 @@ TEST(GlpkCrossCheck, MaximumAgreesWithGlpsol) {
             continue;
         }
         if (s.nf > 0) {
-            cases.push_back({p, answer.text(), s.cf});
+            cases.push_back({p, answer.view(), s.cf});
         }
     }
 

@@ -31,12 +31,12 @@ std::string fileOf(const Parameters& p, std::string* shownReport = nullptr) {
     FinishedRun finished;
     try {
         runEnumeration(s, report, answer);
-        finished = FinishedRun::of(s, answer.text(), false);
+        finished = FinishedRun::of(s, answer.view(), false);
     } catch (const LimitError& e) {
         finished = FinishedRun::of(s, std::string("Ошибка: ") + e.what(), true);
     }
     if (shownReport != nullptr) {
-        *shownReport = report.text();
+        *shownReport = report.view();
     }
     s.Mx1 = 99; // the file is of the run, whatever the state holds afterwards
     StringSink sink;
@@ -84,7 +84,7 @@ TEST(RunFile, CappedReportIsWrittenWholeInBlocks) {
     RunLog log(expected);
     test::literalScan(literal, log);
 
-    EXPECT_EQ(file, expected.text + "\r\n\r\n" + shownAnswer.text() + "\r\n");
+    EXPECT_EQ(file, expected.text + "\r\n\r\n" + shownAnswer.view() + "\r\n");
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 6 + 1 + 120000 + 1 + 1);
     EXPECT_TRUE(report.ends_with("\r\nПоказаны первые 100000 строк из 120000."));
     const auto cut = report.rfind("\r\nПоказаны");

@@ -48,7 +48,7 @@ public:
     void warn(std::string_view text) override { calls.emplace_back("warn " + std::string(text)); }
 
     std::size_t pointLines() const {
-        const std::string r = report.text();
+        const std::string r = report.view();
         return static_cast<std::size_t>(std::count(r.begin(), r.end(), '\n')) - 6;
     }
 
@@ -79,7 +79,7 @@ TEST_P(TextbookRowTest, LoadsAndSolvesTheRow) {
     EXPECT_EQ(host.calls.back(), "run");
     EXPECT_EQ(host.pointLines(), c.visited);
     EXPECT_EQ(host.state.nf, c.feasible);
-    EXPECT_EQ(host.answer.text(), c.answer);
+    EXPECT_EQ(host.answer.view(), c.answer);
     // The fixed write order, with the row's texts as they stand.
     const Field order[] = {Field::f1l,   Field::f1x1,  Field::f1x2, Field::f2l,
                            Field::f2x1,  Field::f2x2,  Field::Mx1,  Field::Mx2,
@@ -122,7 +122,7 @@ TEST(Textbook, LoadingOverAnotherProblemReplacesEverything) {
     loadTextbookProblem(host);
     host.promptAnswer = "9";
     loadTextbookProblem(host);
-    EXPECT_EQ(host.answer.text(), "Максимум ЦФ = 4 при ( 0, 2),.");
+    EXPECT_EQ(host.answer.view(), "Максимум ЦФ = 4 при ( 0, 2),.");
     EXPECT_EQ(host.state.nf, 2);
     EXPECT_TRUE(host.state.pts[3].empty());
     EXPECT_EQ(host.state.x1r.second, 3);
@@ -141,8 +141,8 @@ TEST_P(TextbookRefusedTest, LeavesTheWindowUntouched) {
     host.promptAnswer = "6";
     loadTextbookProblem(host);
     const auto boxes = host.boxes;
-    const auto report = host.report.text();
-    const auto answer = host.answer.text();
+    const auto report = host.report.view();
+    const auto answer = host.answer.view();
     const auto nf = host.state.nf;
     host.calls.clear();
 
@@ -154,8 +154,8 @@ TEST_P(TextbookRefusedTest, LeavesTheWindowUntouched) {
                                      "». Введите число от 1 до 10.");
     }
     EXPECT_EQ(host.boxes, boxes);
-    EXPECT_EQ(host.report.text(), report);
-    EXPECT_EQ(host.answer.text(), answer);
+    EXPECT_EQ(host.report.view(), report);
+    EXPECT_EQ(host.answer.view(), answer);
     EXPECT_EQ(host.state.nf, nf);
 }
 
@@ -205,7 +205,7 @@ TEST_F(RandomProblemTest, EverySeedGivesASolvedProblem) {
         const auto& s = host.state;
         EXPECT_GE(s.cfs[1], 0);
         EXPECT_EQ(s.pts[1], " 0, 0"); // (0, 0) always satisfies both constraints
-        EXPECT_NE(host.answer.text().find(" при ("), std::string::npos);
+        EXPECT_NE(host.answer.view().find(" при ("), std::string::npos);
         EXPECT_GE(s.cf, 0);
         EXPECT_EQ(host.pointLines(),
                   static_cast<std::size_t>((s.x1r.second + 1) * (s.x2r.second + 1)));

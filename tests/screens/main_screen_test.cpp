@@ -88,6 +88,18 @@ TEST(MainScreen, SavesTheHeaderAndTheErrorOfARunStoppedAtALimit) {
         << file;
 }
 
+TEST(MainScreen, GraphSaysWhatToDoBeforeARunAndAfterClear) {
+    MainScreen s;
+    EXPECT_EQ(s.picture().message, "Здесь будет график задачи. Нажмите «Перебрать» в главном окне "
+                                   "или выберите пример в меню «Примеры».");
+    s.loadTextbook("1");
+    EXPECT_EQ(s.picture().message, "");
+    s.clearAll();
+    EXPECT_EQ(s.picture().message,
+              "Поля очищены: задачи нет. Введите задачу и нажмите «Перебрать» в главном окне или "
+              "выберите пример в меню «Примеры».");
+}
+
 struct LookCase {
     const char* name;
     const char* text;
@@ -95,16 +107,16 @@ struct LookCase {
     const char* tip;
 };
 
-class SessionLookTest : public testing::TestWithParam<LookCase> {};
+class MainScreenLookTest : public testing::TestWithParam<LookCase> {};
 
-TEST_P(SessionLookTest, ShowsHowTheBoxReads) {
+TEST_P(MainScreenLookTest, ShowsHowTheBoxReads) {
     MainScreen s;
     s.setFieldText(Field::f2l, GetParam().text);
     EXPECT_EQ(s.look(Field::f2l), GetParam().look);
     EXPECT_EQ(s.tip(Field::f2l), GetParam().tip);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SessionLookTest,
+INSTANTIATE_TEST_SUITE_P(Table, MainScreenLookTest,
                          testing::Values(LookCase{"Plain", "12", Look::Plain, ""},
                                          LookCase{"Fraction", "2.5", Look::Hint,
                                                   "Читается как 2 (дробная часть округлена)"},

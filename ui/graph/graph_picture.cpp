@@ -1,13 +1,14 @@
 #include "ui/graph/graph_picture.h"
 
 #include "analysis/texts.h"
+#include "screens/run_picture.h"
 #include "ui/shared/qt_text.h"
 
 #include <QPainter>
 
 namespace zv::ui {
 
-GraphPicture::GraphPicture(const GraphRun& run) : run_(run), picture_(analysis::describe(run)) {}
+GraphPicture::GraphPicture(const GraphRun& run) : run_(run), picture_(screens::pictureOfRun(run)) {}
 
 void GraphPicture::setOverlays(std::vector<analysis::Overlay> overlays) {
     picture_.overlays = std::move(overlays);

@@ -2,9 +2,7 @@
 
 #include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
-#include "core/run_command.h"
 #include "core/runtime.h"
-#include "presets/presets.h"
 #include "screens/branch_bound_texts.h"
 #include "screens/gomory_texts.h"
 #include "screens/main_window_texts.h"
@@ -82,9 +80,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { onFieldChanged(field, text); });
     }
-    for (std::size_t i = 0; i < screens::mainClearOrder.size(); ++i) {
-        clearOrder_[i] = controls.widget(screens::mainClearOrder[i]);
-        clearOrder_[i]->installEventFilter(this);
+    for (const std::string_view name : screens::mainClearOrder) { // the fourteen text boxes
+        controls.widget(name)->installEventFilter(this);
     }
     reportBox_ = controls.get<screens::Kind::Report>("txt_out");
     answerBox_ = controls.get<screens::Kind::Answer>("txt_answ");
@@ -167,10 +164,10 @@ void MainWindow::buildMenus() {
     mex->setObjectName(QStringLiteral("mex"));
     QAction* m1 = mex->addAction(qs(screens::texts::handbookItem));
     m1->setObjectName(QStringLiteral("m1"));
-    connect(m1, &QAction::triggered, this, [this] { loadTextbookProblem(*this); });
+    connect(m1, &QAction::triggered, this, &MainWindow::loadTextbook);
     QAction* m2 = mex->addAction(qs(screens::texts::randomItem));
     m2->setObjectName(QStringLiteral("m2"));
-    connect(m2, &QAction::triggered, this, [this] { loadRandomProblem(*this); });
+    connect(m2, &QAction::triggered, this, &MainWindow::loadRandom);
 
     QAction* mabout = menuBar()->addAction(qs(screens::texts::aboutItem));
     mabout->setObjectName(QStringLiteral("mabout"));
@@ -214,60 +211,92 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MainWindow::onFieldChanged(Field field, const QString& text) {
-    const FieldReading before = state_.reading(field);
-    state_.applyFieldText(field, text.toStdString());
-    // Setting a palette on every keystroke would restyle the box each time.
-    if (state_.reading(field) != before) {
-        showReading(field);
+    model_.setFieldText(field, text.toStdString());
+    const FieldReading& reading = model_.state().reading(field);
+    FieldReading& shown = shownReadings_[static_cast<std::size_t>(field)];
+    if (reading != shown) {
+        shown = reading;
+        ui::showReading(fieldBox(field), reading);
     }
-}
-
-void MainWindow::showReading(Field field) {
-    ui::showReading(fieldBox(field), state_.reading(field));
 }
 
 void MainWindow::setFieldText(Field field, std::string_view text) {
     fieldBox(field)->setText(qs(text));
 }
 
-void MainWindow::clearAll() {
-    for (QWidget* box : clearOrder_) {
-        if (auto* line = qobject_cast<QLineEdit*>(box)) {
-            line->clear();
-        } else {
-            static_cast<QPlainTextEdit*>(box)->clear();
+void MainWindow::showModel() {
+    // Clear empties the boxes as a user's delete would, so that undo brings a field back; a
+    // preset's texts replace the fields' histories.
+    for (const std::string_view name : screens::mainClearOrder) {
+        const std::optional<Field> field = screens::fieldNamed(name);
+        if (!field) {
+            continue;
+        }
+        QLineEdit* box = fieldBox(*field);
+        const QString text = qs(model_.fieldText(*field));
+        if (box->text() != text) {
+            if (text.isEmpty()) {
+                box->clear();
+            } else {
+                box->setText(text);
+            }
         }
     }
-    state_.clearFeasible();
-    lastRun_.reset();
-    saveAction_->setEnabled(false);
-    noteRun(GraphRun::cleared());
+    showOutputs();
+    saveAction_->setEnabled(model_.canSave());
+    noteRun();
+}
+
+void MainWindow::showOutputs() {
+    if (shownOutputs_ == model_.outputsVersion()) {
+        return;
+    }
+    shownOutputs_ = model_.outputsVersion();
+    if (!model_.lastEnd()) { // Clear
+        reportBox_->clear();
+        answerBox_->clear();
+        return;
+    }
+    PlainTextTarget(reportBox_).setText(model_.report());
+    PlainTextTarget(answerBox_).setText(model_.answer());
+}
+
+void MainWindow::clearAll() {
+    model_.clearAll();
+    showModel();
 }
 
 void MainWindow::run() {
-    lastRun_.reset();
-    saveAction_->setEnabled(false);
-    PlainTextTarget report(reportBox_);
-    PlainTextTarget answer(answerBox_);
-    const BusyCursor busy;
-    switch (runCommand(state_, report, answer)) {
-    case RunEnd::Refused:
-        noteRun(GraphRun::refused(answer.text()));
-        return;
-    case RunEnd::Solved:
-        lastRun_ = FinishedRun::of(state_, state_.sAns, false);
-        noteRun(GraphRun::solved(state_));
-        break;
-    case RunEnd::Stopped:
-        lastRun_ = FinishedRun::of(state_, answer.text(), true);
-        noteRun(GraphRun::stopped(state_, answer.text()));
-        break;
+    {
+        const BusyCursor busy;
+        model_.run();
     }
-    saveAction_->setEnabled(true);
+    showModel();
+}
+
+void MainWindow::loadTextbook() {
+    const screens::MainScreen::Prompt prompt = model_.textbookPrompt();
+    const std::string answer = askText(prompt.text, prompt.title);
+    {
+        const BusyCursor busy;
+        model_.loadTextbook(answer);
+    }
+    showModel();
+    if (const std::string warning = model_.takeWarning(); !warning.empty()) {
+        warn(warning);
+    }
+}
+
+void MainWindow::loadRandom() {
+    {
+        const BusyCursor busy;
+        model_.loadRandom();
+    }
+    showModel();
 }
 
 void MainWindow::saveReport() {
-    if (!lastRun_) {
+    if (!model_.canSave()) {
         return;
     }
     const QString path =
@@ -278,13 +307,14 @@ void MainWindow::saveReport() {
 }
 
 bool MainWindow::saveReportTo(const QString& path) {
-    if (!lastRun_) {
+    const FinishedRun* run = model_.lastRun();
+    if (run == nullptr) {
         return false;
     }
     QString failure;
     {
         const BusyCursor busy;
-        failure = writeReportFile(*lastRun_, path);
+        failure = writeReportFile(*run, path);
     }
     if (failure.isEmpty()) {
         reportPath_ = path;
@@ -294,7 +324,7 @@ bool MainWindow::saveReportTo(const QString& path) {
     return false;
 }
 
-std::string MainWindow::promptText(std::string_view prompt, std::string_view title) {
+std::string MainWindow::askText(std::string_view prompt, std::string_view title) {
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("promptText"));
     dialog.setInputMode(QInputDialog::TextInput);
@@ -314,26 +344,26 @@ void MainWindow::warn(std::string_view text) {
     showWarning(this, qs(appTitle), qs(text));
 }
 
-void MainWindow::noteRun(GraphRun run) {
-    graphRun_ = std::move(run);
+void MainWindow::noteRun() {
+    const GraphRun& run = model_.runFacts();
     if (graph_) {
-        graph_->showRun(graphRun_);
+        graph_->showRun(run);
     }
     if (branchBound_) {
-        branchBound_->showRun(graphRun_);
+        branchBound_->showRun(run);
     }
     if (gomory_) {
-        gomory_->showRun(graphRun_);
+        gomory_->showRun(run);
     }
     if (sensitivity_) {
-        sensitivity_->showRun(graphRun_);
+        sensitivity_->showRun(run);
     }
 }
 
 void MainWindow::openGraph() {
     if (!graph_) {
         graph_ = new GraphWindow();
-        graph_->showRun(graphRun_);
+        graph_->showRun(model_.runFacts());
         graph_->placeBeside(this);
     }
     bringForward(graph_);
@@ -358,7 +388,7 @@ void MainWindow::openGomory() {
 void MainWindow::openSensitivity() {
     if (!sensitivity_) {
         sensitivity_ = new SensitivityWindow();
-        sensitivity_->showRun(graphRun_);
+        sensitivity_->showRun(model_.runFacts());
     }
     bringForward(sensitivity_);
 }
@@ -369,7 +399,7 @@ void MainWindow::followRuns(StepWindow* steps) {
     steps->setGraphOpener([this](bool open) -> GraphWindow* {
         if (open && !graph_) {
             graph_ = new GraphWindow();
-            graph_->showRun(graphRun_);
+            graph_->showRun(model_.runFacts());
         }
         if (open && !graph_->isVisible()) {
             graph_->setAttribute(Qt::WA_ShowWithoutActivating);
@@ -378,7 +408,7 @@ void MainWindow::followRuns(StepWindow* steps) {
         }
         return graph_;
     });
-    steps->showRun(graphRun_);
+    steps->showRun(model_.runFacts());
 }
 
 void MainWindow::bringForward(QWidget* window) {

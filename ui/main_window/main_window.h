@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/problem_state.h"
-#include "core/report_file.h"
-#include "presets/preset_host.h"
 #include "screens/control_tables.h"
+#include "screens/main_screen.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
@@ -13,7 +12,6 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <array>
-#include <optional>
 
 class QAction;
 class QLineEdit;
@@ -25,19 +23,25 @@ namespace zv::ui {
 class MultiLineBox;
 
 // The main window: the twelve parameter boxes, the report and the answer, the run and Clear
-// buttons, and the menus. It owns the one ProblemState of the program.
-class MainWindow final : public QMainWindow, public PresetHost {
+// buttons, and the menus. What it does is the model's (MainScreen): the window hands it what the
+// user types and each command, and mirrors its texts into the boxes.
+class MainWindow final : public QMainWindow {
     Q_OBJECT
 
 public:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    void clearAll() override;
-    void setFieldText(Field field, std::string_view text) override;
-    void run() override;
-    std::string promptText(std::string_view prompt, std::string_view title) override;
-    void warn(std::string_view text) override;
+    // "Очистить".
+    void clearAll();
+    // Types `text` into the field's box, replacing what it held.
+    void setFieldText(Field field, std::string_view text);
+    // "Перебрать", F5.
+    void run();
+    // "Примеры → Из методички": asks for the problem's number.
+    void loadTextbook();
+    // "Примеры → Случайно".
+    void loadRandom();
 
     void openAbout();
     // "Сохранить отчёт…": asks for a file and saves the last run there.
@@ -51,7 +55,8 @@ public:
     void openGomory();
     void openSensitivity();
 
-    const ProblemState& state() const { return state_; }
+    const screens::MainScreen& model() const { return model_; }
+    const ProblemState& state() const { return model_.state(); }
     QLineEdit* fieldBox(Field field) const { return fields_[static_cast<std::size_t>(field)]; }
     AboutWindow* aboutWindow() const { return about_; }
     GraphWindow* graphWindow() const { return graph_; }
@@ -67,28 +72,31 @@ private:
     void buildMenus();
     void scrollWhereTheScreenIsSmaller(QWidget* client);
     void onFieldChanged(Field field, const QString& text);
-    // Shows on the box how its text reads.
-    void showReading(Field field);
-    // Hands the last run to the graph window, which shows it now or when it opens.
-    void noteRun(GraphRun run);
+    // Brings the boxes, the save command and the other windows up to the model after a command.
+    void showModel();
+    void showOutputs();
+    // Hands the last run to the graph and the step windows, which show it now or when they open.
+    void noteRun();
+    std::string askText(std::string_view prompt, std::string_view title);
+    void warn(std::string_view text);
     // A new step window: it follows the runs and reaches the graph through this window.
     void followRuns(StepWindow* steps);
     static void bringForward(QWidget* window);
 
-    ProblemState state_;
+    screens::MainScreen model_;
     std::array<QLineEdit*, fieldCount> fields_{};
-    // The text boxes, in the order Clear empties them.
-    std::array<QWidget*, screens::mainClearOrder.size()> clearOrder_{};
+    // How each box is shown to read; set again only when the model's reading moves, since a
+    // palette set on every keystroke would restyle the box each time.
+    std::array<FieldReading, fieldCount> shownReadings_{};
     MultiLineBox* reportBox_ = nullptr;
     MultiLineBox* answerBox_ = nullptr;
+    int shownOutputs_ = 0; // the model's outputsVersion the boxes show
     QPushButton* startButton_ = nullptr;
     QPushButton* clearButton_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* saveAction_ = nullptr;
-    std::optional<FinishedRun> lastRun_; // what "Сохранить отчёт…" saves; none before a run
-    QString reportPath_;                 // where the last save went, offered again
+    QString reportPath_; // where the last save went, offered again
     QPointer<AboutWindow> about_;
-    GraphRun graphRun_; // what the graph window shows, also before it opens
     QPointer<GraphWindow> graph_;
     QPointer<BranchBoundWindow> branchBound_;
     QPointer<GomoryWindow> gomory_;

@@ -7,13 +7,6 @@
 
 namespace zv::ui {
 
-std::string PlainTextTarget::text() const {
-    finishFill(edit_);
-    QString text = edit_->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
-    return text.toStdString();
-}
-
 void PlainTextTarget::setText(std::string text) {
     if (auto* box = qobject_cast<MultiLineBox*>(edit_)) {
         box->setRunText(std::move(text));

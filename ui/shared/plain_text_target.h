@@ -6,12 +6,11 @@
 
 namespace zv::ui {
 
-// Lets the run write into a text box. Qt keeps paragraphs, not CR LF: the breaks are turned
-// back into CR LF on reading, so the run reads what it wrote.
+// Puts a run's text into a text box. Qt keeps paragraphs, not CR LF: the breaks become
+// paragraph ends.
 class PlainTextTarget final : public TextTarget {
 public:
     explicit PlainTextTarget(QPlainTextEdit* edit) : edit_(edit) {}
-    std::string text() const override;
     void setText(std::string text) override;
 
 private:

@@ -1,5 +1,6 @@
 #include "ui/shared/reading_box.h"
 
+#include "screens/main_screen.h"
 #include "ui/shared/qt_text.h"
 
 #include <QColor>
@@ -15,9 +16,11 @@ const QColor hintBase(255, 232, 168); // pale amber: read, but not as written
 } // namespace
 
 void showReading(QLineEdit* box, const FieldReading& reading) {
-    if (reading.outOfRange() || !reading.hint.empty()) {
+    const screens::Look look = screens::lookOf(reading);
+    if (look != screens::Look::Plain) {
         QPalette palette = box->palette();
-        palette.setColor(QPalette::Base, reading.outOfRange() ? outOfRangeBase : hintBase);
+        palette.setColor(QPalette::Base,
+                         look == screens::Look::OutOfRange ? outOfRangeBase : hintBase);
         box->setPalette(palette);
     } else {
         box->setPalette(QPalette()); // back to the inherited colours

@@ -35,7 +35,7 @@ int main() {
     StringTarget report;
     StringTarget answer;
     runEnumeration(s, report, answer);
-    const FinishedRun run = FinishedRun::of(s, answer.text(), false);
+    const FinishedRun run = FinishedRun::of(s, answer.view(), false);
     StringSink bytes;
     writeRunFile(run, bytes);
 

@@ -33,13 +33,13 @@ GraphRun runOf(const Parameters& p) {
     StringTarget answer;
     switch (runCommand(s, report, answer)) {
     case RunEnd::Refused:
-        return GraphRun::refused(answer.text());
+        return GraphRun::refused(answer.view());
     case RunEnd::Solved:
         return GraphRun::solved(s);
     case RunEnd::Stopped:
         break;
     }
-    return GraphRun::stopped(s, answer.text());
+    return GraphRun::stopped(s, answer.view());
 }
 
 // What the window hands over to a save, for a picture of 660 × 520 pixels.

@@ -24,10 +24,10 @@ private slots:
         StringTarget answer;
         runEnumeration(expected, report, answer);
 
-        QCOMPARE(targetText(w, "txt_out"), report.text());
+        QCOMPARE(targetText(w, "txt_out"), report.view());
         QCOMPARE(targetText(w, "txt_answ"), std::string("Максимум ЦФ = 15 при ( 5, 0),."));
-        QVERIFY(report.text().starts_with("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);"));
-        QVERIFY(report.text().ends_with("\r\n5,4: 1 облом,2 облом,"));
+        QVERIFY(report.view().starts_with("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);"));
+        QVERIFY(report.view().ends_with("\r\n5,4: 1 облом,2 облом,"));
         QCOMPARE(w->state().nf, 11);
     }
 

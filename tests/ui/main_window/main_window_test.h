@@ -8,7 +8,7 @@
 #include "ui/app/app_setup.h"
 #include "ui/main_window/about_window.h"
 #include "ui/main_window/main_window.h"
-#include "ui/shared/plain_text_target.h"
+#include "ui/shared/multi_line_box.h"
 
 #include <QApplication>
 #include <QFile>
@@ -38,8 +38,11 @@ inline void setBoxText(QWidget* window, const QString& name, const QString& text
     window->findChild<QPlainTextEdit*>(name)->setPlainText(text);
 }
 
+// The box's whole text as the run wrote it, CR LF between its lines.
 inline std::string targetText(QWidget* window, const char* name) {
-    return ui::PlainTextTarget(window->findChild<QPlainTextEdit*>(QLatin1String(name))).text();
+    auto* box = window->findChild<QPlainTextEdit*>(QLatin1String(name));
+    ui::finishFill(box);
+    return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
 }
 
 // Runs `action` on the next modal dialog once it is up.

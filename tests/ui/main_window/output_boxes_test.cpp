@@ -89,7 +89,7 @@ private:
         StringTarget report;
         StringTarget answer;
         runEnumeration(state, report, answer);
-        QString lines = QString::fromStdString(report.text());
+        QString lines = QString::fromStdString(report.view());
         lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         return lines;
     }
@@ -192,9 +192,9 @@ private slots:
         StringTarget answer;
         runEnumeration(state, report, answer);
 
-        QCOMPARE(PlainTextTarget(out).text(), report.text());
-        QCOMPARE(PlainTextTarget(answ).text(), answer.text());
-        QString lines = QString::fromStdString(report.text());
+        QCOMPARE(targetText(window_, "txt_out"), report.view());
+        QCOMPARE(targetText(window_, "txt_answ"), answer.view());
+        QString lines = QString::fromStdString(report.view());
         lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
         QCOMPARE(out->toPlainText(), lines);
         QCOMPARE(out->document()->blockCount(), lines.count(QLatin1Char('\n')) + 1);
@@ -214,8 +214,8 @@ private slots:
             QVERIFY(window_->saveReportTo(path));
             QFile file(path);
             QVERIFY(file.open(QIODevice::ReadOnly));
-            QCOMPARE(file.readAll(), QByteArray::fromStdString(report.text() + "\r\n\r\n" +
-                                                               answer.text() + "\r\n"));
+            QCOMPARE(file.readAll(), QByteArray::fromStdString(report.view() + "\r\n\r\n" +
+                                                               answer.view() + "\r\n"));
         }
     }
 
