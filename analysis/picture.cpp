@@ -270,6 +270,7 @@ Picture describe(RunFacts run) {
     if (pic.showsOptimum()) {
         describeIntegerOptimum(pic);
     }
+    pic.stability = stabilityMarks(sensitivity(q));
     pic.home = homeOf(pic);
     return pic;
 }

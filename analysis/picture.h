@@ -9,6 +9,7 @@
 #include "analysis/geometry.h"
 #include "analysis/problem_analysis.h"
 #include "analysis/run_facts.h"
+#include "analysis/sensitivity.h"
 #include "core/parameters.h"
 
 #include <array>
@@ -120,6 +121,8 @@ struct Picture {
     std::int64_t gradient[2] = {0, 0};
     std::vector<CutRing> rings;
     std::vector<Overlay> overlays;
+    // How stable the answer is, drawn as the graph's tick boxes ask.
+    StabilityMarks stability;
 
     // The part of the plane the view opens on: the range, the origin when the range starts
     // there, and the better points a range edge cuts off, with a small margin.

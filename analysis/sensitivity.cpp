@@ -63,17 +63,18 @@ void farSideAtZero(CoefficientRange& r, std::int64_t cOther, bool first,
     if (cOther != 0) {
         return;
     }
-    const auto coordinate = [&](const Point& q) { return first ? q.x1 : q.x2; };
+    const auto coordinate = [&](const Point& q) {
+        return first ? q.x1 : q.x2;
+    };
     for (const int side : {1, -1}) {
         std::optional<RangeEnd>& end = side > 0 ? r.upper : r.lower;
         if (!end || end->value != Rational(0)) {
             continue;
         }
-        const auto far = std::max_element(corners.begin(), corners.end(),
-                                          [&](const Point& a, const Point& b) {
-                                              return side > 0 ? coordinate(a) < coordinate(b)
-                                                              : coordinate(a) > coordinate(b);
-                                          });
+        const auto far =
+            std::max_element(corners.begin(), corners.end(), [&](const Point& a, const Point& b) {
+                return side > 0 ? coordinate(a) < coordinate(b) : coordinate(a) > coordinate(b);
+            });
         end->next = *far;
     }
 }
@@ -122,7 +123,9 @@ void pricesFrom(ContinuousSensitivity& s, const Parameters& p) {
     std::vector<Dual> duals;
     const std::int64_t c1 = p.Mx1;
     const std::int64_t c2 = p.Mx2;
-    const auto index = [](Limit l) { return static_cast<std::size_t>(l); };
+    const auto index = [](Limit l) {
+        return static_cast<std::size_t>(l);
+    };
     for (std::size_t i = 0; i < s.binding.size(); ++i) {
         const HalfPlane a = limitHalfPlane(p, s.binding[i]);
         if (cross(c1, c2, a.a1, a.a2) == 0 && c1 * a.a1 + c2 * a.a2 > 0) {
@@ -293,8 +296,8 @@ ContinuousSensitivity continuousSensitivity(const Parameters& p) {
         s.optimum.push_back(corners[i]);
     }
     std::sort(s.optimum.begin(), s.optimum.end(), lexLess);
-    s.kind = best.size() == 1 ? ContinuousSensitivity::Case::Corner
-                              : ContinuousSensitivity::Case::Edge;
+    s.kind =
+        best.size() == 1 ? ContinuousSensitivity::Case::Corner : ContinuousSensitivity::Case::Edge;
     const std::size_t n = corners.size();
     for (const std::size_t i : best) {
         for (const std::size_t k : {(i + n - 1) % n, (i + 1) % n}) {
@@ -333,7 +336,9 @@ IntegerSensitivity integerSensitivity(const Parameters& p) {
     s.feasible = true;
     const std::int64_t c1 = p.Mx1;
     const std::int64_t c2 = p.Mx2;
-    const auto valueOf = [&](const WholePoint& q) { return c1 * q.first + c2 * q.second; };
+    const auto valueOf = [&](const WholePoint& q) {
+        return c1 * q.first + c2 * q.second;
+    };
     std::vector<std::size_t> best;
     for (std::size_t i = 0; i < s.hull.size(); ++i) {
         const std::int64_t v = valueOf(s.hull[i]);
@@ -352,10 +357,10 @@ IntegerSensitivity integerSensitivity(const Parameters& p) {
         s.face.push_back(s.hull[i]);
     }
     std::sort(s.face.begin(), s.face.end());
-    s.count = s.face.size() == 1 ? 1
-                                 : std::gcd(s.face[1].first - s.face[0].first,
-                                            s.face[1].second - s.face[0].second) +
-                                       1;
+    s.count =
+        s.face.size() == 1
+            ? 1
+            : std::gcd(s.face[1].first - s.face[0].first, s.face[1].second - s.face[0].second) + 1;
     const std::size_t n = s.hull.size();
     for (const std::size_t i : best) {
         if (n == 1) {
@@ -398,6 +403,37 @@ IntegerSensitivity integerSensitivity(const Parameters& p) {
 
 Sensitivity sensitivity(const Parameters& p) {
     return {p, continuousSensitivity(p), integerSensitivity(p)};
+}
+
+} // namespace zv::analysis
+
+namespace zv::analysis {
+
+StabilityMarks stabilityMarks(const Sensitivity& s) {
+    StabilityMarks marks;
+    const IntegerSensitivity& z = s.integer;
+    marks.hull = hullPolygon(z.hull);
+    // With Mx2 = 0 both ends are where the objective vanishes, and no level line is drawn.
+    if (z.feasible && !z.zeroObjective && s.parameters.Mx2 != 0) {
+        const WholePoint& at = z.face.front();
+        for (const auto* end : {&z.mx1.lower, &z.mx1.upper}) {
+            if (!*end) {
+                continue;
+            }
+            const Point& next = (*end)->next;
+            const Direction d =
+                primitive(next.x1.numerator() - at.first, next.x2.numerator() - at.second);
+            const std::int64_t a1 = -d.second;
+            const std::int64_t a2 = d.first;
+            marks.extremeLevels.push_back({a1, a2, a1 * at.first + a2 * at.second});
+        }
+    }
+    for (const Limit l : s.continuous.binding) {
+        if (l == Limit::Constraint1 || l == Limit::Constraint2) {
+            marks.binding[static_cast<std::size_t>(l)] = true;
+        }
+    }
+    return marks;
 }
 
 } // namespace zv::analysis

@@ -101,10 +101,10 @@ struct LimitStep {
 // The values of a constraint's limit for which the integer optimum stays optimal.
 struct IntegerLimitRange {
     std::int64_t current = 0;
-    std::int64_t from = 0;           // below it an optimal point leaves the region
-    std::optional<std::int64_t> to;  // above it a better point enters; nothing: never
-    LimitStep below;                 // at from - 1
-    std::optional<LimitStep> above;  // at to + 1
+    std::int64_t from = 0;          // below it an optimal point leaves the region
+    std::optional<std::int64_t> to; // above it a better point enters; nothing: never
+    LimitStep below;                // at from - 1
+    std::optional<LimitStep> above; // at to + 1
     friend bool operator==(const IntegerLimitRange&, const IntegerLimitRange&) = default;
 };
 
@@ -127,6 +127,19 @@ struct Sensitivity {
     ContinuousSensitivity continuous;
     IntegerSensitivity integer;
 };
+
+// The analysis as the graph draws it, each part when its tick box asks for it: the hull of the
+// feasible lattice points; the level lines through the integer optimum at both ends of Mx1's
+// range, dashed (past either the optimum moves); the constraints binding at the continuous
+// optimum, drawn bold.
+struct StabilityMarks {
+    bool showHull = false;
+    bool showLimits = false;
+    Polygon hull;
+    std::vector<HalfPlane> extremeLevels;
+    std::array<bool, 2> binding{};
+};
+StabilityMarks stabilityMarks(const Sensitivity& s);
 
 // Both analyses; on any 16-bit problem a few milliseconds at most, the whole range included.
 Sensitivity sensitivity(const Parameters& p);

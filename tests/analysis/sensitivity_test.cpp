@@ -34,8 +34,13 @@ const ShadowPrice& price(const ContinuousSensitivity& s, Limit l) {
 
 // Winston, "Operations Research: Applications and Algorithms", the Giapetto problem (soldiers and
 // trains): max 3x1 + 2x2, finishing 2x1 + x2 <= 100, carpentry x1 + x2 <= 80, demand x1 <= 40.
-const Parameters giapetto{
-    .Mx1 = 3, .Mx2 = 2, .f1 = {2, 1}, .f2 = {1, 1}, .fl = {100, 80}, .x1r = {0, 40}, .x2r = {0, 100}};
+const Parameters giapetto{.Mx1 = 3,
+                          .Mx2 = 2,
+                          .f1 = {2, 1},
+                          .f2 = {1, 1},
+                          .fl = {100, 80},
+                          .x1r = {0, 40},
+                          .x2r = {0, 100}};
 // Three lines through (3; 1): x1 + x2 <= 4, x1 - x2 <= 2 and x1 <= 3.
 const Parameters degenerate{
     .Mx1 = 2, .Mx2 = 1, .f1 = {1, 1}, .f2 = {1, -1}, .fl = {4, 2}, .x1r = {0, 3}, .x2r = {0, 10}};
@@ -90,6 +95,18 @@ TEST(Sensitivity, Giapetto) {
         << text;
 }
 
+TEST(Sensitivity, GraphMarksOfGiapetto) {
+    const StabilityMarks marks = stabilityMarks(sensitivity(giapetto));
+    EXPECT_FALSE(marks.showHull || marks.showLimits); // until the graph asks
+    EXPECT_EQ(marks.hull.vertices.size(), 5U);
+    // At Mx1 = 2 the level line lies along x1 + x2 = 80, at Mx1 = 4 along 2x1 + x2 = 100.
+    EXPECT_EQ(marks.extremeLevels, (std::vector<HalfPlane>{{-1, -1, -80}, {2, 1, 100}}));
+    EXPECT_EQ(marks.binding, (std::array<bool, 2>{true, true}));
+    EXPECT_EQ(stabilityMarks(sensitivity(degenerate)).binding, (std::array<bool, 2>{true, true}));
+    const Parameters slack{.Mx1 = 1, .f1 = {1, 0}, .fl = {10, 0}, .x1r = {0, 3}, .x2r = {0, 3}};
+    EXPECT_EQ(stabilityMarks(sensitivity(slack)).binding, (std::array<bool, 2>{false, false}));
+}
+
 TEST(Sensitivity, DegenerateCornerHasTwoPrices) {
     const ContinuousSensitivity c = continuousSensitivity(degenerate);
     ASSERT_EQ(c.kind, Case::Corner);
@@ -134,10 +151,14 @@ TEST(Sensitivity, RegionsWithASentence) {
         const char* words;
     };
     const Row rows[] = {
-        {"empty", {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {-5, 0}, .x1r = {0, 3}, .x2r = {0, 3}},
-         Case::Empty, "пуста"},
+        {"empty",
+         {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {-5, 0}, .x1r = {0, 3}, .x2r = {0, 3}},
+         Case::Empty,
+         "пуста"},
         {"reversed", {.Mx1 = 1, .x1r = {3, 0}, .x2r = {0, 3}}, Case::Empty, "пуста"},
-        {"one point", {.Mx1 = 1, .Mx2 = 1, .x1r = {2, 2}, .x2r = {5, 5}}, Case::OnePoint,
+        {"one point",
+         {.Mx1 = 1, .Mx2 = 1, .x1r = {2, 2}, .x2r = {5, 5}},
+         Case::OnePoint,
          "одна точка (2; 5)"},
         {"no objective", {.x1r = {0, 3}, .x2r = {0, 3}}, Case::ZeroObjective, "Mx1 = Mx2 = 0"},
         {"segment", {.Mx1 = 1, .Mx2 = 1, .x1r = {2, 2}, .x2r = {0, 5}}, Case::Corner, "отрезок"},
@@ -209,8 +230,8 @@ Objective objectiveAt(const Parameters& p, bool first, const Rational& c, int nu
 }
 
 std::string checkCoefficient(const Parameters& p, const IntegerSensitivity& s,
-                             const std::vector<WholePoint>& points,
-                             const std::set<WholePoint>& now, bool first) {
+                             const std::vector<WholePoint>& points, const std::set<WholePoint>& now,
+                             bool first) {
     const CoefficientRange& r = first ? s.mx1 : s.mx2;
     const char* name = first ? "Mx1" : "Mx2";
     const std::pair<const std::optional<RangeEnd>*, int> ends[] = {{&r.upper, 1}, {&r.lower, -1}};
@@ -322,7 +343,9 @@ Parameters random16(std::mt19937& g) {
     const auto any = [&] {
         return static_cast<std::int16_t>(std::uniform_int_distribution<int>(-32768, 32767)(g));
     };
-    const auto width = [&] { return std::uniform_int_distribution<int>(0, 60)(g); };
+    const auto width = [&] {
+        return std::uniform_int_distribution<int>(0, 60)(g);
+    };
     Parameters p{};
     p.Mx1 = any();
     p.Mx2 = any();
