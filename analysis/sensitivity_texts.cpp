@@ -129,8 +129,8 @@ void continuousLines(std::string& out, const Parameters& p, const ContinuousSens
         out += "\n" + std::string(zeroObjective);
         return;
     case Case::Corner:
-        out += "\n" + arg(cornerOptimum, {c.value.text(), c.optimum.front().text(),
-                                          limitList(p, c.binding)});
+        out += "\n" + arg(cornerOptimum,
+                          {c.value.text(), c.optimum.front().text(), limitList(p, c.binding)});
         break;
     case Case::Edge:
         out += "\n" + arg(edgeOptimum, {c.value.text(), c.optimum.front().text(),
@@ -158,11 +158,10 @@ void continuousLines(std::string& out, const Parameters& p, const ContinuousSens
         const bool constraint = s.limit == Limit::Constraint1 || s.limit == Limit::Constraint2;
         const std::string name = limitName(p, s.limit);
         if (s.up != s.down) {
-            out += "\n" + arg(twoPrices, {name, change(s.up),
-                                          change(-s.down)});
+            out += "\n" + arg(twoPrices, {name, change(s.up), change(-s.down)});
         } else if (s.binding) {
-            out += "\n" + arg(constraint ? bindingPrice : bindingBound,
-                              {name, s.up.text(), change(s.up)});
+            out += "\n" +
+                   arg(constraint ? bindingPrice : bindingBound, {name, s.up.text(), change(s.up)});
         } else {
             out += "\n" + arg(constraint ? slackPrice : slackBound, {name, s.slack.text()});
         }
@@ -210,11 +209,12 @@ void integerLines(std::string& out, const Parameters& p, const IntegerSensitivit
     coefficientLines(out, s.mx2, false, optimum, p.Mx1, false);
     for (int which = 1; which <= 2; ++which) {
         const IntegerLimitRange& r = which == 1 ? s.fl1 : s.fl2;
-        out += "\n" + arg(limitRange, {plain(which), plain(r.current),
-                                       rangeWords(Rational(r.from),
-                                                  r.to ? std::optional(Rational(*r.to))
-                                                       : std::nullopt),
-                                       optimum});
+        out +=
+            "\n" +
+            arg(limitRange,
+                {plain(which), plain(r.current),
+                 rangeWords(Rational(r.from), r.to ? std::optional(Rational(*r.to)) : std::nullopt),
+                 optimum});
         out += "\n" + arg(limitBelow, {plain(r.from), plain(r.below.at), stepText(r.below)});
         if (r.to && r.above) {
             out += "\n" + arg(limitAbove, {plain(*r.to), plain(r.above->at), stepText(*r.above)});

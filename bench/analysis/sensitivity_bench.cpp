@@ -26,7 +26,12 @@ int main() {
         {"whole square, a band", test::wholeSquareBand},
         // 100 × 100 feasible points: the enumeration's list is full to its cap.
         {"10000 feasible points",
-         {.Mx1 = 3, .Mx2 = 2, .f1 = {1, 0}, .f2 = {0, 1}, .fl = {99, 99}, .x1r = {0, 99},
+         {.Mx1 = 3,
+          .Mx2 = 2,
+          .f1 = {1, 0},
+          .f2 = {0, 1},
+          .fl = {99, 99},
+          .x1r = {0, 99},
           .x2r = {0, 99}}},
     };
     double worst = 0;
