@@ -1,5 +1,6 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
 // them) so that page.js needs nothing of C++; one MainScreen stands for the main window.
+#include "analysis/picture_style.h"
 #include "core/app_info.h"
 #include "core/field.h"
 #include "core/runtime.h"
@@ -12,6 +13,7 @@
 #include "web/svg_picture.h"
 
 #include <chrono>
+#include <cmath>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string>
@@ -236,13 +238,27 @@ std::optional<analysis::LatticePoint> pointOf(const val& point) {
 
 // The picture in the given view, with the checked point marked (or null), and the overlays of
 // a method's step ("bnb", step from 1; "" or step 0 for the plain picture).
+// `measure(text, bold)` is the page's width of a text in the picture's font, which only the
+// browser knows: the font is the system's, and an estimate per letter ran labels into each other.
 std::string graphSvg(double width, double height, const val& view, const val& marked,
-                     const std::string& method, int step) {
+                     const std::string& method, int step, const val& measure) {
     const PlotFrame frame = frameOf(width, height, view);
+    analysis::TextMeasure m;
+    m.width = [&measure](std::string_view text, bool bold) {
+        return measure(std::string(text), bold).as<double>();
+    };
+    // The height of a line of the page's font, as the browser lays out SVG text.
+    m.height = m.lineSpacing = std::ceil(analysis::pictureStyle.pageFontPixels * 1.2);
+    m.ascent = analysis::pictureStyle.pageFontPixels;
     if (method.empty() || step <= 0) {
-        return pictureSvg(screen().picture(), frame, pointOf(marked));
+        return pictureSvg(screen().picture(), frame, pointOf(marked), m);
     }
-    return pictureSvg(screen().pictureOfStep(method, step), frame, pointOf(marked));
+    return pictureSvg(screen().pictureOfStep(method, step), frame, pointOf(marked), m);
+}
+
+// The font the picture's texts are written in, for the page to measure them with.
+std::string pictureFont() {
+    return std::string(analysis::pictureStyle.pageFont);
 }
 
 // A method's worked solution ("bnb"): its paragraphs, the first on the problem and the rules,
@@ -331,6 +347,7 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("texts", &texts);
     emscripten::function("graphHome", &graphHome);
     emscripten::function("graphSvg", &graphSvg);
+    emscripten::function("pictureFont", &pictureFont);
     emscripten::function("graphTexts", &graphTexts);
     emscripten::function("stepsOf", &stepsOf);
     emscripten::function("checkPoint", &checkPoint);

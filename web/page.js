@@ -408,6 +408,19 @@
         let whole = "";
 
         const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
+        // The widths of the picture's texts in its font, for the program to place them by.
+        const context = document.createElement("canvas").getContext("2d");
+        const widths = new Map();
+        const measure = (text, bold) => {
+            const key = (bold ? "b" : "r") + text;
+            let width = widths.get(key);
+            if (width === undefined) {
+                context.font = (bold ? "bold " : "") + zv.pictureFont();
+                width = context.measureText(text).width;
+                widths.set(key, width);
+            }
+            return width;
+        };
         const toWorld = (px, py) => {
             const {w, h} = size();
             return [view.cx + (px - w / 2) / view.sx, view.cy - (py - h / 2) / view.sy];
@@ -420,7 +433,7 @@
             }
             const {w, h} = size();
             const texts = zv.graphTexts();
-            plot.innerHTML = zv.graphSvg(w, h, view, marked, method, step);
+            plot.innerHTML = zv.graphSvg(w, h, view, marked, method, step, measure);
             if (texts.message) {
                 const note = document.createElement("p");
                 note.className = texts.hasGeometry ? "message corner" : "message";

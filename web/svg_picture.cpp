@@ -1,6 +1,7 @@
 #include "web/svg_picture.h"
 
 #include "analysis/plot_ticks.h"
+#include "screens/graph_texts.h"
 
 #include <algorithm>
 #include <array>
@@ -13,21 +14,10 @@ namespace {
 
 using analysis::Picture;
 using analysis::Point;
-using analysis::tickLabel;
-using analysis::ticks;
-using analysis::tickStep;
 
-// Sizes in CSS pixels, as the desktop's at 96 dpi.
-constexpr double margin = 36;
-constexpr double numberRadius = 9;
-constexpr double optimumDot = 5.5;
-constexpr double optimumRing = 9;
-constexpr double diamondSize = 7;
-constexpr double cutRing = 9;
-constexpr double cutDot = 3;
-constexpr double markHalf = 8;
-constexpr double arrowLength = 64;
-constexpr double minPointSpacing = 4;
+const analysis::PictureStyle& style() {
+    return analysis::pictureStyle;
+}
 
 std::string num(double v) {
     char buffer[32];
@@ -78,8 +68,7 @@ public:
     Px at(analysis::LatticePoint p) const { return at(p.first, p.second); }
 
     // The view as a box of whole numbers, rounded outwards, for the exact clipping.
-    analysis::ViewEdges edges() const { return {f_.left(), f_.right(), f_.bottom(), f_.top()}; }
-    analysis::Box box() const { return analysis::aroundView(edges()); }
+    analysis::Box box() const { return analysis::aroundView(f_.edges()); }
     bool inView(Px p) const {
         return p.x >= -20 && p.y >= -20 && p.x <= f_.width + 20 && p.y <= f_.height + 20;
     }
@@ -100,36 +89,19 @@ public:
         out_ += "<line class=\"" + std::string(cls) + "\" x1=\"" + num(a.x) + "\" y1=\"" +
                 num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\"/>";
     }
+    void line(const analysis::PixelSegment& s, std::string_view cls) {
+        line({s.x1, s.y1}, {s.x2, s.y2}, cls);
+    }
     void circle(Px c, double r, std::string_view cls) {
         out_ += "<circle class=\"" + std::string(cls) + "\" cx=\"" + num(c.x) + "\" cy=\"" +
                 num(c.y) + "\" r=\"" + num(r) + "\"/>";
     }
-    void text(Px p, std::string_view content, std::string_view cls, std::string_view anchor,
-              std::string_view baseline = "middle") {
-        // Kept inside the plot, wherever the point is.
-        const double x = std::clamp(p.x, 2.0, std::max(f_.width - 2, 2.0));
-        const double y = std::clamp(p.y, 10.0, std::max(f_.height - 4, 10.0));
-        out_ += "<text class=\"" + std::string(cls) + "\" x=\"" + num(x) + "\" y=\"" + num(y) +
-                "\" text-anchor=\"" + std::string(anchor) + "\" dominant-baseline=\"" +
-                std::string(baseline) + "\">" + escaped(content) + "</text>";
+    void rect(const analysis::PixelRect& r, std::string_view cls) {
+        out_ += "<rect class=\"" + std::string(cls) + "\" x=\"" + num(r.left) + "\" y=\"" +
+                num(r.top) + "\" width=\"" + num(r.right - r.left) + "\" height=\"" +
+                num(r.bottom - r.top) + "\"/>";
     }
     void raw(std::string_view s) { out_ += s; }
-
-    // The visible part of a line in pixels, kept `inset` pixels inside the plot.
-    std::optional<std::pair<Px, Px>> visible(const analysis::HalfPlane& hp, double inset = 0) {
-        const auto segment = analysis::clipLine(hp, box());
-        if (!segment) {
-            return std::nullopt;
-        }
-        const Px a = at(segment->from);
-        const Px b = at(segment->to);
-        const auto part = analysis::clipSegment(
-            {a.x, a.y, b.x, b.y}, {inset, inset, f_.width - inset, f_.height - inset});
-        if (!part) {
-            return std::nullopt;
-        }
-        return std::pair{Px{part->x1, part->y1}, Px{part->x2, part->y2}};
-    }
 
     const PlotFrame& frame() const { return f_; }
     std::string take() { return std::move(out_); }
@@ -169,7 +141,7 @@ void region(Svg& svg, const analysis::Polygon& shape, std::string_view cls) {
     case analysis::Shape::Empty:
         return;
     case analysis::Shape::Point:
-        svg.circle(svg.at(shape.vertices.front()), 4, std::string(cls) + " point");
+        svg.circle(svg.at(shape.vertices.front()), style().regionDot, std::string(cls) + " point");
         return;
     case analysis::Shape::Segment:
         svg.line(svg.at(shape.vertices[0]), svg.at(shape.vertices[1]),
@@ -181,68 +153,71 @@ void region(Svg& svg, const analysis::Polygon& shape, std::string_view cls) {
     }
 }
 
+// Diagonal strokes across a strip a branch removes, as the desktop draws them.
 void hatched(Svg& svg, const analysis::Polygon& shape, int id) {
     if (shape.vertices.size() < 3) {
         return;
     }
+    double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
+    for (const Point& p : shape.vertices) {
+        const Px s = svg.at(p);
+        left = std::min(left, s.x);
+        right = std::max(right, s.x);
+        top = std::min(top, s.y);
+        bottom = std::max(bottom, s.y);
+    }
     const std::string clip = "hatch" + std::to_string(id);
     svg.raw("<clipPath id=\"" + clip + "\">");
     svg.polygon(shape, "clip");
-    svg.raw("</clipPath><rect class=\"hatched\" clip-path=\"url(#" + clip +
-            ")\" x=\"0\" y=\"0\" width=\"" + num(svg.frame().width) + "\" height=\"" +
-            num(svg.frame().height) + "\"/>");
-    svg.polygon(shape, "hatchedge");
+    svg.raw("</clipPath><path class=\"hatch hatched\" clip-path=\"url(#" + clip + ")\" d=\"");
+    const double gap = style().hatchGap;
+    const double height = bottom - top;
+    const int count = static_cast<int>(std::ceil((right - left + height) / gap));
+    for (int k = 0; k <= count && k < 4000; ++k) {
+        const double x = left - height + k * gap;
+        svg.raw("M" + num(x) + " " + num(bottom) + "l" + num(height) + " " + num(-height));
+    }
+    svg.raw("\"/>");
+    svg.polygon(shape, "hatch");
 }
 
-void axes(Svg& svg) {
+void axes(Svg& svg, const analysis::AxesLayout& a) {
     const PlotFrame& f = svg.frame();
-    // Whole numbers, as the points are, until one unit is wide enough for finer marks.
-    const auto step = [](double scale, double minPixels) {
-        const double st = tickStep(scale, minPixels);
-        return st < 1 && scale < 320 ? 1.0 : st;
-    };
-    const double widest = std::max(std::abs(f.left()), std::abs(f.right()));
-    const double labelWidth = 7.5 * static_cast<double>(tickLabel(-std::floor(widest), 1).size());
-    const double stepX = step(f.sx, std::max(40.0, labelWidth + 24));
-    const double stepY = step(f.sy, 40);
-    const std::vector<double> xs = ticks(f.left(), f.right(), stepX);
-    const std::vector<double> ys = ticks(f.bottom(), f.top(), stepY);
-    const double axisY = std::clamp(f.screenY(0), 8.0, f.height - 22);
-    double widestY = 0;
-    for (const double y : ys) {
-        widestY = std::max(widestY, 7.5 * static_cast<double>(tickLabel(y, stepY).size()));
-    }
-    const double axisX =
-        std::clamp(f.screenX(0), std::max(44.0, widestY + 7), std::max(44.0, f.width - 10));
-
+    const double tick = style().tickHalf;
     svg.raw("<g class=\"grid\">");
-    for (const double x : xs) {
-        svg.line({f.screenX(x), 0}, {f.screenX(x), f.height}, "g");
+    for (const double x : a.xs) {
+        svg.line({f.screenX(x), 0}, {f.screenX(x), f.height}, "");
     }
-    for (const double y : ys) {
-        svg.line({0, f.screenY(y)}, {f.width, f.screenY(y)}, "g");
+    for (const double y : a.ys) {
+        svg.line({0, f.screenY(y)}, {f.width, f.screenY(y)}, "");
     }
-    svg.raw("</g><g class=\"axes\">");
-    svg.line({0, axisY}, {f.width, axisY}, "axis");
-    svg.line({axisX, 0}, {axisX, f.height}, "axis");
-    for (const double x : xs) {
-        svg.line({f.screenX(x), axisY - 3}, {f.screenX(x), axisY + 3}, "axis");
-        const double sx = f.screenX(x);
-        if (std::abs(sx - axisX) >= 2 && sx <= f.width - 30) {
-            svg.text({sx, axisY + 5}, tickLabel(x, stepX), "tick", "middle", "hanging");
-        }
+    svg.raw("</g><g class=\"axis\">");
+    svg.line({0, a.axisY}, {f.width, a.axisY}, "");
+    svg.line({a.axisX, 0}, {a.axisX, f.height}, "");
+    for (const double x : a.xs) {
+        svg.line({f.screenX(x), a.axisY - tick}, {f.screenX(x), a.axisY + tick}, "");
     }
-    for (const double y : ys) {
-        const double sy = f.screenY(y);
-        svg.line({axisX - 3, sy}, {axisX + 3, sy}, "axis");
-        if (sy >= 18) {
-            svg.text({axisX - 5, sy}, tickLabel(y, stepY), "tick", "end");
-        }
+    for (const double y : a.ys) {
+        svg.line({a.axisX - tick, f.screenY(y)}, {a.axisX + tick, f.screenY(y)}, "");
     }
-    arrowHead(svg, {f.width - 1, axisY}, {0, axisY}, 9, "axisend");
-    arrowHead(svg, {axisX, 1}, {axisX, f.height}, 9, "axisend");
-    svg.text({f.width - 4, axisY - 9}, "x1", "axisname", "end", "auto");
-    svg.text({axisX + 8, 14}, "x2", "axisname", "start", "auto");
+    // A pinned axis has no arrow, and a break mark where it leaves its place.
+    const double b = 4;
+    if (a.x1Pinned) {
+        const double x = f.width - 16;
+        svg.rect({x - b / 2, a.axisY - b, x + b / 2, a.axisY + b}, "axisgap");
+        svg.line({x - b, a.axisY + b}, {x, a.axisY - b}, "");
+        svg.line({x, a.axisY + b}, {x + b, a.axisY - b}, "");
+    } else {
+        arrowHead(svg, {f.width - 1, a.axisY}, {0, a.axisY}, style().axisArrow, "axisend");
+    }
+    if (a.x2Pinned) {
+        const double y = 16;
+        svg.rect({a.axisX - b, y - b / 2, a.axisX + b, y + b / 2}, "axisgap");
+        svg.line({a.axisX - b, y + b}, {a.axisX + b, y}, "");
+        svg.line({a.axisX - b, y}, {a.axisX + b, y - b}, "");
+    } else {
+        arrowHead(svg, {a.axisX, 1}, {a.axisX, f.height}, style().axisArrow, "axisend");
+    }
     svg.raw("</g>");
 }
 
@@ -262,21 +237,19 @@ void range(Svg& svg, const Picture& pic) {
     if (x0 > x1 || y0 > y1) {
         return;
     }
-    svg.raw("<rect class=\"range\" x=\"" + num(x0) + "\" y=\"" + num(y0) + "\" width=\"" +
-            num(x1 - x0) + "\" height=\"" + num(y1 - y0) + "\"/>");
+    svg.rect({x0, y0, x1, y1}, "range");
 }
 
 // Lattice points in view as two paths, one per status: many thousands of circles would make the
 // page slow to lay out.
 void lattice(Svg& svg, const Picture& pic) {
     const PlotFrame& f = svg.frame();
-    const double spacing = std::min(f.sx, f.sy);
-    const analysis::Box in = analysis::latticeInView(pic.range, svg.edges());
-    if (spacing < minPointSpacing || in.empty()) {
+    const double radius = analysis::latticeRadius(f, style());
+    const analysis::Box in = analysis::latticeInView(pic.range, f.edges());
+    if (radius == 0 || in.empty()) {
         return;
     }
-    const bool rings = spacing >= 10;
-    const double radius = rings ? std::clamp(spacing * 0.14, 2.4, 4.5) : 1.5;
+    const bool rings = std::min(f.sx, f.sy) >= style().ringSpacing;
     std::string feasible;
     std::string infeasible;
     for (std::int64_t i = in.x1min; i <= in.x1max; ++i) {
@@ -294,14 +267,14 @@ void lattice(Svg& svg, const Picture& pic) {
             }
         }
     }
-    const std::string width = num(2 * radius);
     if (!infeasible.empty()) {
         svg.raw(rings ? "<path class=\"infeasible\" d=\"" + infeasible + "\"/>"
-                      : "<path class=\"infeasible faint\" d=\"" + infeasible + "\"/>");
+                      : "<path class=\"faint\" d=\"" + infeasible + "\"/>");
     }
     if (!feasible.empty()) {
         // An attribute, not a style: the page's policy allows no inline style.
-        svg.raw("<path class=\"feasible\" stroke-width=\"" + width + "\" d=\"" + feasible + "\"/>");
+        svg.raw("<path class=\"feasible\" stroke-width=\"" + num(2 * radius) + "\" d=\"" +
+                feasible + "\"/>");
     }
 }
 
@@ -309,45 +282,28 @@ void levelLine(Svg& svg, const Picture& pic) {
     if (!pic.level) {
         return;
     }
-    const auto line = svg.visible(pic.level->line);
-    if (!line) {
-        return;
+    if (const auto line = analysis::visibleLine(svg.frame(), pic.level->line)) {
+        svg.line(*line, "level");
     }
-    svg.line(line->first, line->second, "level");
-    const PlotFrame& f = svg.frame();
-    const Px from = svg.at(pic.level->from);
-    Px n{-(line->second.y - line->first.y), line->second.x - line->first.x};
-    if (static_cast<double>(pic.gradient[0]) * n.x / f.sx -
-            static_cast<double>(pic.gradient[1]) * n.y / f.sy <
-        0) {
-        n = {-n.x, -n.y};
+    if (const auto arrow = analysis::levelArrow(pic, svg.frame(), style())) {
+        svg.line(*arrow, "gradient");
+        arrowHead(svg, {arrow->x2, arrow->y2}, {arrow->x1, arrow->y1}, style().levelArrow,
+                  "gradienthead");
     }
-    const double len = std::hypot(n.x, n.y);
-    if (len < 1e-9) {
-        return;
-    }
-    const Px tip{from.x + n.x / len * arrowLength, from.y + n.y / len * arrowLength};
-    svg.line(from, tip, "gradient");
-    arrowHead(svg, tip, from, 10, "gradienthead");
-    svg.text({tip.x + 6, tip.y}, pic.level->label, "label level", "start");
 }
 
 void cutRings(Svg& svg, const Picture& pic) {
     for (const analysis::CutRing& ring : pic.rings) {
         const Px at = svg.at(ring.at);
-        if (!svg.inView(at)) {
-            continue;
+        if (svg.inView(at)) {
+            svg.circle(at, style().cutRing, ring.integer ? "ring integer" : "ring");
+            svg.circle(at, style().cutDot, ring.integer ? "ringdot integer" : "ringdot");
         }
-        svg.circle(at, cutRing, "ring");
-        svg.circle(at, cutDot, "ringdot");
-        const bool rightHalf = at.x > svg.frame().width / 2;
-        svg.text({at.x + (rightHalf ? 8 : -8), at.y - 12}, ring.label, "label ringlabel",
-                 rightHalf ? "end" : "start", "auto");
     }
 }
 
 void diamond(Svg& svg, Px at, std::string_view cls) {
-    const double d = diamondSize;
+    const double d = style().diamond;
     svg.raw("<polygon class=\"" + std::string(cls) + "\" points=\"" + num(at.x) + "," +
             num(at.y - d) + " " + num(at.x + d) + "," + num(at.y) + " " + num(at.x) + "," +
             num(at.y + d) + " " + num(at.x - d) + "," + num(at.y) + "\"/>");
@@ -358,42 +314,24 @@ void continuous(Svg& svg, const Picture& pic) {
         svg.line(svg.at(pic.optimalEdge->from), svg.at(pic.optimalEdge->to), "optimaledge");
     }
     for (const analysis::ContinuousMark& mark : pic.continuous) {
-        const Px at = svg.at(mark.at);
-        if (!svg.inView(at)) {
-            continue;
-        }
-        diamond(svg, at, "continuous");
-        if (!mark.label.empty()) {
-            svg.text({at.x + 8, at.y - 6}, mark.label, "label continuouslabel", "start", "auto");
+        if (svg.inView(svg.at(mark.at))) {
+            diamond(svg, svg.at(mark.at), "continuous");
         }
     }
 }
 
 void optimum(Svg& svg, const Picture& pic) {
-    std::vector<std::pair<Px, const analysis::OptimumMark*>> shown;
+    const PlotFrame& f = svg.frame();
+    const analysis::MarkSize size =
+        analysis::optimumMarkSize(pic, f.sx, f.sy, {style().optimumDot, style().optimumRing}, 1);
     for (const analysis::OptimumMark& mark : pic.optimum) {
         const Px at = svg.at(mark.at);
         if (svg.inView(at)) {
-            shown.emplace_back(at, &mark);
+            svg.circle(at, size.dot, "optimum");
+            if (size.ring > 0) {
+                svg.circle(at, size.ring, "optimumring");
+            }
         }
-    }
-    const analysis::MarkSize size = analysis::optimumMarkSize(pic, svg.frame().sx, svg.frame().sy,
-                                                              {optimumDot, optimumRing}, 1);
-    for (const auto& [at, mark] : shown) {
-        svg.circle(at, size.dot, "optimum");
-        if (size.ring > 0) {
-            svg.circle(at, size.ring, "optimumring");
-        }
-    }
-    if (shown.size() > 24) {
-        return; // the panel lists every point
-    }
-    const double gx = static_cast<double>(pic.gradient[0]) * svg.frame().sx;
-    const double gy = static_cast<double>(pic.gradient[1]) * svg.frame().sy;
-    const int side = gx > 0 && gx > 2 * std::abs(gy) ? -1 : 1;
-    for (const auto& [at, mark] : shown) {
-        svg.text({at.x + side * 13, at.y}, mark->label, "label optimumlabel",
-                 side < 0 ? "end" : "start");
     }
 }
 
@@ -410,48 +348,88 @@ void overlayPoints(Svg& svg, const Picture& pic) {
                 diamond(svg, at, "continuous overlay");
                 break;
             case Kind::record:
-                svg.circle(at, optimumDot, "optimum overlay");
-                svg.circle(at, optimumRing, "optimumring overlay");
+                svg.circle(at, style().optimumDot, "optimum overlay");
+                svg.circle(at, style().optimumRing, "optimumring overlay");
                 break;
             case Kind::dot:
-                svg.circle(at, cutDot, "dot overlay");
+                svg.circle(at, style().cutDot, "dot overlay");
                 break;
-            }
-            if (!point.label.empty()) {
-                svg.text({at.x + 12, at.y}, point.label, "label overlaylabel", "start");
             }
         }
     }
 }
 
-// A line's number in a circle at the upper end of the line as seen; a second line that leaves
-// the picture beside the first moves its number along.
-void lineNumber(Svg& svg, const analysis::HalfPlane& line, const std::string& label,
-                std::string_view cls, std::optional<Px>& previous) {
-    const auto inner = svg.visible(line, 26);
-    if (!inner) {
-        return;
+const char* kindClass(analysis::LabelKind kind) {
+    using K = analysis::LabelKind;
+    switch (kind) {
+    case K::tick:
+        return "t-tick";
+    case K::note:
+        return "t-note";
+    case K::optimum:
+        return "t-optimum";
+    case K::continuous:
+        return "t-continuous";
+    case K::ring:
+        return "t-ring";
+    case K::level:
+        return "t-level";
+    case K::overlay:
+        return "t-overlay";
+    case K::overlayCorner:
+        return "t-overlaycorner";
+    case K::line1:
+        return "t-line1";
+    case K::line2:
+        return "t-line2";
+    case K::overlayLine:
+        return "t-overlayline";
     }
-    const auto [a, b] = *inner;
-    const bool fromTop = a.y < b.y || (a.y == b.y && a.x < b.x);
-    Px at = fromTop ? a : b;
-    if (previous && std::hypot(previous->x - at.x, previous->y - at.y) < 24) {
-        const double t = fromTop ? 0.15 : 0.85;
-        at = {a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+    return "t-tick";
+}
+
+// Each text centred in the place the layout gave it, line under line.
+void labels(Svg& svg, const std::vector<analysis::PlacedLabel>& placed,
+            const analysis::TextMeasure& measure) {
+    for (const analysis::PlacedLabel& label : placed) {
+        const std::string kind = kindClass(label.kind);
+        const double cx = (label.rect.left + label.rect.right) / 2;
+        const double cy = (label.rect.top + label.rect.bottom) / 2;
+        if (label.look == analysis::LabelLook::halo) {
+            svg.rect(label.rect, "halo");
+        } else if (label.look == analysis::LabelLook::number) {
+            svg.raw("<g class=\"number\">");
+            svg.circle({cx, cy}, (label.rect.right - label.rect.left) / 2, "numberring " + kind);
+        }
+        std::vector<std::string_view> lines;
+        const std::string_view text = label.text;
+        for (std::size_t start = 0; start <= text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+        const double first = cy - static_cast<double>(lines.size() - 1) * measure.lineSpacing / 2;
+        svg.raw("<text class=\"" + kind + (label.bold ? " bold" : "") + "\" x=\"" + num(cx) +
+                "\" y=\"" + num(first) + "\">");
+        if (lines.size() == 1) {
+            svg.raw(escaped(lines.front()));
+        } else {
+            for (std::size_t i = 0; i < lines.size(); ++i) {
+                svg.raw("<tspan x=\"" + num(cx) + "\" dy=\"" +
+                        num(i == 0 ? 0 : measure.lineSpacing) + "\">" + escaped(lines[i]) +
+                        "</tspan>");
+            }
+        }
+        svg.raw(label.look == analysis::LabelLook::number ? "</text></g>" : "</text>");
     }
-    previous = at;
-    svg.raw("<g class=\"number " + std::string(cls) + "\">");
-    svg.circle(at, numberRadius, "numberring");
-    svg.text(at, label, "numbertext", "middle", "central");
-    svg.raw("</g>");
 }
 
 void marked(Svg& svg, analysis::LatticePoint point) {
     const Px at = svg.at(point);
-    const double h = markHalf;
+    const double h = style().markHalf;
     const double reach = h * 1.5;
-    svg.raw("<g class=\"marked\"><rect x=\"" + num(at.x - h) + "\" y=\"" + num(at.y - h) +
-            "\" width=\"" + num(2 * h) + "\" height=\"" + num(2 * h) + "\"/>");
+    svg.raw("<g class=\"marked\">");
+    svg.rect({at.x - h, at.y - h, at.x + h, at.y + h}, "");
     svg.line({at.x - reach, at.y}, {at.x - h, at.y}, "");
     svg.line({at.x + h, at.y}, {at.x + reach, at.y}, "");
     svg.line({at.x, at.y - reach}, {at.x, at.y - h}, "");
@@ -459,9 +437,54 @@ void marked(Svg& svg, analysis::LatticePoint point) {
     svg.raw("</g>");
 }
 
+void geometry(Svg& svg, const Picture& pic) {
+    svg.raw("<g class=\"sides\">");
+    constraintSides(svg, pic);
+    svg.raw("</g>");
+    const bool hidden = std::any_of(pic.overlays.begin(), pic.overlays.end(),
+                                    [](const analysis::Overlay& o) { return o.hidesRegion; });
+    if (!hidden) {
+        region(svg, pic.region(), "region");
+    }
+    int hatch = 0;
+    for (const analysis::Overlay& overlay : pic.overlays) {
+        for (const analysis::OverlayArea& area : overlay.areas) {
+            if (area.fill == analysis::OverlayArea::Fill::hatched) {
+                hatched(svg, area.polygon, hatch++);
+            } else {
+                region(svg, area.polygon, "region overlay");
+            }
+        }
+    }
+}
+
+void linesAndMarks(Svg& svg, const Picture& pic) {
+    range(svg, pic);
+    for (int i = 0; i < 2; ++i) {
+        if (const auto line = analysis::visibleLine(svg.frame(), pic.constraints[i].halfPlane)) {
+            svg.line(*line, i == 0 ? "constraint c1" : "constraint c2");
+        }
+    }
+    for (const analysis::Overlay& overlay : pic.overlays) {
+        for (const analysis::OverlayLine& extra : overlay.lines) {
+            if (const auto line = analysis::visibleLine(svg.frame(), extra.line)) {
+                svg.line(*line, "constraint overlayline");
+            }
+        }
+    }
+    lattice(svg, pic);
+    // Each is empty where the run does not show it.
+    levelLine(svg, pic);
+    cutRings(svg, pic);
+    continuous(svg, pic);
+    optimum(svg, pic);
+    overlayPoints(svg, pic);
+}
+
 } // namespace
 
 PlotFrame fitFrame(const analysis::Area& area, double width, double height) {
+    const double margin = style().margin;
     PlotFrame f;
     f.width = std::max(width, 1.0);
     f.height = std::max(height, 1.0);
@@ -475,72 +498,25 @@ PlotFrame fitFrame(const analysis::Area& area, double width, double height) {
 }
 
 std::string pictureSvg(const Picture& pic, const PlotFrame& frame,
-                       std::optional<analysis::LatticePoint> mark) {
+                       std::optional<analysis::LatticePoint> mark,
+                       const analysis::TextMeasure& measure) {
     Svg svg(frame);
     svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"picture\" width=\"" +
             num(frame.width) + "\" height=\"" + num(frame.height) + "\" viewBox=\"0 0 " +
             num(frame.width) + " " + num(frame.height) + "\" role=\"img\">");
-    svg.raw("<rect class=\"background\" x=\"0\" y=\"0\" width=\"" + num(frame.width) +
-            "\" height=\"" + num(frame.height) + "\"/>");
+    svg.rect(frame.rect(), "background");
     if (pic.hasGeometry()) {
-        svg.raw("<g class=\"sides\">");
-        constraintSides(svg, pic);
-        svg.raw("</g><g class=\"regions\">");
-        const bool hidden = std::any_of(pic.overlays.begin(), pic.overlays.end(),
-                                        [](const analysis::Overlay& o) { return o.hidesRegion; });
-        if (!hidden) {
-            region(svg, pic.region(), "region");
-        }
-        int hatch = 0;
-        for (const analysis::Overlay& overlay : pic.overlays) {
-            for (const analysis::OverlayArea& area : overlay.areas) {
-                if (area.fill == analysis::OverlayArea::Fill::hatched) {
-                    hatched(svg, area.polygon, hatch++);
-                } else {
-                    region(svg, area.polygon, "region overlay");
-                }
-            }
-        }
-        svg.raw("</g>");
+        geometry(svg, pic);
     }
-    axes(svg);
+    axes(svg, analysis::axesOf(frame, measure));
     if (pic.hasGeometry()) {
-        range(svg, pic);
-        for (int i = 0; i < 2; ++i) {
-            if (const auto line = svg.visible(pic.constraints[i].halfPlane)) {
-                svg.line(line->first, line->second, i == 0 ? "constraint c1" : "constraint c2");
-            }
-        }
-        for (const analysis::Overlay& overlay : pic.overlays) {
-            for (const analysis::OverlayLine& extra : overlay.lines) {
-                if (const auto line = svg.visible(extra.line)) {
-                    svg.line(line->first, line->second, "constraint overlay");
-                }
-            }
-        }
-        svg.raw("<g class=\"lattice\">");
-        lattice(svg, pic);
-        svg.raw("</g>");
-        if (pic.showsOptimum()) {
-            levelLine(svg, pic);
-            cutRings(svg, pic);
-            continuous(svg, pic);
-            optimum(svg, pic);
-        }
-        overlayPoints(svg, pic);
-        std::optional<Px> previous;
-        for (int i = 0; i < 2; ++i) {
-            lineNumber(svg, pic.constraints[i].halfPlane, pic.constraints[i].label,
-                       i == 0 ? "c1" : "c2", previous);
-        }
-        for (const analysis::Overlay& overlay : pic.overlays) {
-            for (const analysis::OverlayLine& extra : overlay.lines) {
-                lineNumber(svg, extra.line, extra.label, "overlay", previous);
-            }
-        }
-        if (mark) {
-            marked(svg, *mark);
-        }
+        linesAndMarks(svg, pic);
+    }
+    labels(svg,
+           analysis::placeLabels(pic, frame, style(), measure, screens::graph_texts::scalesDiffer),
+           measure);
+    if (pic.hasGeometry() && mark) {
+        marked(svg, *mark);
     }
     svg.raw("</svg>");
     return svg.take();

@@ -7,7 +7,8 @@
 //           or "picture" followed by the texts and a point: what the graph of the run must
 //           show, and the verdict on the point;
 //           or "bnb" followed by the texts and a step: branch and bound's protocol, and what the
-//           graph of that step draws over the picture
+//           graph of that step draws over the picture;
+//           or "problems": the tests' problems whose pictures are laid out, as box texts
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
 //           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
 //           whole range and the panel's text; for "bnb", the paragraphs, the step line of the
@@ -22,7 +23,10 @@
 #include "core/text_target.h"
 #include "presets/presets.h"
 #include "screens/step_texts.h"
+#include "test_support/problems.h"
+#include "tests/analysis/picture_problems.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <iostream>
@@ -109,10 +113,20 @@ std::string pictureFacts(const zv::ProblemState& state, zv::RunEnd end, const st
     }
     std::string out = "{\"hasGeometry\":" + std::string(pic.hasGeometry() ? "true" : "false");
     out += ",\"region\":" + std::to_string(pic.hasGeometry() ? pic.region().vertices.size() : 0);
-    out += ",\"continuous\":" + std::to_string(pic.showsOptimum() ? pic.continuous.size() : 0);
-    out += ",\"optimum\":" + std::to_string(pic.showsOptimum() ? pic.optimum.size() : 0);
-    out += ",\"rings\":" + std::to_string(pic.showsOptimum() ? pic.rings.size() : 0);
-    out += ",\"level\":" + std::string(pic.showsOptimum() && pic.level ? "true" : "false");
+    // Each drawn where the description has it, as the window does.
+    out += ",\"continuous\":" + std::to_string(pic.continuous.size());
+    out += ",\"optimum\":" + std::to_string(pic.optimum.size());
+    // A ring is in sight at home when its point lies in the part of the plane the view opens on
+    // (a stopped run's ring may lie far outside).
+    const auto atHome = [&pic](const zv::analysis::CutRing& r) {
+        const double x1 = r.at.x1.toDouble();
+        const double x2 = r.at.x2.toDouble();
+        return x1 >= pic.home.x1 && x1 <= pic.home.x1 + pic.home.width && x2 >= pic.home.x2 &&
+               x2 <= pic.home.x2 + pic.home.height;
+    };
+    out +=
+        ",\"rings\":" + std::to_string(std::count_if(pic.rings.begin(), pic.rings.end(), atHome));
+    out += ",\"level\":" + std::string(pic.level ? "true" : "false");
     out += ",\"feasible\":" + std::to_string(feasible);
     out += ",\"infeasible\":" + std::to_string(infeasible);
     out += ",\"summary\":";
@@ -174,6 +188,19 @@ int main() {
     std::ios::sync_with_stdio(false);
     std::string line;
     while (std::getline(std::cin, line)) {
+        if (line == "problems") {
+            std::string out = "{\"problems\":[";
+            for (const zv::Parameters& p : zv::analysis::problems::pictureProblems()) {
+                out += out.back() == '[' ? "[" : ",[";
+                for (int f = 0; f < zv::fieldCount; ++f) {
+                    out += (f == 0 ? "\"" : ",\"") +
+                           std::to_string(zv::test::valueOf(p, static_cast<zv::Field>(f))) + "\"";
+                }
+                out += "]";
+            }
+            std::cout << out << "]}" << std::endl;
+            continue;
+        }
         const bool timed = line.starts_with("time\x1f");
         const bool picture = line.starts_with("picture\x1f");
         const bool bnb = line.starts_with("bnb\x1f");

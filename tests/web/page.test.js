@@ -471,7 +471,7 @@ test("branch and bound step by step beside the graph, as the desktop's step wind
              const n = (s) => svg.querySelectorAll(s).length;
              return {
                  regions: n(".region.overlay"),
-                 hatched: n("rect.hatched"),
+                 hatched: n(".hatched"),
                  points: n("polygon.continuous.overlay") + n("circle.optimum.overlay") +
                          n("circle.dot.overlay"),
                  plainRegion: n("polygon.region:not(.overlay)"),
@@ -500,6 +500,67 @@ test("branch and bound step by step beside the graph, as the desktop's step wind
          const three = await desktop.branchAndBound((await desktop.textbook(3)).texts, 0);
          assert.deepEqual(await shownParagraphs(), three.paragraphs);
          assert.deepEqual(page.errors, []);
+     });
+
+// The picture's texts as the browser draws them: no two boxes of their glyphs intersect and none
+// leaves the plot. (Half a pixel of slack: glyph boxes are rounded where the layout's are not.)
+async function textCollisions(page) {
+    await page.evaluate(() => window.zentravik.graph.render());
+    return page.evaluate(() => {
+        const svg = document.querySelector("#plot svg");
+        const width = Number(svg.getAttribute("width"));
+        const height = Number(svg.getAttribute("height"));
+        const boxes = [...svg.querySelectorAll("text")].map((t) => ({text: t.textContent, box: t.getBBox()}));
+        const slack = 0.5;
+        const faults = [];
+        boxes.forEach(({text, box}, i) => {
+            if (box.x < -slack || box.y < -slack || box.x + box.width > width + slack ||
+                box.y + box.height > height + slack) {
+                faults.push(`${text} leaves the plot`);
+            }
+            for (const other of boxes.slice(i + 1)) {
+                const b = other.box;
+                if (box.x + slack < b.x + b.width && b.x + slack < box.x + box.width &&
+                    box.y + slack < b.y + b.height && b.y + slack < box.y + box.height) {
+                    faults.push(`${text} overlaps ${other.text}`);
+                }
+            }
+        });
+        return faults;
+    });
+}
+
+test("the picture's texts neither overlap nor leave the plot, on a desktop and on a phone",
+     async () => {
+         const problems = await desktop.pictureProblems();
+         assert.ok(problems.length >= 10);
+         for (const width of [1280, 360]) {
+             const page = await openPage(browser, {width, height: width === 360 ? 740 : 900});
+             await page.keyboard.press("Control+G");
+             await page.waitForSelector("#plot svg");
+             for (const texts of problems) {
+                 await typeProblem(page, texts);
+                 await page.keyboard.press("F5");
+                 assert.deepEqual(await textCollisions(page), [], `${texts.join(" ")} at ${width} px`);
+             }
+             // Branch and bound's steps on the rounding example draw their records and
+             // subproblems' values over the picture.
+             await typeProblem(page, ["6", "4", "24", "1", "2", "6", "5", "4", "0", "6", "0", "6"]);
+             await page.keyboard.press("F5");
+             await page.click("#bnb");
+             const steps = (await desktop.branchAndBound(
+                 ["6", "4", "24", "1", "2", "6", "5", "4", "0", "6", "0", "6"], 0)).paragraphs.length - 2;
+             for (let s = 1; s <= steps; ++s) {
+                 await page.click("#step_next");
+                 assert.deepEqual(await textCollisions(page), [], `step ${s} at ${width} px`);
+             }
+             if (width === 1280) {
+                 await loadTextbook(page, "7");
+             }
+             await page.screenshot({path: path.join(screenshotDir(), `picture-${width}.png`), fullPage: true});
+             assert.deepEqual(page.errors, []);
+             await page.close();
+         }
      });
 
 // Which step controls can be pressed, in the order first, back, forward, last, all.

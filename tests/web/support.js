@@ -98,6 +98,11 @@ class Desktop {
         return this.ask(["bnb", ...texts, String(step)].join("\x1f"));
     }
 
+    // The tests' problems whose pictures are laid out, as box texts.
+    async pictureProblems() {
+        return (await this.ask("problems")).problems;
+    }
+
     async time(texts) {
         return (await this.ask("time\x1f" + texts.join("\x1f"))).millis;
     }

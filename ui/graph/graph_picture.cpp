@@ -49,8 +49,7 @@ QString GraphPicture::tooltip(std::int16_t x1, std::int16_t x2) const {
 
 void paintGraph(QPainter& painter, const GraphPicture& picture, const PlotView& view,
                 const QFont& font, std::optional<LatticePoint> marked, PaintQuality quality) {
-    static const PlotStyle style;
-    paintPicture(painter, picture.description(), view, style, font, marked, quality);
+    paintPicture(painter, picture.description(), view, font, marked, quality);
 }
 
 } // namespace zv::ui

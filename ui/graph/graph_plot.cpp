@@ -91,7 +91,7 @@ std::optional<LatticePoint> GraphPlot::pointAt(QPointF pixel) const {
         return std::nullopt;
     }
     const double spacing = std::min(view_.scaleX(), view_.scaleY());
-    if (spacing < minPointSpacing) {
+    if (spacing < analysis::pictureStyle.minPointSpacing) {
         return std::nullopt;
     }
     const QPointF world = view_.toWorld(pixel);

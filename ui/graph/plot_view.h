@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/picture_style.h"
 #include "analysis/plot_ticks.h"
 
 #include <QPointF>
@@ -14,7 +15,7 @@ namespace zv::ui {
 class PlotView {
 public:
     // Pixels kept free around the fitted rectangle for the axis labels.
-    static constexpr double margin = 36;
+    static constexpr double margin = analysis::pictureStyle.margin;
 
     void setSize(QSizeF size);
     QSizeF size() const { return size_; }

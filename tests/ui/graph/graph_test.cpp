@@ -5,6 +5,7 @@
 // behind this one bring in through <compare>.
 #ifndef Q_MOC_RUN
 #include "analysis/integer_optimum.h"
+#include "tests/analysis/picture_problems.h"
 #include "ui/graph/graph_picture.h"
 #endif
 #include "tests/analysis/problems.h"
@@ -18,6 +19,7 @@
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/fit_on_screen.h"
+#include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
 
 #include <QAction>
@@ -282,10 +284,11 @@ private slots:
         QVERIFY(g);
         const QStringList faint = test::faintLabels(g);
         QVERIFY2(faint.isEmpty(), qPrintable(faint.join('\n')));
-        for (const TextColours& c : textColours(PlotStyle())) {
-            QVERIFY2(contrastRatio(c.text, c.background) >= 4.5,
-                     qPrintable(QStringLiteral("%1: %2 on %3")
-                                    .arg(c.what, c.text.name(), c.background.name())));
+        for (const analysis::TextColours& c : analysis::textColours(analysis::pictureStyle)) {
+            QVERIFY2(
+                analysis::contrastRatio(c.text, c.background) >= 4.5,
+                qPrintable(QStringLiteral("%1: %2 on %3")
+                               .arg(c.what, qColour(c.text).name(), qColour(c.background).name())));
         }
     }
 
@@ -293,48 +296,10 @@ private slots:
     // home, zoomed in and panned: no two texts overlap and none leaves the plot, and wherever the
     // axes' scales differ one of the texts says so (in a narrow plot it was left out).
     void labelsNeitherOverlapNorLeaveThePlot() {
-        std::vector<Parameters> problems{
-            rounding,
-            tooSmallRange,
-            overflow,
-            infeasible,
-            {.Mx1 = 1,
-             .Mx2 = 1,
-             .f1 = {1, 1},
-             .f2 = {1, 1},
-             .fl = {10, 10},
-             .x1r = {5, 0},
-             .x2r = {0, 5}},
-            {.Mx1 = 1, .f1 = {1, 0}, .fl = {10, 0}, .x1r = {0, 5}, .x2r = {0, 5}},
-            {.Mx1 = 1,
-             .Mx2 = 2,
-             .f1 = {1, 1},
-             .f2 = {1, -1},
-             .fl = {10, 1},
-             .x1r = {-5, 3},
-             .x2r = {-6, -1}},
-            analysis::problems::longFlatRange,
-            {.Mx1 = 2,
-             .Mx2 = 3,
-             .f1 = {100, 1},
-             .f2 = {1, 2},
-             .fl = {900, 1500},
-             .x1r = {0, 3},
-             .x2r = {0, 1000}}};
-        for (int row = 1; row <= 10; ++row) {
-            problems.push_back(analysis::problems::textbookRow(row));
-        }
-        const PlotStyle style;
-        for (const Parameters& p : problems) {
-            analysis::RunFacts run{analysis::RunFacts::Outcome::solved, p, {}, {}, {}};
-            if (const auto best = analysis::integerOptimum(p, analysis::rangeBox(p))) {
-                run.maximum = static_cast<std::int16_t>(best->value);
-                for (const auto& [x1, x2] : best->points) {
-                    run.optimum.emplace_back(x1, x2);
-                }
-            }
-            const analysis::Picture picture = analysis::describe(run);
-            for (const QSize size : {QSize(240, 200), QSize(660, 600), QSize(1400, 900)}) {
+        for (const Parameters& p : analysis::problems::pictureProblems()) {
+            const analysis::Picture picture = analysis::describe(analysis::problems::solvedRun(p));
+            for (const QSize size : {QSize(240, 200), QSize(360, 300), QSize(660, 600),
+                                     QSize(1280, 900), QSize(1400, 900)}) {
                 for (int step = 0; step < 3; ++step) {
                     PlotView view;
                     view.setSize(size);
@@ -345,8 +310,8 @@ private slots:
                     } else if (step == 2) {
                         view.panBy(QPointF(size.width() * 0.45, -size.height() * 0.4));
                     }
-                    const auto labels = placeLabels(picture, view, style, QApplication::font());
-                    const QRectF plot(QPointF(0, 0), QSizeF(size));
+                    const auto labels = placeLabels(picture, view, QApplication::font());
+                    const analysis::PixelRect plot{0, 0, view.size().width(), view.size().height()};
                     const QString where = QString::fromStdString(test::describe(p)) +
                                           QStringLiteral(" at %1×%2, view %3: ")
                                               .arg(size.width())
@@ -354,18 +319,19 @@ private slots:
                                               .arg(step);
                     if (std::abs(view.scaleY() / view.scaleX() - 1) > 0.005) {
                         QVERIFY2(std::any_of(labels.begin(), labels.end(),
-                                             [](const PlacedLabel& l) {
-                                                 return l.text.startsWith("Масштабы осей разные");
+                                             [](const analysis::PlacedLabel& l) {
+                                                 return qs(l.text).startsWith(
+                                                     "Масштабы осей разные");
                                              }),
                                  qPrintable(where + "the scales differ unsaid"));
                     }
                     for (std::size_t i = 0; i < labels.size(); ++i) {
-                        QVERIFY2(plot.contains(labels[i].rect),
-                                 qPrintable(where + labels[i].text + " leaves the plot"));
+                        QVERIFY2(analysis::inside(labels[i].rect, plot),
+                                 qPrintable(where + qs(labels[i].text) + " leaves the plot"));
                         for (std::size_t j = i + 1; j < labels.size(); ++j) {
-                            QVERIFY2(
-                                !labels[i].rect.intersects(labels[j].rect),
-                                qPrintable(where + labels[i].text + " overlaps " + labels[j].text));
+                            QVERIFY2(!analysis::overlap(labels[i].rect, labels[j].rect),
+                                     qPrintable(where + qs(labels[i].text) + " overlaps " +
+                                                qs(labels[j].text)));
                         }
                     }
                 }
@@ -381,13 +347,56 @@ private slots:
         view.setSize(QSizeF(400, 300));
         view.fit(QRectF(picture.home.x1, picture.home.x2, picture.home.width, picture.home.height));
         const auto has = [&](const QString& text) {
-            const auto labels = placeLabels(picture, view, PlotStyle(), QApplication::font());
+            const auto labels = placeLabels(picture, view, QApplication::font());
             return std::any_of(labels.begin(), labels.end(),
-                               [&](const PlacedLabel& l) { return l.text == text; });
+                               [&](const analysis::PlacedLabel& l) { return qs(l.text) == text; });
         };
         QVERIFY(has("(3; 1)"));
         view.panBy(QPointF(-1000, 0)); // the point is now far to the left
         QVERIFY(!has("(3; 1)"));
+    }
+
+    // Each lattice point of the range is drawn: a feasible one a dark dot, any other a ring round
+    // a white middle. (A picture without them passed every other test.)
+    void latticePointsAreDrawn() {
+        const analysis::Picture picture =
+            analysis::describe(analysis::problems::solvedRun(rounding));
+        PlotView view;
+        view.setSize(QSizeF(660, 600));
+        view.fit(QRectF(picture.home.x1, picture.home.x2, picture.home.width, picture.home.height));
+        QImage image(660, 600, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            paintPicture(painter, picture, view, QApplication::font(), std::nullopt);
+        }
+        const double radius = analysis::latticeRadius(frameOf(view), analysis::pictureStyle);
+        QVERIFY(radius > 3);
+        const auto grey = [&image](QPointF at) {
+            return qGray(image.pixel(at.toPoint()));
+        };
+        int feasible = 0, dots = 0, infeasible = 0, rings = 0;
+        for (int x1 = rounding.x1r.first; x1 <= rounding.x1r.second; ++x1) {
+            for (int x2 = rounding.x2r.first; x2 <= rounding.x2r.second; ++x2) {
+                const QPointF at = view.toScreen(x1, x2);
+                if (picture.status(x1, x2) == analysis::PointStatus::feasible) {
+                    ++feasible;
+                    dots += grey(at) < 60 ? 1 : 0;
+                } else {
+                    ++infeasible;
+                    int edge = 255;
+                    for (const double d : {-1.0, -0.5, 0.0, 0.5, 1.0}) {
+                        edge = std::min(edge, grey(at + QPointF(radius + d, 0)));
+                    }
+                    rings += grey(at) > 200 && edge < 160 ? 1 : 0;
+                }
+            }
+        }
+        // Nearly all: a text may stand over one or two.
+        QVERIFY2(feasible > 10 && dots >= feasible * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2 dots").arg(dots).arg(feasible)));
+        QVERIFY2(infeasible > 10 && rings >= infeasible * 9 / 10,
+                 qPrintable(QStringLiteral("%1 of %2 rings").arg(rings).arg(infeasible)));
     }
 
     // Squared paper where the range's aspect allows it; a long thin range is stretched as far as
@@ -426,12 +435,11 @@ private slots:
                      qPrintable(QString::number(rows)));
             const QString times =
                 QString::number(view.scaleY() / view.scaleX(), 'f', 1).replace('.', ',');
-            const auto labels =
-                placeLabels(g->picture().description(), view, PlotStyle(), g->plot()->font());
+            const auto labels = placeLabels(g->picture().description(), view, g->plot()->font());
             QVERIFY2(std::any_of(labels.begin(), labels.end(),
-                                 [&](const PlacedLabel& l) {
-                                     return l.text == "Масштабы осей разные: единица x2 в " +
-                                                          times + " раза длиннее";
+                                 [&](const analysis::PlacedLabel& l) {
+                                     return qs(l.text) == "Масштабы осей разные: единица x2 в " +
+                                                              times + " раза длиннее";
                                  }),
                      qPrintable(times));
         }

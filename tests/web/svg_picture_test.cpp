@@ -1,0 +1,134 @@
+// The page's picture as the SVG writer makes it: every text where the shared layout put it, none
+// over another or out of the plot at the widths of a desktop and of a phone; and the page's
+// style sheet holds the picture's rules exactly as the style table writes them.
+#include "screens/graph_texts.h"
+#include "test_support/problems.h"
+#include "tests/analysis/picture_problems.h"
+#include "web/svg_picture.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+#include <regex>
+#include <sstream>
+#include <string>
+
+using namespace zv;
+
+namespace {
+
+// About the page's font at 12 px: a letter, a digit or a sign 7.5 px wide, bold 8.5; the
+// browser measures the real widths, this only has to be a font the layout can be checked with.
+std::size_t letters(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+analysis::TextMeasure pageMeasure() {
+    analysis::TextMeasure m;
+    m.width = [](std::string_view text, bool bold) {
+        return static_cast<double>(letters(text)) * (bold ? 8.5 : 7.5);
+    };
+    m.height = m.lineSpacing = 15;
+    m.ascent = 12;
+    return m;
+}
+
+std::string unescaped(std::string text) {
+    for (const auto& [from, to] :
+         {std::pair{"&lt;", "<"}, {"&gt;", ">"}, {"&quot;", "\""}, {"&amp;", "&"}}) {
+        for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at)) {
+            text.replace(at, std::string_view(from).size(), to);
+            at += std::string_view(to).size();
+        }
+    }
+    return text;
+}
+
+struct Drawn {
+    std::string text;
+    analysis::PixelRect box;
+};
+
+// Each <text> of the SVG with the box its lines take, centred on its x and on each line's y.
+std::vector<Drawn> textsOf(const std::string& svg, const analysis::TextMeasure& m) {
+    std::vector<Drawn> out;
+    const std::regex element(
+        R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)">(.*?)</text>)re");
+    const std::regex line(R"re(<tspan[^>]*>(.*?)</tspan>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
+         it != std::sregex_iterator(); ++it) {
+        const bool bold = (*it)[1].str().find("bold") != std::string::npos;
+        const double x = std::stod((*it)[2]);
+        const double y = std::stod((*it)[3]);
+        const std::string inner = (*it)[4];
+        std::vector<std::string> lines;
+        for (auto l = std::sregex_iterator(inner.begin(), inner.end(), line);
+             l != std::sregex_iterator(); ++l) {
+            lines.push_back(unescaped((*l)[1]));
+        }
+        if (lines.empty()) {
+            lines.push_back(unescaped(inner));
+        }
+        double width = 0;
+        std::string text;
+        for (const std::string& l : lines) {
+            width = std::max(width, m.width(l, bold));
+            text += (text.empty() ? "" : "\n") + l;
+        }
+        const double height = m.height + static_cast<double>(lines.size() - 1) * m.lineSpacing;
+        out.push_back(
+            {text, {x - width / 2, y - m.height / 2, x + width / 2, y - m.height / 2 + height}});
+    }
+    return out;
+}
+
+// Over the tests' problems at home, at the width of a desktop's page and of a phone's.
+TEST(SvgPicture, textsNeitherOverlapNorLeaveThePlot) {
+    const analysis::TextMeasure m = pageMeasure();
+    for (const Parameters& p : analysis::problems::pictureProblems()) {
+        const analysis::Picture picture = analysis::describe(analysis::problems::solvedRun(p));
+        for (const auto& [width, height] : {std::pair{1280.0, 720.0}, {360.0, 300.0}}) {
+            const web::PlotFrame frame = web::fitFrame(picture.home, width, height);
+            const std::string svg = web::pictureSvg(picture, frame, std::nullopt, m);
+            const std::vector<Drawn> texts = textsOf(svg, m);
+            const std::string where =
+                test::describe(p) + " at " + std::to_string(int(width)) + " px: ";
+            // Each text the layout placed is drawn once.
+            ASSERT_EQ(texts.size(), analysis::placeLabels(picture, frame, analysis::pictureStyle, m,
+                                                          screens::graph_texts::scalesDiffer)
+                                        .size())
+                << where;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                EXPECT_TRUE(analysis::inside(texts[i].box, frame.rect()))
+                    << where << texts[i].text << " leaves the plot";
+                for (std::size_t j = i + 1; j < texts.size(); ++j) {
+                    EXPECT_FALSE(analysis::overlap(texts[i].box, texts[j].box))
+                        << where << texts[i].text << " overlaps " << texts[j].text;
+                }
+            }
+        }
+    }
+}
+
+// The page's style sheet holds the rules the style table makes, between its two marks: a
+// colour changed in one place and not the other fails here, with the block to paste.
+TEST(SvgPicture, styleSheetHoldsTheTablesRules) {
+    std::ifstream file(ZENTRAVIK_PAGE_CSS);
+    ASSERT_TRUE(file) << ZENTRAVIK_PAGE_CSS;
+    std::stringstream whole;
+    whole << file.rdbuf();
+    const std::string css = whole.str();
+    const std::string begin =
+        "/* The picture's rules, made by pictureCss() from the style table: */\n";
+    const std::string end = "/* (end of the picture's rules) */";
+    const std::size_t from = css.find(begin);
+    const std::size_t to = css.find(end);
+    ASSERT_NE(from, std::string::npos) << "no mark: " << begin;
+    ASSERT_NE(to, std::string::npos) << "no mark: " << end;
+    EXPECT_EQ(css.substr(from + begin.size(), to - from - begin.size()), web::pictureCss())
+        << "paste between the marks of web/page.css:\n"
+        << web::pictureCss();
+}
+
+} // namespace
