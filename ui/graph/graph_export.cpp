@@ -1,8 +1,8 @@
 #include "ui/graph/graph_export.h"
 
-#include "core/app_info.h"
 #include "screens/graph_texts.h"
 #include "screens/shared_texts.h"
+#include "ui/shared/pdf_page.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
@@ -13,8 +13,6 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QImageWriter>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -181,11 +179,7 @@ QByteArray handout(const GraphExport& graph) {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
-    pdf.setTitle(graph.title);
-    pdf.setCreator(qs(appTitle));
-    pdf.setResolution(300);
-    pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-                                  QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter));
+    layOutPdfPage(pdf, graph.title);
     QPainter painter;
     if (!painter.begin(&pdf)) {
         return {};

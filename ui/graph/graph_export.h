@@ -20,12 +20,16 @@ namespace zv::ui {
 
 enum class PictureFormat { png, svg, jpeg, pdf };
 
+// A saved picture's own size, whatever the window's: 1200 × 900 pixels of a 96-dpi screen, a
+// slide's or half a page's worth, where a graph squeezed beside a method's window gave a strip.
+inline constexpr QSize savedPictureSize{1200, 900};
+
 // What goes into a file of the graph.
 struct GraphExport {
-    // The picture's size in the window's pixels, and the screen's density for PNG and JPEG.
-    QSize size;
+    // The picture's size in its pixels, and their density for PNG and JPEG.
+    QSize size = savedPictureSize;
     qreal pixelRatio = 1;
-    // Paints the picture into a painter whose coordinates are the window's pixels, with
+    // Paints the picture into a painter whose coordinates are the picture's pixels, with
     // `font` for its text: the plot's own for PNG and JPEG, the same sized in those pixels for
     // SVG and PDF, whose devices have other densities.
     std::function<void(QPainter& painter, const QFont& font)> paint;

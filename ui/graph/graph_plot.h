@@ -32,6 +32,8 @@ public:
     std::optional<LatticePoint> marked() const { return marked_; }
 
     const PlotView& view() const { return view_; }
+    // True while the view shows the whole range as it opened on it.
+    bool atHome() const { return atHome_; }
     // True while a zoom or a pan goes on: the frames are painted quicker and plainer, and the
     // full picture follows once the view has stood still for a moment.
     bool moving() const { return moving_; }

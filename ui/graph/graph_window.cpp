@@ -377,12 +377,30 @@ bool GraphWindow::saveTo(const QString& path, QString* failure) {
     return message.isEmpty();
 }
 
+namespace {
+
+// What a saved picture shows: the whole range fitted anew when the window shows it whole, else
+// the part of the plane the window shows, about its centre, grown to fill the picture.
+PlotView savedView(const GraphPlot& plot, const QRectF& home) {
+    PlotView view = plot.view();
+    const QSizeF shown = view.size();
+    const QSizeF size(savedPictureSize);
+    view.setSize(size);
+    if (plot.atHome()) {
+        view.fit(home);
+    } else {
+        view.zoomAt(QPointF(size.width(), size.height()) / 2,
+                    std::min(size.width() / shown.width(), size.height() / shown.height()));
+    }
+    return view;
+}
+
+} // namespace
+
 GraphExport GraphWindow::exported() const {
     GraphExport graph;
-    graph.size = plot_->size();
-    graph.pixelRatio = plot_->devicePixelRatioF();
     graph.font = plot_->font();
-    const PlotView view = plot_->view();
+    const PlotView view = savedView(*plot_, picture_->home());
     const GraphPicture* picture = picture_.get();
     const std::optional<LatticePoint> marked = plot_->marked();
     graph.paint = [picture, view, marked](QPainter& painter, const QFont& font) {

@@ -1,7 +1,6 @@
 #include "ui/steps/step_window.h"
 
 #include "analysis/picture.h"
-#include "core/app_info.h"
 #include "screens/shared_texts.h"
 #include "screens/step_texts.h"
 #include "ui/graph/graph_picture.h"
@@ -9,6 +8,7 @@
 #include "ui/graph/plot_view.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
+#include "ui/shared/pdf_page.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
@@ -25,8 +25,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
@@ -388,11 +386,7 @@ QString StepWindow::savePdfTo(const QString& path) {
 }
 
 bool StepWindow::writePdf(QPdfWriter& writer) {
-    writer.setTitle(windowTitle());
-    writer.setCreator(qs(appTitle));
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setPageMargins(QMarginsF(20, 15, 15, 15), QPageLayout::Millimeter);
-    writer.setResolution(300);
+    layOutPdfPage(writer, windowTitle());
     QPainter painter;
     if (!painter.begin(&writer)) {
         return false;

@@ -752,22 +752,40 @@ private slots:
         QVERIFY(!plot->moving()); // a jump is painted in full at once
     }
 
-    void savedPictureLoadsBack_data() { pictureRows(); }
+    // A picture of its own size, whatever the window's: a graph squeezed beside a method's
+    // window saved a strip of 295 × 640 pixels.
+    void savedPictureLoadsBack_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("windowWidth");
+        for (const int width : {0, 295}) {
+            const char* how = width == 0 ? "as the window opens" : "from a window 295 px wide";
+            QTest::addRow("PNG %s", how) << "график.png" << width;
+#if ZENTRAVIK_HAS_SVG
+            QTest::addRow("SVG %s", how) << "график.svg" << width;
+#endif
+        }
+    }
 
     void savedPictureLoadsBack() {
         QFETCH(QString, name);
+        QFETCH(int, windowWidth);
         GraphWindow* g = graphOfTextbookRow("10");
         QVERIFY(g);
+        if (windowWidth > 0) {
+            g->resize(windowWidth, g->height());
+            QApplication::processEvents();
+            QVERIFY(g->plot()->width() <= windowWidth);
+        }
         g->checkPoint(5, 2);
         QTemporaryDir dir;
         const QString path = dir.filePath(name);
         QVERIFY(g->saveTo(path));
-        const QSize size = g->plot()->size();
+        const QSize size = savedPictureSize;
         QImage image;
         if (name.endsWith(".png")) {
             image.load(path);
             QVERIFY(!image.isNull());
-            QCOMPARE(image.size(), size * g->plot()->devicePixelRatio());
+            QCOMPARE(image.size(), size);
         } else {
 #if ZENTRAVIK_HAS_SVG
             QSvgRenderer svg(path);
