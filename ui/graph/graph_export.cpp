@@ -242,7 +242,11 @@ QByteArray handout(const GraphExport& graph) {
     painter.translate(frame.topLeft());
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), graph.size));
-    graph.paint(painter, printFont(pixelFont(graph.font)));
+    // The page holds the picture some 18 cm wide: its texts are as large as in a picture 800
+    // pixels wide, where those of 1200 pixels came out 5 points high.
+    QFont font = printFont(pixelFont(graph.font));
+    font.setPixelSize(qRound(font.pixelSize() * std::max(1.0, graph.size.width() / 800.0)));
+    graph.paint(painter, font);
     painter.restore();
     painter.setPen(QPen(Qt::gray, 0));
     painter.setBrush(Qt::NoBrush);
