@@ -197,7 +197,7 @@ std::vector<std::string> reversedRanges(const Parameters& p) {
     std::vector<std::string> out;
     auto say = [&](std::string_view x, const Int16Pair& r) {
         if (r.first > r.second) {
-            out.push_back(fill("Начало диапазона {} больше его конца: {} > {}.",
+            out.push_back(fill("Начало диапазона %1 больше его конца: %2 > %3.",
                                {x, formatPlain(r.first), formatPlain(r.second)}));
         }
     };

@@ -1,6 +1,6 @@
 // Every sentence the analysis says to the user: the range check, the check of one point, the
 // texts on the plot and in the panel beside it, and the worked solutions of branch and bound and
-// of Gomory's cuts. "{}" marks where zv::texts::fill() puts a value.
+// of Gomory's cuts. "%1", "%2", … mark where zv::texts::fill() puts a value.
 #pragma once
 
 #include "analysis/geometry.h"
@@ -64,14 +64,14 @@ std::string inTiedPoints(const std::vector<std::pair<std::int64_t, std::int64_t>
 std::vector<std::string> reversedRanges(const Parameters& p);
 
 // Shared by the worked solutions and the panel.
-inline constexpr std::string_view problemHead = "Задача: max ЦФ = {}";
-inline constexpr std::string_view rangeWords = "x1 от {} до {}, x2 от {} до {}";
-inline constexpr std::string_view alongEdge = " на всём отрезке от {} до {}";
+inline constexpr std::string_view problemHead = "Задача: max ЦФ = %1";
+inline constexpr std::string_view rangeWords = "x1 от %1 до %2, x2 от %3 до %4";
+inline constexpr std::string_view alongEdge = " на всём отрезке от %1 до %2";
 inline constexpr std::string_view overWholeRegion = " во всей области";
 inline constexpr std::string_view noIntegerPoints = "допустимых целых точек нет";
 // Where the enumeration of the same problem stopped at a limit; its own sentence, which says the
 // stop, follows.
-inline constexpr std::string_view enumerationStopped = "Проверить ответ перебором нельзя. {}";
+inline constexpr std::string_view enumerationStopped = "Проверить ответ перебором нельзя. %1";
 // The words the worked solutions count.
 inline constexpr zv::texts::CountedWord subproblemsWord{"подзадача", "подзадачи", "подзадач"};
 inline constexpr zv::texts::CountedWord cutsWord{"отсечение", "отсечения", "отсечений"};
@@ -82,9 +82,9 @@ inline constexpr zv::texts::CountedWord inPointsWord{"точке", "точках
 
 // Branch and bound: the problem and its rules, one paragraph.
 inline constexpr std::string_view branchProblemRest =
-    " при {} ≤ {}, {} ≤ {}, {}, x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается "
+    " при %1 ≤ %2, %3 ≤ %4, %5, x1 и x2 целые. Метод ветвей и границ: каждая подзадача решается "
     "без условия целочисленности (оптимум — в вершине её области; из нескольких оптимальных "
-    "вершин берётся целая, если такая есть, иначе с меньшим x1, затем с меньшим x2); {}; {}. "
+    "вершин берётся целая, если такая есть, иначе с меньшим x1, затем с меньшим x2); %6; %7. "
     "Подзадача отсекается, если её ЦФ не больше рекорда (равная тоже: ветвь не даст значения "
     "больше, а все точки оптимума называет перебор).";
 inline constexpr std::string_view ruleLargerFraction =
@@ -106,26 +106,26 @@ inline constexpr std::string_view fateInteger = "целое";
 inline constexpr std::string_view fateCutOff = "отсечена";
 inline constexpr std::string_view fateBranched = "ветвление";
 // A subproblem's paragraph, in the order of its parts.
-inline constexpr std::string_view stepHead = "Задача {}";
-inline constexpr std::string_view stepChild = ": задача {} и {} ({}).";
-inline constexpr std::string_view stepRoot = " (исходная): {}.";
-inline constexpr std::string_view stepOptimum = " Оптимум без целочисленности: ЦФ = {} в точке {}.";
+inline constexpr std::string_view stepHead = "Задача %1";
+inline constexpr std::string_view stepChild = ": задача %1 и %2 (%3).";
+inline constexpr std::string_view stepRoot = " (исходная): %1.";
+inline constexpr std::string_view stepOptimum = " Оптимум без целочисленности: ЦФ = %1 в точке %2.";
 inline constexpr std::string_view stepOptima =
-    " Оптимум без целочисленности не единственный: ЦФ = {}";
+    " Оптимум без целочисленности не единственный: ЦФ = %1";
 // The corner the rules take, after the optimal ones.
-inline constexpr std::string_view stepChosenCorner = "; берём вершину {}.";
-inline constexpr std::string_view stepNewRecord = " Решение целое: новый рекорд ЦФ = {}.";
-inline constexpr std::string_view stepNoBetter = " Решение целое, но не лучше рекорда {}.";
+inline constexpr std::string_view stepChosenCorner = "; берём вершину %1.";
+inline constexpr std::string_view stepNewRecord = " Решение целое: новый рекорд ЦФ = %1.";
+inline constexpr std::string_view stepNoBetter = " Решение целое, но не лучше рекорда %1.";
 inline constexpr std::string_view stepCutOff =
-    " ЦФ = {} не больше рекорда {}{}: задача отсекается.";
+    " ЦФ = %1 не больше рекорда %2%3: задача отсекается.";
 inline constexpr std::string_view stepEqualToRecord = " (равна ему)";
 inline constexpr std::string_view stepBranched =
-    " x{} = {} — дробное: ветвим по x{}, задачи {} ({}) и {} ({}).";
+    " x%1 = %2 — дробное: ветвим по x%3, задачи %4 (%5) и %6 (%7).";
 inline constexpr std::string_view branchCapReached =
-    "Решено {} — это предел программы; в очереди ещё {}. Поиск остановлен.";
+    "Решено %1 — это предел программы; в очереди ещё %2. Поиск остановлен.";
 // The answer paragraph.
 inline constexpr std::string_view branchAnswerHead = "Ответ: ";
-inline constexpr std::string_view branchAnswerRecord = "максимум ЦФ = {} в точке {} (задача {})";
+inline constexpr std::string_view branchAnswerRecord = "максимум ЦФ = %1 в точке %2 (задача %3)";
 inline constexpr std::string_view branchAnswerAtCap =
     ", лучшая из найденных до предела; оптимальность не доказана.";
 inline constexpr std::string_view branchAnswerNoneAtCap = "до предела целая точка не найдена.";
@@ -134,68 +134,68 @@ inline constexpr std::string_view branchExact =
     " Метод ветвей и границ считает точно, без 16-битного предела.";
 inline constexpr std::string_view branchRunNone = " Перебор тоже не нашёл допустимых точек.";
 inline constexpr std::string_view branchRunOnePoint =
-    " По перебору максимум {} достигается только в этой точке: {}.";
-inline constexpr std::string_view branchRunPoints = " По перебору максимум {} достигается{}.";
+    " По перебору максимум %1 достигается только в этой точке: %2.";
+inline constexpr std::string_view branchRunPoints = " По перебору максимум %1 достигается%2.";
 // On the graph of one step.
-inline constexpr std::string_view subproblemLabel = "задача {}: ЦФ = {}";
-inline constexpr std::string_view recordLabel = "рекорд ЦФ = {}";
+inline constexpr std::string_view subproblemLabel = "задача %1: ЦФ = %2";
+inline constexpr std::string_view recordLabel = "рекорд ЦФ = %1";
 
 // Gomory's cuts: the problem and its canonical form.
 inline constexpr std::string_view gomoryNoTables = "Допустимых точек нет, таблицы не строятся.";
-inline constexpr std::string_view gomoryConstraint = "  {} ≤ {}";
-inline constexpr std::string_view gomoryRange = "  {} ≤ x1 ≤ {}, {} ≤ x2 ≤ {}, x1 и x2 целые.";
+inline constexpr std::string_view gomoryConstraint = "  %1 ≤ %2";
+inline constexpr std::string_view gomoryRange = "  %1 ≤ x1 ≤ %2, %3 ≤ x2 ≤ %4, x1 и x2 целые.";
 inline constexpr std::string_view gomoryCanonical = "Каноническая форма.";
 inline constexpr std::string_view gomoryShift =
-    "Сдвиг к нулевым нижним границам: x1 = {}, x2 = {}; {}, {} ≥ 0.";
-inline constexpr std::string_view gomoryObjective = "max ЦФ = {}";
-inline constexpr std::string_view gomoryRow = "  {} = {}";
+    "Сдвиг к нулевым нижним границам: x1 = %1, x2 = %2; %3, %4 ≥ 0.";
+inline constexpr std::string_view gomoryObjective = "max ЦФ = %1";
+inline constexpr std::string_view gomoryRow = "  %1 = %2";
 // The letter of the variables, four times.
 inline constexpr std::string_view gomoryNonNegative =
-    "  {}1, …, {}6 ≥ 0 и целые (строки 3 и 4 — верхние границы диапазона, {}3 … {}6 — "
+    "  %11, …, %26 ≥ 0 и целые (строки 3 и 4 — верхние границы диапазона, %33 … %46 — "
     "остаточные переменные).";
 // The steps: what each table is, why it was pivoted, what the method concludes from it.
 inline constexpr std::string_view gomoryFirstTable =
-    "Таблица 1: в базисе остаточные переменные {} … {}.";
-inline constexpr std::string_view gomoryTable = "Таблица {}.";
+    "Таблица 1: в базисе остаточные переменные %1 … %2.";
+inline constexpr std::string_view gomoryTable = "Таблица %1.";
 inline constexpr std::string_view gomoryNegativeB =
     "В столбце b есть отрицательные числа: первая таблица недопустима, её решаем двойственным "
     "симплекс-методом.";
 inline constexpr std::string_view gomoryPivotLimit =
-    "Метод остановлен: сделано {} симплекс-метода, а оптимум не найден.";
+    "Метод остановлен: сделано %1 симплекс-метода, а оптимум не найден.";
 inline constexpr std::string_view gomoryPivotWords =
-    "в базис входит {}, выходит {}; разрешающий элемент {}.";
+    "в базис входит %1, выходит %2; разрешающий элемент %3.";
 inline constexpr std::string_view gomoryUnbounded =
-    "В столбце {} нет положительных чисел: ЦФ не ограничена.";
+    "В столбце %1 нет положительных чисел: ЦФ не ограничена.";
 inline constexpr std::string_view gomorySimplexStep =
-    "Симплекс-метод: наименьшая оценка Δ = {} в столбце {}, наименьшее отношение b/a = {} в "
-    "строке {}: {}";
+    "Симплекс-метод: наименьшая оценка Δ = %1 в столбце %2, наименьшее отношение b/a = %3 в "
+    "строке %4: %5";
 inline constexpr std::string_view gomoryBoundStep =
-    "Оценка столбца {} отрицательна (Δ = {}): {} входит в базис по строке своей верхней границы "
-    "({}), точка переходит в угол диапазона, где ЦФ больше; {}";
+    "Оценка столбца %1 отрицательна (Δ = %2): %3 входит в базис по строке своей верхней границы "
+    "(%4), точка переходит в угол диапазона, где ЦФ больше; %5";
 inline constexpr std::string_view gomoryRowUnsatisfiable =
-    "В строке {} b = {} < 0, а отрицательных чисел в строке нет: равенство {} не выполняется ни "
-    "при каких неотрицательных {}.";
-inline constexpr std::string_view gomoryEmptyAfterCut = "После отсечения область пуста: {}.";
+    "В строке %1 b = %2 < 0, а отрицательных чисел в строке нет: равенство %3 не выполняется ни "
+    "при каких неотрицательных %4.";
+inline constexpr std::string_view gomoryEmptyAfterCut = "После отсечения область пуста: %1.";
 inline constexpr std::string_view gomoryEmptyRegion = "Область допустимых решений пуста.";
 inline constexpr std::string_view gomoryDualStep =
-    "Двойственный симплекс-метод: наименьшее b = {} в строке {}, наименьшее отношение Δ/|a| = {} "
-    "в столбце {}: {}";
+    "Двойственный симплекс-метод: наименьшее b = %1 в строке %2, наименьшее отношение Δ/|a| = %3 "
+    "в столбце %4: %5";
 inline constexpr std::string_view gomoryOptimal =
-    "Все оценки неотрицательны и все b ≥ 0: таблица оптимальна, ЦФ = {} в точке {}.";
-inline constexpr std::string_view gomoryFractionalValue = "{} = {} ({b} = {})";
+    "Все оценки неотрицательны и все b ≥ 0: таблица оптимальна, ЦФ = %1 в точке %2.";
+inline constexpr std::string_view gomoryFractionalValue = "%1 = %2 ({b} = %3)";
 inline constexpr std::string_view gomoryWhole = "Все базисные переменные целые: решение целое.";
 inline constexpr std::string_view gomoryWholeAtOnce =
     "Все базисные переменные целые: решение целое, отсечения не нужны.";
 inline constexpr std::string_view gomoryCutLimit =
-    "Метод остановлен: сделано {} (предел программы), а решение всё ещё дробное. "
+    "Метод остановлен: сделано %1 (предел программы), а решение всё ещё дробное. "
     "Последняя таблица — выше.";
-inline constexpr std::string_view gomoryFractional = "Дробные базисные переменные: {}.";
+inline constexpr std::string_view gomoryFractional = "Дробные базисные переменные: %1.";
 // A cut: in the table's variables, in the problem's, and as the table's new row.
-inline constexpr std::string_view gomoryInequality = "{} ≤ {}";
+inline constexpr std::string_view gomoryInequality = "%1 ≤ %2";
 inline constexpr std::string_view gomoryCut =
-    "Отсечение {} по строке {} (наибольшая дробная часть {b} = {}): {}.";
-inline constexpr std::string_view gomoryCutInProblem = "В переменных задачи: {}.";
-inline constexpr std::string_view gomoryNewRow = "Новая строка: {} = {}.";
+    "Отсечение %1 по строке %2 (наибольшая дробная часть {b} = %3): %4.";
+inline constexpr std::string_view gomoryCutInProblem = "В переменных задачи: %1.";
+inline constexpr std::string_view gomoryNewRow = "Новая строка: %1 = %2.";
 // The table's head and last row, and the note over a table without its unit columns.
 inline constexpr std::string_view gomoryBasis = "Базис";
 inline constexpr std::string_view gomoryCb = "Сб";
@@ -203,15 +203,15 @@ inline constexpr std::string_view gomoryDelta = "Δ";
 inline constexpr std::string_view gomoryShortTable =
     "(Сокращённая таблица: столбцы базисных переменных единичные и не показаны.)";
 // The ending: the check against the enumeration, then the answer.
-inline constexpr std::string_view gomoryCheckNone = "Проверка перебором: допустимых точек нет{}";
-inline constexpr std::string_view gomoryCheckMaximum = "Проверка перебором: максимум ЦФ = {}{}";
+inline constexpr std::string_view gomoryCheckNone = "Проверка перебором: допустимых точек нет%1";
+inline constexpr std::string_view gomoryCheckMaximum = "Проверка перебором: максимум ЦФ = %1%2";
 inline constexpr std::string_view gomoryAgrees = " — совпадает.";
 inline constexpr std::string_view gomoryDisagrees = " — НЕ совпадает.";
-inline constexpr std::string_view gomoryAnswer = "Ответ: максимум ЦФ = {} в точке {}; сделано {}.";
-inline constexpr std::string_view gomoryAnswerNone = "Ответ: {}; сделано {}.";
+inline constexpr std::string_view gomoryAnswer = "Ответ: максимум ЦФ = %1 в точке %2; сделано %3.";
+inline constexpr std::string_view gomoryAnswerNone = "Ответ: %1; сделано %2.";
 // After a count of cuts or of simplex steps.
 inline constexpr std::string_view gomoryAnswerStopped =
-    "Ответ не найден: метод остановлен после {}.";
+    "Ответ не найден: метод остановлен после %1.";
 inline constexpr std::string_view simplexWords = " симплекс-метода";
 
 } // namespace zv::analysis::texts

@@ -37,7 +37,7 @@ std::string errorAnswer(std::string_view sentence) {
 }
 
 std::string_view errorSentence(std::string_view answer) {
-    const std::string_view heading = texts::errorAnswer.substr(0, texts::errorAnswer.find("{}"));
+    const std::string_view heading = texts::errorAnswer.substr(0, texts::errorAnswer.find("%1"));
     return answer.starts_with(heading) ? answer.substr(heading.size()) : answer;
 }
 

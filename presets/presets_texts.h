@@ -9,6 +9,6 @@ inline constexpr std::string_view problemPrompt = "Введите номер з�
 inline constexpr std::string_view problemPromptTitle = "Какой вариант?";
 // {} is what the user typed.
 inline constexpr std::string_view noSuchProblem =
-    "Нет задания с номером «{}». Введите число от 1 до 10.";
+    "Нет задания с номером «%1». Введите число от 1 до 10.";
 
 } // namespace zv::texts

@@ -20,7 +20,7 @@ inline constexpr std::string_view equalScalesTip =
     "Единица x1 и единица x2 одной длины, как на клетчатой бумаге";
 // On the plot when the axes' scales differ: the axis of the longer unit, and how many times.
 inline constexpr std::string_view scalesDiffer =
-    "Масштабы осей разные: единица {} в {} раза длиннее";
+    "Масштабы осей разные: единица %1 в %2 раза длиннее";
 inline constexpr std::string_view homeButton = "Весь диапазон";
 inline constexpr std::string_view homeTip = "Показать весь диапазон (Home)";
 inline constexpr std::string_view saveButton = "Сохранить как…";
