@@ -30,6 +30,7 @@
 #include "analysis/fraction.h"
 #include "core/parameters.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -172,8 +173,10 @@ std::string linearText(const std::vector<std::pair<Fraction, std::string>>& term
 // marked "*".
 std::vector<std::string> protocolLines(const GomoryRun& run);
 // One step of it: how its table came about, the table (without its unit columns when wide),
-// and what the table shows.
-std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step);
+// and what the table shows. *tableAt, if given, is where the table's lines begin: its head, a
+// line per row and the estimates.
+std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step,
+                                   std::size_t* tableAt = nullptr);
 // One table as aligned text lines; `full` writes every column, otherwise the non-basic ones only.
 std::vector<std::string> tableLines(const GomoryRun& run, const SimplexTable& t, bool full = true);
 

@@ -116,11 +116,15 @@ std::vector<std::string> protocolLines(const GomoryRun& run) {
     return out;
 }
 
-std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step) {
+std::vector<std::string> stepLines(const GomoryRun& run, const GomoryStep& step,
+                                   std::size_t* tableAt) {
     std::vector<std::string> out = step.lines;
     const bool full = step.table.columnCount() <= gomoryFullTableColumns;
     if (!full) {
         out.emplace_back(texts::gomoryShortTable);
+    }
+    if (tableAt != nullptr) {
+        *tableAt = out.size();
     }
     const std::vector<std::string> t = tableLines(run, step.table, full);
     out.insert(out.end(), t.begin(), t.end());

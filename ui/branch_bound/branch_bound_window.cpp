@@ -10,7 +10,7 @@
 #include "ui/shared/window_caption.h"
 
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -60,7 +60,9 @@ BranchBoundWindow::BranchBoundWindow(QWidget* parent)
     auto* view = new QWidget();
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(0, 0, 0, 0);
-    auto* rules = new QHBoxLayout();
+    // A rule a row: side by side the two made the view wider than a small screen leaves the
+    // tree beside the protocol.
+    auto* rules = new QGridLayout();
     variable_ = new QComboBox();
     variable_->setObjectName(QStringLiteral("variableRule"));
     addChoices(variable_,
@@ -80,12 +82,11 @@ BranchBoundWindow::BranchBoundWindow(QWidget* parent)
     variableLabel->setBuddy(variable_);
     auto* orderLabel = new QLabel(qs(screens::branch_bound_texts::orderLabel));
     orderLabel->setBuddy(order_);
-    rules->addWidget(variableLabel);
-    rules->addWidget(variable_);
-    rules->addSpacing(8);
-    rules->addWidget(orderLabel);
-    rules->addWidget(order_);
-    rules->addStretch();
+    rules->addWidget(variableLabel, 0, 0);
+    rules->addWidget(variable_, 0, 1);
+    rules->addWidget(orderLabel, 1, 0);
+    rules->addWidget(order_, 1, 1);
+    rules->setColumnStretch(2, 1);
     column->addLayout(rules);
     tree_ = new BranchTree();
     column->addWidget(tree_, 1);
@@ -142,7 +143,7 @@ void BranchBoundWindow::solve() {
                       .arg(s.bound ? QStringLiteral(" (") + qs(s.bound->text()) + QLatin1Char(')')
                                    : QString());
     }
-    tree_->setScene(TreeScene(result_));
+    tree_->setScene(TreeScene(result_, tree_->font()));
     setSteps(paragraphs, steps, titles);
 }
 
@@ -175,15 +176,16 @@ std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
     if (!result_) {
         return figures;
     }
-    const TreeScene scene(result_);
+    QFont font = printFont();
+    font.setPixelSize(12);
+    // Laid out for the face it is printed in, so that every value fits its box.
+    const TreeScene scene(result_, font);
     figures.push_back({qs(screens::branch_bound_texts::treeCaption), scene.bounds().size(),
-                       [scene](QPainter& painter, const QRectF& at) {
+                       [scene, font](QPainter& painter, const QRectF& at) {
                            const QRectF b = scene.bounds();
                            painter.translate(at.topLeft());
                            painter.scale(at.width() / b.width(), at.height() / b.height());
                            painter.translate(-b.topLeft());
-                           QFont font = printFont();
-                           font.setPixelSize(12);
                            painter.setFont(font);
                            scene.paint(painter, b, 0, 0);
                        }});

@@ -4,11 +4,14 @@
 #include "screens/branch_bound_texts.h"
 #include "ui/shared/qt_text.h"
 
+#include <QFontMetricsF>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -19,8 +22,9 @@ namespace {
 using analysis::Fate;
 using analysis::Subproblem;
 
-constexpr double columnWidth = TreeScene::nodeWidth + 16;
 constexpr double rowHeight = TreeScene::nodeHeight + 40;
+// Room either side of a node's lines.
+constexpr double nodePadding = 6;
 constexpr double margin = 24;
 
 QColor fill(const Subproblem& s) {
@@ -41,25 +45,65 @@ QColor fill(const Subproblem& s) {
 
 } // namespace
 
-TreeScene::TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree)
+TreeScene::TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree, const QFont& font)
     : tree_(std::move(tree)) {
+    const QFontMetricsF fate(font);
+    const QFontMetricsF value(valueFont(font));
+    double widest = 0;
+    for (const Subproblem& s : tree_->nodes) {
+        widest = std::max({widest, fate.horizontalAdvance(fateLine(s.number, 0)),
+                           value.horizontalAdvance(valueLine(s.number, 0))});
+    }
+    nodeWidth_ = std::clamp(std::ceil(widest) + 2 * nodePadding, narrowestNode, widestNode);
     const std::vector<double> x = analysis::treeColumns(*tree_);
     double lo = 0, hi = 0;
     int depth = 0;
     for (const Subproblem& s : tree_->nodes) {
-        const double cx = x[static_cast<std::size_t>(s.number - 1)] * columnWidth;
+        const double cx = x[static_cast<std::size_t>(s.number - 1)] * columnWidth();
         centres_.emplace_back(cx, s.depth * rowHeight);
         lo = std::min(lo, cx);
         hi = std::max(hi, cx);
         depth = std::max(depth, s.depth);
     }
-    bounds_ = QRectF(lo - nodeWidth / 2 - margin, -nodeHeight / 2 - margin,
-                     hi - lo + nodeWidth + 2 * margin, depth * rowHeight + nodeHeight + 2 * margin);
+    bounds_ =
+        QRectF(lo - nodeWidth_ / 2 - margin, -nodeHeight / 2 - margin,
+               hi - lo + nodeWidth_ + 2 * margin, depth * rowHeight + nodeHeight + 2 * margin);
+}
+
+double TreeScene::columnWidth() const {
+    return nodeWidth_ + 16;
+}
+
+QFont TreeScene::valueFont(const QFont& font) {
+    QFont small = font;
+    if (font.pointSizeF() > 0) {
+        small.setPointSizeF(font.pointSizeF() * 0.85);
+    } else {
+        small.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * 0.85)));
+    }
+    return small;
+}
+
+QString TreeScene::fateLine(int number, int step) const {
+    const Subproblem& s = tree_->node(number);
+    const bool done = s.step != 0 && (step == 0 || s.step <= step);
+    const QString fate =
+        done ? qs(analysis::fateWord(s)) : qs(screens::branch_bound_texts::waiting);
+    return QStringLiteral("%1: %2").arg(number).arg(fate);
+}
+
+QString TreeScene::valueLine(int number, int step) const {
+    const Subproblem& s = tree_->node(number);
+    const bool done = s.step != 0 && (step == 0 || s.step <= step);
+    if (done && s.value) {
+        return qs(screens::branch_bound_texts::valueLine) + qs(s.value->text());
+    }
+    return QStringLiteral("—");
 }
 
 QRectF TreeScene::nodeRect(int number) const {
     const QPointF c = centres_[static_cast<std::size_t>(number - 1)];
-    return {c.x() - nodeWidth / 2, c.y() - nodeHeight / 2, nodeWidth, nodeHeight};
+    return {c.x() - nodeWidth_ / 2, c.y() - nodeHeight / 2, nodeWidth_, nodeHeight};
 }
 
 int TreeScene::nodeAt(QPointF scene) const {
@@ -87,18 +131,13 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
     auto solved = [&](const Subproblem& s) {
         return s.step != 0 && (step == 0 || s.step <= step);
     };
-    const QRectF grown = visible.adjusted(-columnWidth, -rowHeight, columnWidth, rowHeight);
+    const QRectF grown = visible.adjusted(-columnWidth(), -rowHeight, columnWidth(), rowHeight);
     // Small at this zoom: boxes without words.
-    const double pixels = painter.transform().m11() * nodeWidth;
+    const double pixels = painter.transform().m11() * nodeWidth_;
     const bool words = pixels >= 40;
 
     QFont font = painter.font();
-    QFont small = font;
-    if (font.pointSizeF() > 0) {
-        small.setPointSizeF(font.pointSizeF() * 0.85);
-    } else {
-        small.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * 0.85)));
-    }
+    QFont small = valueFont(font);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     // Edges and their bounds first, under the boxes.
@@ -154,17 +193,16 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
             continue;
         }
         painter.setPen(done ? QColor(20, 20, 20) : QColor(150, 150, 150));
+        // Past the widest box a line is shortened, never cut at the box's edge.
+        const double room = r.width() - 2 * nodePadding;
         painter.setFont(font);
-        const QString fate =
-            done ? qs(analysis::fateWord(s)) : qs(screens::branch_bound_texts::waiting);
-        painter.drawText(r.adjusted(4, 2, -4, -r.height() / 2), Qt::AlignCenter,
-                         QStringLiteral("%1: %2").arg(s.number).arg(fate));
-        QString value = QStringLiteral("—");
-        if (done && s.value) {
-            value = qs(screens::branch_bound_texts::valueLine) + qs(s.value->text());
-        }
+        painter.drawText(
+            r.adjusted(nodePadding, 2, -nodePadding, -r.height() / 2), Qt::AlignCenter,
+            QFontMetricsF(font).elidedText(fateLine(s.number, step), Qt::ElideRight, room));
         painter.setFont(small);
-        painter.drawText(r.adjusted(4, r.height() / 2, -4, -2), Qt::AlignCenter, value);
+        painter.drawText(
+            r.adjusted(nodePadding, r.height() / 2, -nodePadding, -2), Qt::AlignCenter,
+            QFontMetricsF(small).elidedText(valueLine(s.number, step), Qt::ElideMiddle, room));
     }
 }
 
@@ -303,6 +341,23 @@ void BranchTree::keyPressEvent(QKeyEvent* event) {
         break;
     }
     QAbstractScrollArea::keyPressEvent(event);
+}
+
+bool BranchTree::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        // A node's tip: both its lines whole, also where the box shortened them.
+        const auto* help = static_cast<QHelpEvent*>(event);
+        if (const int n = scene_.nodeAt(toScene(help->pos())); n != 0) {
+            QToolTip::showText(help->globalPos(),
+                               scene_.fateLine(n, step_) + QLatin1Char('\n') +
+                                   scene_.valueLine(n, step_),
+                               viewport());
+        } else {
+            QToolTip::hideText();
+        }
+        return true;
+    }
+    return QAbstractScrollArea::viewportEvent(event);
 }
 
 void BranchTree::mouseReleaseEvent(QMouseEvent* event) {

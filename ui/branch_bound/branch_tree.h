@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QAbstractScrollArea>
+#include <QFont>
 #include <QRectF>
+#include <QString>
 #include <memory>
 #include <vector>
 
@@ -15,11 +17,13 @@ namespace zv::ui {
 
 // The branch-and-bound tree as drawn: each subproblem a box with its number, its fate and its
 // value, the bound it adds on the edge from its parent. Positions in scene units (pixels at
-// zoom 1); worked out once per tree.
+// zoom 1); worked out once per tree, for the face it is painted in: the boxes are as wide as
+// the longest value needs, up to a limit past which a value is shortened with "…" (its whole
+// text is the node's tip).
 class TreeScene {
 public:
     TreeScene() = default;
-    explicit TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree);
+    TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree, const QFont& font);
 
     bool empty() const { return !tree_ || centres_.empty(); }
     const analysis::BranchAndBound& tree() const { return *tree_; }
@@ -33,11 +37,22 @@ public:
     // (0: the whole tree): subproblems solved later are pale, those not yet created hidden.
     void paint(QPainter& painter, const QRectF& visible, int step, int selected) const;
 
-    static constexpr double nodeWidth = 128;
+    // A node's two lines: its number and fate, and its value.
+    QString fateLine(int number, int step) const;
+    QString valueLine(int number, int step) const;
+
+    double nodeWidth() const { return nodeWidth_; }
+    static constexpr double narrowestNode = 128;
+    static constexpr double widestNode = 3 * narrowestNode;
     static constexpr double nodeHeight = 42;
+    // The face of a node's value, from the face of the tree.
+    static QFont valueFont(const QFont& font);
 
 private:
+    double columnWidth() const;
+
     std::shared_ptr<const analysis::BranchAndBound> tree_;
+    double nodeWidth_ = narrowestNode;
     std::vector<QPointF> centres_; // by number - 1
     QRectF bounds_;
 };
@@ -70,6 +85,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
     void updateBars();

@@ -324,7 +324,16 @@ void GomoryWindow::showRun(const GraphRun& run) {
     paragraphs << joined(r.canonical) + QLatin1Char('\n') + qs(screens::gomory_texts::rules);
     steps.push_back(allSteps);
     for (std::size_t i = 0; i < r.steps.size(); ++i) {
-        paragraphs << joined(analysis::stepLines(r, r.steps[i]));
+        std::size_t tableAt = 0;
+        const std::vector<std::string> lines = analysis::stepLines(r, r.steps[i], &tableAt);
+        QStringList paragraph;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const bool row =
+                k >= tableAt &&
+                k < tableAt + static_cast<std::size_t>(r.steps[i].table.rowCount()) + 2;
+            paragraph << (row ? keptWhole(qs(lines[k])) : qs(lines[k]));
+        }
+        paragraphs << paragraph.join(QLatin1Char('\n'));
         steps.push_back(static_cast<int>(i) + 1);
         titles << qs(screens::gomory_texts::stepTitle).arg(i + 1).arg(titleOf(r, i));
     }

@@ -30,6 +30,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
 #include <QSplitter>
@@ -38,6 +39,7 @@
 #include <QVBoxLayout>
 #include <QWindow>
 #include <algorithm>
+#include <cmath>
 
 namespace zv::ui {
 namespace {
@@ -85,6 +87,9 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     protocol_->setReadOnly(true);
     protocol_->setTabChangesFocus(true);
     protocol_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Lines break between words only: a number or a fraction is never cut, and a line kept whole
+    // (a table's row, its blanks non-breaking) scrolls sideways rather than wrap.
+    protocol_->setWordWrapMode(QTextOption::WordWrap);
     protocol_->viewport()->installEventFilter(this);
     protocol_->installEventFilter(this);
 
@@ -153,6 +158,7 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     whole->setContentsMargins(0, 0, 0, 0);
     whole->addWidget(new FitScrollArea(body));
 
+    keepProtocolReadable();
     resize(1100, 640);
     splitter_->setSizes({600, 500});
     const QSettings stored = settings();
@@ -212,6 +218,21 @@ void StepWindow::setProtocolFace(PrintFace face, double pdfPointSize) {
     QFont font = protocol_->font();
     font.setFamilies({printFamily(face)});
     protocol_->setFont(font);
+    keepProtocolReadable();
+}
+
+QString StepWindow::keptWhole(QString line) {
+    return line.replace(QLatin1Char(' '), QChar::Nbsp);
+}
+
+void StepWindow::keepProtocolReadable() {
+    // However narrow the window, the protocol keeps a line of readable length; the view beside
+    // it gives way first.
+    const int text = protocolCharacters * protocol_->fontMetrics().averageCharWidth();
+    const int margins = 2 * protocol_->frameWidth() +
+                        2 * static_cast<int>(std::ceil(protocol_->document()->documentMargin())) +
+                        protocol_->verticalScrollBar()->sizeHint().width();
+    protocol_->setMinimumWidth(text + margins);
 }
 
 void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagraph,
@@ -228,13 +249,14 @@ void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagra
         firstBlockOfParagraph_.push_back(block);
         block += static_cast<int>(paragraph.count(QLatin1Char('\n'))) + 2;
     }
-    protocol_->setPlainText(protocolText());
+    // The box keeps the non-breaking blanks of the lines kept whole.
+    protocol_->setPlainText(paragraphs_.join(QStringLiteral("\n\n")));
     step_ = -1; // so that the selection below is a change
     selectStep(allSteps);
 }
 
 QString StepWindow::protocolText() const {
-    return paragraphs_.join(QStringLiteral("\n\n"));
+    return paragraphs_.join(QStringLiteral("\n\n")).replace(QChar::Nbsp, QLatin1Char(' '));
 }
 
 void StepWindow::selectStep(int step) {

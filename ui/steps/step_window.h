@@ -38,6 +38,8 @@ class StepWindow : public QWidget {
 
 public:
     static constexpr int allSteps = 0;
+    // The fewest characters a line of the protocol holds, however narrow the window.
+    static constexpr int protocolCharacters = 45;
 
     // One picture of the PDF, on its own page under its caption: `paint` draws it into the
     // given rectangle of the page (device pixels of the writer), `size` is its natural size,
@@ -70,7 +72,7 @@ public:
     void showAll() { selectStep(allSteps); }
 
     // The protocol, paragraphs separated by an empty line, as copied and saved (LF; the saved
-    // text file has CR LF).
+    // text file has CR LF), every blank an ordinary one.
     QString protocolText() const;
     const QStringList& paragraphs() const { return paragraphs_; }
     void copyProtocol() const;
@@ -81,6 +83,10 @@ public:
     QString savePdfTo(const QString& path);
     // Saves as the name's suffix says, .txt or .pdf; any other name is refused with the reason.
     QString saveTo(const QString& path);
+
+    // A line of a paragraph that the protocol box never wraps, such as a table's row: its blanks
+    // become non-breaking ones (copied and saved as ordinary blanks).
+    static QString keptWhole(QString line);
 
     QPlainTextEdit* protocolBox() const { return protocol_; }
     QLabel* stepLabel() const { return stepLabel_; }
@@ -118,6 +124,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void keepProtocolReadable();
     void markParagraph();
     // The paragraph a block of the protocol belongs to; -1 for the empty block between two.
     int paragraphOfBlock(int block) const;

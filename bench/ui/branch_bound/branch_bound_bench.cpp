@@ -48,7 +48,7 @@ int main(int argc, char** argv) {
 
     auto tree = std::make_shared<const analysis::BranchAndBound>(
         analysis::branchAndBound(test::thinPath(250)));
-    const TreeScene scene(tree);
+    const TreeScene scene(tree, QApplication::font());
     GraphRun run;
     run.outcome = GraphRun::Outcome::solved;
     run.parameters = analysis::problems::roundingMistake;

@@ -149,12 +149,15 @@ private slots:
         const QString marked = marks.front().cursor.selectedText();
         QVERIFY2(marked.startsWith(QStringLiteral("Симплекс-метод: наименьшая оценка Δ = -31/3")),
                  qPrintable(marked));
-        QVERIFY(marked.contains(QStringLiteral("x2    10   7/2  0  1  7/22  1/22  0  0 *")));
+        // A table's rows are kept whole in the box: their blanks do not break.
+        QVERIFY(marked.contains(
+            StepWindow::keptWhole(QStringLiteral("x2    10   7/2  0  1  7/22  1/22  0  0 *"))));
         QVERIFY(marked.endsWith(QStringLiteral("x6 = 13/2 ({b} = 1/2).")));
         QVERIFY(g->tableTitle()->text().contains(QStringLiteral("таблица оптимальна, ЦФ = 133/2")));
 
         QTextBlock row = g->protocolBox()->document()->firstBlock();
-        while (row.isValid() && !row.text().startsWith(QStringLiteral("x8     0 -4/7"))) {
+        while (row.isValid() &&
+               !row.text().startsWith(StepWindow::keptWhole(QStringLiteral("x8     0 -4/7")))) {
             row = row.next();
         }
         QVERIFY(row.isValid());
@@ -317,6 +320,8 @@ private slots:
         QVERIFY(copied.contains(QStringLiteral("x3     0  6 -1 [3]  1  0  0  0")));
         QVERIFY(copied.contains(QStringLiteral("В переменных задачи: x1 + x2 ≤ 7.")));
         QVERIFY(copied.endsWith(QStringLiteral("сделано 2 отсечения.")));
+        // The blanks the box keeps from breaking are copied and saved as ordinary ones.
+        QVERIFY(!copied.contains(QChar::Nbsp));
 
         QTemporaryDir dir;
         QCOMPARE(g->saveTextTo(dir.filePath("g.txt")), QString());
@@ -324,6 +329,7 @@ private slots:
         QVERIFY(bytes.startsWith(QStringLiteral("Задача: max ЦФ = 7x1 + 10x2").toUtf8()));
         QVERIFY(bytes.contains("\r\n\r\n"));
         QVERIFY(bytes.endsWith(QStringLiteral("сделано 2 отсечения.\r\n").toUtf8()));
+        QVERIFY(!bytes.contains("\xc2\xa0"));
         QCOMPARE(g->savePdfTo(dir.filePath("g.pdf")), QString());
         const QByteArray data = test::fileBytes(dir.filePath("g.pdf"));
         QVERIFY(data.startsWith("%PDF-"));
