@@ -56,16 +56,19 @@ void loadTextbookProblem(PresetHost& host) {
     const double number = parseNumber(answer);
     for (int k = 1; k <= static_cast<int>(textbookProblems.size()); ++k) {
         if (number == k) {
-            const ProblemTexts& row = textbookProblems[static_cast<std::size_t>(k - 1)];
-            host.clearAll();
-            for (Field field : textbookWriteOrder) {
-                host.setFieldText(field, row[static_cast<std::size_t>(field)]);
-            }
-            host.run();
+            loadProblem(host, textbookProblems[static_cast<std::size_t>(k - 1)]);
             return;
         }
     }
     host.warn(texts::fill(texts::noSuchProblem, {answer}));
+}
+
+void loadProblem(PresetHost& host, const ProblemTexts& texts) {
+    host.clearAll();
+    for (Field field : textbookWriteOrder) {
+        host.setFieldText(field, texts[static_cast<std::size_t>(field)]);
+    }
+    host.run();
 }
 
 void loadRandomProblem(PresetHost& host) {

@@ -17,6 +17,10 @@ extern const std::array<ProblemTexts, 10> textbookProblems;
 // or empty answer changes nothing; an answer that names no row changes nothing and says so.
 void loadTextbookProblem(PresetHost& host);
 
+// Clears the window, writes the texts into the fields in the order a handbook row is written and
+// runs them: what opening a problem file does too.
+void loadProblem(PresetHost& host, const ProblemTexts& texts);
+
 // Clears the window, draws a small random problem, writes it into the fields and runs it.
 void loadRandomProblem(PresetHost& host);
 

@@ -315,6 +315,14 @@ std::string fillIn(std::string_view pattern, std::initializer_list<std::string_v
     return out;
 }
 
+ProblemTexts boxTexts(const FileProblem& problem) {
+    ProblemTexts texts;
+    for (std::size_t f = 0; f < texts.size(); ++f) {
+        texts[f] = problem.fields[f];
+    }
+    return texts;
+}
+
 std::string_view fieldKey(Field field) {
     switch (field) {
     case Field::f1x1:

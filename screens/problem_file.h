@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/field.h"
+#include "presets/presets.h"
 
 #include <array>
 #include <cstddef>
@@ -32,6 +33,9 @@ struct FileProblem {
     const std::string& text(Field field) const { return fields[static_cast<std::size_t>(field)]; }
     bool operator==(const FileProblem&) const = default;
 };
+
+// The problem's texts, as the presets write a problem into the window.
+ProblemTexts boxTexts(const FileProblem& problem);
 
 // A field's name in a file, the name of its box without "txt_": "x1st", "f2l".
 std::string_view fieldKey(Field field);

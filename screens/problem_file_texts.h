@@ -34,6 +34,8 @@ inline constexpr std::string_view noReadRight = "нет права на чтен
 inline constexpr std::string_view vanished = "файла нет: он удалён, переименован или перенесён";
 inline constexpr std::string_view readFailed = "ошибка чтения (%1)";
 inline constexpr std::string_view noProblems = "в файле нет ни одной задачи";
+// A problem asked for by its number: %1 the number, %2 how many the file holds.
+inline constexpr std::string_view noProblemNumbered = "задачи с номером %1 нет: задач в файле %2";
 
 // What is wrong at a line.
 inline constexpr std::string_view binary = "в файле двоичные данные (знак с кодом %1), а не текст";

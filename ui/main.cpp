@@ -16,6 +16,9 @@ int main(int argc, char* argv[]) {
     }
     auto* window = new zv::ui::MainWindow(); // deletes itself when closed
     window->show();
+    if (const auto asked = zv::ui::problemToOpen()) {
+        window->openProblemPath(asked->path, asked->number);
+    }
     if (zv::ui::selfCheckRequested()) {
         return zv::ui::runSelfCheck(*window);
     }

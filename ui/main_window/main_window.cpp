@@ -6,6 +6,7 @@
 #include "screens/branch_bound_texts.h"
 #include "screens/gomory_texts.h"
 #include "screens/main_window_texts.h"
+#include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/about_window.h"
@@ -16,29 +17,60 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/multi_line_box.h"
 #include "ui/shared/plain_text_target.h"
+#include "ui/shared/problem_file_io.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/reading_box.h"
+#include "ui/shared/save_file.h"
 #include "ui/shared/save_report.h"
 #include "ui/shared/window_caption.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSettings>
 #include <QStyle>
+#include <QUrl>
 
 namespace zv::ui {
 namespace {
 
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);
+
+namespace file_texts = screens::file_texts;
+
+constexpr int recentCount = 5;
+const QString recentKey = QStringLiteral("recentProblems");
+
+QSettings settings() {
+    return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
+}
+
+QString programCaption() {
+    return qs("ZENTRAVIK V." + appVersionText());
+}
+
+// The one local file a drag carries; empty for text, several files or a remote one.
+QString draggedFile(const QMimeData* data) {
+    if (data == nullptr || !data->hasUrls() || data->urls().size() != 1 ||
+        !data->urls().constFirst().isLocalFile()) {
+        return {};
+    }
+    return data->urls().constFirst().toLocalFile();
+}
 
 class BusyCursor {
 public:
@@ -54,7 +86,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("MF"));
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(toFont(screens::windowFont));
-    setWindowTitle(qs("ZENTRAVIK V." + appVersionText()));
+    setWindowTitle(programCaption());
+    setAcceptDrops(true);
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -81,7 +114,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                 [this, field](const QString& text) { onFieldChanged(field, text); });
     }
     for (const std::string_view name : screens::mainClearOrder) { // the fourteen text boxes
-        controls.widget(name)->installEventFilter(this);
+        QWidget* box = controls.widget(name);
+        box->installEventFilter(this);
+        // A file dropped on a box opens, instead of its name being typed there.
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(box)) {
+            area->viewport()->installEventFilter(this);
+        }
     }
     reportBox_ = controls.get<screens::Kind::Report>("txt_out");
     answerBox_ = controls.get<screens::Kind::Answer>("txt_answ");
@@ -153,6 +191,13 @@ void MainWindow::buildMenus() {
     };
     QMenu* mfile = menuBar()->addMenu(qs(screens::texts::fileMenu));
     mfile->setObjectName(QStringLiteral("mfile"));
+    command(mfile->addAction(qs(file_texts::openProblemItem)), "mopen",
+            QKeySequence(Qt::CTRL | Qt::Key_O), &MainWindow::openProblem);
+    recentMenu_ = mfile->addMenu(qs(file_texts::recentMenu));
+    recentMenu_->setObjectName(QStringLiteral("mrecent"));
+    rebuildRecentMenu();
+    command(mfile->addAction(qs(file_texts::saveProblemItem)), "msaveproblem",
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), &MainWindow::saveProblem);
     saveAction_ = command(mfile->addAction(qs(screens::texts::saveReportItem)), "msave",
                           QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveReport);
     saveAction_->setEnabled(false);
@@ -198,6 +243,9 @@ void MainWindow::buildMenus() {
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (takesDrop(event)) {
+        return true;
+    }
     // A text box would take Ctrl+X as Cut before the window's shortcut sees it. Refusing the
     // override leaves the key to the Exit shortcut.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -208,6 +256,166 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool MainWindow::takesDrop(QEvent* event) {
+    switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* drag = static_cast<QDragMoveEvent*>(event);
+        if (draggedFile(drag->mimeData()).isEmpty()) {
+            return false;
+        }
+        drag->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        const QString path = draggedFile(drop->mimeData());
+        if (path.isEmpty()) {
+            return false;
+        }
+        drop->acceptProposedAction();
+        // After the drag has ended: a message box inside the drop would hold the file manager.
+        QMetaObject::invokeMethod(
+            this, [this, path] { openProblemPath(path); }, Qt::QueuedConnection);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!takesDrop(event)) {
+        QMainWindow::dragEnterEvent(event);
+    }
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    if (!takesDrop(event)) {
+        QMainWindow::dropEvent(event);
+    }
+}
+
+void MainWindow::openProblem() {
+    const QString path =
+        askOpenProblemPath(this, problemPath_.isEmpty() ? documentsFolder() : problemPath_);
+    if (!path.isEmpty()) {
+        openProblemPath(path);
+    }
+}
+
+bool MainWindow::openProblemPath(const QString& path, std::optional<int> number) {
+    ProblemFileRead read = readProblemFileAt(path);
+    if (!read.failure.isEmpty()) {
+        warn(read.failure.toStdString());
+        return false;
+    }
+    const int count = static_cast<int>(read.problems.size());
+    if (number && (*number < 1 || *number > count)) {
+        warn(screens::notOpenedMessage(
+            QDir::toNativeSeparators(path).toStdString(),
+            {0, screens::fillIn(file_texts::noProblemNumbered,
+                                {std::to_string(*number), std::to_string(count)})}));
+        return false;
+    }
+    int chosen = number.value_or(1);
+    if (!number && count > 1) {
+        QStringList lines;
+        for (int k = 1; k <= count; ++k) {
+            lines << qs(screens::chooserLine(read.problems[static_cast<std::size_t>(k - 1)], k));
+        }
+        QInputDialog dialog(this);
+        dialog.setObjectName(QStringLiteral("chooseProblem"));
+        dialog.setWindowTitle(qs(file_texts::chooserTitle));
+        dialog.setLabelText(
+            qs(screens::fillIn(file_texts::chooserPrompt,
+                               {QFileInfo(path).fileName().toStdString(), std::to_string(count)})));
+        dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+        dialog.setComboBoxItems(lines);
+        dialog.setTextValue(lines.constFirst()); // Enter takes the first, as a list would
+        dialog.setOkButtonText(qs(screens::texts::ok));
+        dialog.setCancelButtonText(qs(screens::texts::cancel));
+        if (dialog.exec() != QDialog::Accepted) {
+            return false;
+        }
+        chosen = static_cast<int>(lines.indexOf(dialog.textValue())) + 1;
+        if (chosen < 1) {
+            return false;
+        }
+    }
+    const screens::FileProblem& problem = read.problems[static_cast<std::size_t>(chosen - 1)];
+    {
+        const BusyCursor busy;
+        loadProblem(model_, screens::boxTexts(problem));
+    }
+    showModel();
+    showFile(path, problem);
+    return true;
+}
+
+void MainWindow::saveProblem() {
+    const QString path =
+        askSaveProblemPath(this, problemPath_.isEmpty() ? defaultProblemPath() : problemPath_);
+    if (!path.isEmpty()) {
+        saveProblemTo(path);
+    }
+}
+
+bool MainWindow::saveProblemTo(const QString& path) {
+    screens::FileProblem problem = fileProblem_;
+    for (int f = 0; f < fieldCount; ++f) {
+        problem.fields[static_cast<std::size_t>(f)] =
+            fieldBox(static_cast<Field>(f))->text().toStdString();
+    }
+    const QString failure = writeProblemFileTo(path, std::span(&problem, 1));
+    if (!failure.isEmpty()) {
+        warn(failure.toStdString());
+        return false;
+    }
+    showFile(path, problem);
+    return true;
+}
+
+void MainWindow::showFile(const QString& path, const screens::FileProblem& problem) {
+    problemPath_ = QFileInfo(path).absoluteFilePath();
+    fileProblem_ = problem;
+    setWindowTitle(programCaption() + qs(screens::texts::captionDash) + QFileInfo(path).fileName());
+    noteRecent(problemPath_);
+}
+
+void MainWindow::forgetFile() {
+    fileProblem_ = {};
+    setWindowTitle(programCaption());
+}
+
+QStringList MainWindow::recentProblemFiles() const {
+    return settings().value(recentKey).toStringList();
+}
+
+void MainWindow::noteRecent(const QString& path) {
+    QStringList files = recentProblemFiles();
+    files.removeAll(path);
+    files.prepend(path);
+    while (files.size() > recentCount) {
+        files.removeLast();
+    }
+    settings().setValue(recentKey, files);
+    rebuildRecentMenu();
+}
+
+void MainWindow::rebuildRecentMenu() {
+    recentMenu_->clear();
+    const QStringList files = recentProblemFiles();
+    for (int k = 0; k < files.size() && k < recentCount; ++k) {
+        const QString& path = files[k];
+        QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(
+            QDir::toNativeSeparators(path).replace('&', QStringLiteral("&&"))));
+        item->setObjectName(QStringLiteral("mrecent%1").arg(k + 1));
+        connect(item, &QAction::triggered, this, [this, path] { openProblemPath(path); });
+    }
+    recentMenu_->setEnabled(!files.isEmpty());
 }
 
 void MainWindow::onFieldChanged(Field field, const QString& text) {
@@ -262,6 +470,7 @@ void MainWindow::showOutputs() {
 }
 
 void MainWindow::clearAll() {
+    forgetFile();
     model_.clearAll();
     showModel();
 }
@@ -277,9 +486,13 @@ void MainWindow::run() {
 void MainWindow::loadTextbook() {
     const screens::MainScreen::Prompt prompt = model_.textbookPrompt();
     const std::string answer = askText(prompt.text, prompt.title);
+    const int before = model_.outputsVersion();
     {
         const BusyCursor busy;
         model_.loadTextbook(answer);
+    }
+    if (model_.outputsVersion() != before) { // a handbook problem replaced the file's
+        forgetFile();
     }
     showModel();
     if (const std::string warning = model_.takeWarning(); !warning.empty()) {
@@ -288,6 +501,7 @@ void MainWindow::loadTextbook() {
 }
 
 void MainWindow::loadRandom() {
+    forgetFile();
     {
         const BusyCursor busy;
         model_.loadRandom();

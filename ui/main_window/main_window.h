@@ -3,6 +3,7 @@
 #include "core/problem_state.h"
 #include "screens/control_tables.h"
 #include "screens/main_screen.h"
+#include "screens/problem_file.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
@@ -14,6 +15,9 @@
 #include <array>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class QMenu;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -48,6 +52,18 @@ public:
     void saveReport();
     // Saves the last run to `path`; on failure says why in a message box and returns false.
     bool saveReportTo(const QString& path);
+    // "Открыть задачу…": asks for a problem file and opens it.
+    void openProblem();
+    // Opens the problem file at `path`: its problem numbered `number` (from 1), or the one the
+    // user chooses from a file of several. The boxes are filled and run; a file that cannot be
+    // read is named in a message and leaves the window as it was. False when nothing was opened.
+    bool openProblemPath(const QString& path, std::optional<int> number = std::nullopt);
+    // "Сохранить задачу…": asks for a file and saves the boxes' texts there.
+    void saveProblem();
+    // Saves the boxes' texts to `path`; on failure says why in a message box and returns false.
+    bool saveProblemTo(const QString& path);
+    // The problem files opened or saved last, the latest first.
+    QStringList recentProblemFiles() const;
     void openGraph();
     // "Решение → Метод ветвей и границ": the step window of the last run's problem.
     void openBranchBound();
@@ -66,10 +82,19 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildMenus();
+    // The problem file the window shows, named in the caption; none after Clear or a preset.
+    void showFile(const QString& path, const screens::FileProblem& problem);
+    void forgetFile();
+    void noteRecent(const QString& path);
+    void rebuildRecentMenu();
+    // A drag of one local file, wherever over the window it is.
+    bool takesDrop(QEvent* event);
     void scrollWhereTheScreenIsSmaller(QWidget* client);
     void onFieldChanged(Field field, const QString& text);
     // Brings the boxes, the save command and the other windows up to the model after a command.
@@ -95,7 +120,10 @@ private:
     QPushButton* clearButton_ = nullptr;
     QAction* exitAction_ = nullptr;
     QAction* saveAction_ = nullptr;
-    QString reportPath_; // where the last save went, offered again
+    QString reportPath_;               // where the last save went, offered again
+    QString problemPath_;              // the problem file opened or saved last
+    screens::FileProblem fileProblem_; // its title and comment, saved again with the boxes
+    QMenu* recentMenu_ = nullptr;
     QPointer<AboutWindow> about_;
     QPointer<GraphWindow> graph_;
     QPointer<BranchBoundWindow> branchBound_;

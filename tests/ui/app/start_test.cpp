@@ -42,28 +42,72 @@ private slots:
             << noDisplay << QStringList{"-v"} << 0 << "Зентравик " ZENTRAVIK_PROJECT_VERSION << "";
         QTest::newRow("--help without display")
             << noDisplay << QStringList{"--help"} << 0
-            << "  -v, --version  Показать версию программы и выйти."
+            << "  -v, --version    Показать версию программы и выйти."
             << "";
         QTest::newRow("--help says what the program is")
             << noDisplay << QStringList{"--help"} << 0
             << "Зентравик: целочисленная задача линейного программирования с двумя переменными, "
-               "решённая полным перебором. Задача вводится в окне; параметров командной строки, "
-               "кроме этих, программа не принимает."
+               "решённая полным перебором. Задача вводится в окне или открывается из файла задач "
+               "(.ztv). С --report или --answer программа решает задачу из файла без окна и "
+               "завершается с кодом 0, когда перебор закончен, 2, когда он остановлен на пределе "
+               "(отчёт и ответ «Ошибка: …» всё равно выведены), и 1, когда задача отвергнута, файл "
+               "не прочитан или вывод не удался; причина — в стандартном потоке ошибок."
+            << "";
+        QTest::newRow("--help names the report option")
+            << noDisplay << QStringList{"--help"} << 0
+            << "  --report <файл>  Решить задачу из файла задач без окна и вывести отчёт и"
             << "";
         QTest::newRow("-h behind a Qt option") << noDisplay << QStringList{"-reverse", "-h"} << 0
-                                               << "  -h, --help     Показать эту справку и выйти."
+                                               << "  -h, --help       Показать эту справку и выйти."
                                                << "";
         QTest::newRow("a value after --help") << noDisplay << QStringList{"--help=1"} << 1 << ""
                                               << "Зентравик: неожиданное значение после «--help».";
-        QTest::newRow("a stray word after -v")
-            << noDisplay << QStringList{"-v", "extra"} << 1 << ""
-            << "Зентравик: лишний аргумент «extra»; задача вводится в окне.";
+        QTest::newRow("a stray word after -v") << noDisplay << QStringList{"-v", "extra"} << 1 << ""
+                                               << "Зентравик: лишний аргумент «extra».";
         QTest::newRow("unknown option")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--bogus"} << 1 << ""
             << "Зентравик: неизвестный параметр «bogus».";
-        QTest::newRow("stray argument")
-            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"task.txt"} << 1 << ""
-            << "Зентравик: лишний аргумент «task.txt»; задача вводится в окне.";
+        QTest::newRow("a second file")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"a.ztv", "b.ztv"} << 1 << ""
+            << "Зентравик: лишний аргумент «b.ztv».";
+        // What a script is told; the report's bytes are compared with a saved report in the
+        // main window's tests.
+        QTest::newRow("unknown option before --version")
+            << noDisplay << QStringList{"--bogus", "--version"} << 1 << ""
+            << "Зентравик: неизвестный параметр «bogus».";
+        QTest::newRow("-platform without its value")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"-platform"} << 1 << ""
+            << "Зентравик: после «-platform» нет значения.";
+        QTest::newRow("--report without a file") << noDisplay << QStringList{"--report"} << 1 << ""
+                                                 << "Зентравик: после «--report» нет значения.";
+        QTest::newRow("--report and --answer")
+            << noDisplay << QStringList{"--report", "a", "--answer", "a"} << 1 << ""
+            << "Зентравик: --report и --answer не даются "
+               "вместе: нужно одно из них.";
+        QTest::newRow("--report of a file that is not there")
+            << noDisplay << QStringList{"--report", "/nonexistent/a.ztv"} << 1 << ""
+            << "Зентравик: задача не открыта: файл «/nonexistent/a.ztv»: файла нет: он удалён, "
+               "переименован или перенесён.";
+        QTest::newRow("--report of a file of several")
+            << noDisplay << QStringList{"--report", ZENTRAVIK_TEXTBOOK_FILE} << 1 << ""
+            << "Зентравик: задача не открыта: файл «" ZENTRAVIK_TEXTBOOK_FILE
+               "»: задач в файле 10, выберите одну: --problem N.";
+        QTest::newRow("--problem past the last")
+            << noDisplay << QStringList{"--answer", ZENTRAVIK_TEXTBOOK_FILE, "--problem", "11"} << 1
+            << ""
+            << "Зентравик: задача не открыта: файл «" ZENTRAVIK_TEXTBOOK_FILE
+               "»: задачи с номером 11 нет: задач в файле 10.";
+        QTest::newRow("--problem that is no number")
+            << noDisplay << QStringList{"--answer", ZENTRAVIK_TEXTBOOK_FILE, "--problem", "2x"} << 1
+            << ""
+            << "Зентравик: номер задачи после --problem должен быть целым числом от 1, а не «2x».";
+        QTest::newRow("--answer of the handbook's seventh")
+            << noDisplay << QStringList{"--answer", ZENTRAVIK_TEXTBOOK_FILE, "--problem", "7"} << 0
+            << "Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),.\r"
+            << "";
+        QTest::newRow("--problem without a file")
+            << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--problem", "2"} << 1 << ""
+            << "Зентравик: --problem выбирает задачу из файла, а файл не назван.";
     }
 
     void start() {
@@ -108,6 +152,52 @@ private slots:
         } else {
             QCOMPARE(stdErr, QStringList{err});
         }
+    }
+
+    // What happens to the output on its way: a reader that has gone, a standard output that is
+    // closed, a standard input that is closed; each fails with its reason, never silently.
+    void outputThatCannotBeWritten_data() {
+        QTest::addColumn<QString>("command"); // $Z is the program
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("reader gone")
+            << "\"$Z\" --version | (exec 0<&-; sleep 1)" << 1
+            << "Зентравик: версию вывести не удалось: программа, читавшая вывод, закрыла канал.";
+        QTest::newRow("report's reader gone")
+            << "\"$Z\" --report \"$T\" --problem 1 | (exec 0<&-; sleep 1)" << 1
+            << "Зентравик: отчёт вывести не удалось: программа, читавшая вывод, закрыла канал.";
+        QTest::newRow("standard output closed")
+            << "\"$Z\" --version >&-" << 1
+            << "Зентравик: версию вывести не удалось: стандартный вывод закрыт.";
+        QTest::newRow("report with standard output closed")
+            << "\"$Z\" --answer \"$T\" --problem 1 >&-" << 1
+            << "Зентравик: ответ вывести не удалось: стандартный вывод закрыт.";
+        QTest::newRow("standard input closed")
+            << "\"$Z\" --report - <&-" << 1
+            << "Зентравик: задача не открыта: файл «стандартный ввод»: стандартный ввод закрыт.";
+        QTest::newRow("report to a full disk")
+            << "\"$Z\" --report \"$T\" --problem 2 >/dev/full" << 1
+            << "Зентравик: отчёт вывести не удалось: недостаточно места на диске.";
+    }
+    void outputThatCannotBeWritten() {
+        QFETCH(QString, command);
+        QFETCH(int, status);
+        QFETCH(QString, err);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("LANG", "C.UTF-8");
+        env.insert("Z", QStringLiteral(ZENTRAVIK_BINARY));
+        env.insert("T", QStringLiteral(ZENTRAVIK_TEXTBOOK_FILE));
+        env.remove("DISPLAY");
+        // The program's status, not the pipeline's last command's.
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.start("bash", {"-c", "set -o pipefail; " + command + "; echo \"status $?\" >&2"});
+        QVERIFY(process.waitForFinished(20000));
+        QStringList lines = QString::fromUtf8(process.readAllStandardError()).split('\n');
+        lines.removeIf([](const QString& line) {
+            return line.isEmpty() || line.startsWith("QStandardPaths:");
+        });
+        QCOMPARE(lines, QStringList({err, QStringLiteral("status %1").arg(status)}));
     }
 
     // The help or the version that cannot be written (a full disk) is not reported as done, and

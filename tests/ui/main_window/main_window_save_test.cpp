@@ -48,12 +48,13 @@ private slots:
         QVERIFY(w);
         auto* mfile = w->findChild<QMenu*>("mfile");
         const QList<QAction*> items = mfile->actions();
-        QCOMPARE(items.size(), 3);
-        QCOMPARE(items[0]->text(), QStringLiteral("Сохранить отчёт…"));
-        QCOMPARE(items[0]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QVERIFY(items[1]->isSeparator());
-        QCOMPARE(items[2]->objectName(), QStringLiteral("mexit"));
-        QAction* msave = items[0];
+        // The problem file's items stand before it (their own tests say which).
+        QCOMPARE(items.size(), 6);
+        QCOMPARE(items[3]->text(), QStringLiteral("Сохранить отчёт…"));
+        QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+        QVERIFY(items[4]->isSeparator());
+        QCOMPARE(items[5]->objectName(), QStringLiteral("mexit"));
+        QAction* msave = items[3];
         QVERIFY(!msave->isEnabled());
         QTest::keyClick(w->fieldBox(Field::x1st), Qt::Key_S, Qt::ControlModifier);
         QVERIFY(QApplication::activeModalWidget() == nullptr); // nothing to save, no dialog
