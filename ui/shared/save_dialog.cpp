@@ -33,7 +33,7 @@ QString typedName(const QString& path, const std::vector<SaveType>& types, std::
     if (!path.endsWith(added, Qt::CaseInsensitive)) {
         return path;
     }
-    const QString typed = path.chopped(added.size());
+    QString typed = path.chopped(added.size());
     const QFileInfo typedFile(typed);
     const QString own = typedFile.completeBaseName().isEmpty() ? QString() : typedFile.suffix();
     for (std::size_t i = 0; i < types.size(); ++i) {
