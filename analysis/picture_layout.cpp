@@ -131,21 +131,26 @@ private:
 };
 
 // The places around a point for a text of `size`, the preferred first: beside it to the right
-// or the left (`side`), then above, below and at the corners.
+// or the left (`side`), then above, below and at the corners; then the same a line further out,
+// where a crowded small plot has no room close by (two texts of one point were one left out).
 std::vector<PixelRect> around(Px p, Size size, double gap, int side = 1) {
     const double w = size.width;
     const double h = size.height;
-    const double right = p.x + gap;
-    const double left = p.x - gap - w;
-    const double d = gap * 0.7;
-    return {rectAt(side > 0 ? right : left, p.y - h / 2, w, h),
-            rectAt(side > 0 ? left : right, p.y - h / 2, w, h),
-            rectAt(p.x - w / 2, p.y - gap - h, w, h),
-            rectAt(p.x - w / 2, p.y + gap, w, h),
-            rectAt(p.x + d, p.y - d - h, w, h),
-            rectAt(p.x - d - w, p.y - d - h, w, h),
-            rectAt(p.x + d, p.y + d, w, h),
-            rectAt(p.x - d - w, p.y + d, w, h)};
+    std::vector<PixelRect> places;
+    for (const double g : {gap, gap + h + 4}) {
+        const double right = p.x + g;
+        const double left = p.x - g - w;
+        const double d = g * 0.7;
+        for (const PixelRect& r :
+             {rectAt(side > 0 ? right : left, p.y - h / 2, w, h),
+              rectAt(side > 0 ? left : right, p.y - h / 2, w, h),
+              rectAt(p.x - w / 2, p.y - g - h, w, h), rectAt(p.x - w / 2, p.y + g, w, h),
+              rectAt(p.x + d, p.y - d - h, w, h), rectAt(p.x - d - w, p.y - d - h, w, h),
+              rectAt(p.x + d, p.y + d, w, h), rectAt(p.x - d - w, p.y + d, w, h)}) {
+            places.push_back(r);
+        }
+    }
+    return places;
 }
 
 void placeAxisTexts(Placer& placer, const PlotFrame& f, const PictureStyle& s, const AxesLayout& a,
@@ -448,13 +453,14 @@ std::vector<PlacedLabel> placeLabels(const Picture& pic, const PlotFrame& f, con
     placeOptimum(placer, pic, f);
     placeContinuous(placer, pic, f);
     placeRings(placer, pic, f, s);
+    // A method's step before the level line's words: what the step marks is what it shows.
+    placeOverlayPoints(placer, pic, f);
     if (const auto arrow = levelArrow(pic, f, s)) {
         // Beyond the tip, on the side the arrow points to.
         const Size size = placer.haloSize(pic.level->label, false);
         placer.place({pic.level->label, {}, LabelKind::level, LabelLook::halo},
                      around({arrow->x2, arrow->y2}, size, 6, arrow->x2 >= arrow->x1 ? 1 : -1));
     }
-    placeOverlayPoints(placer, pic, f);
     return placer.take();
 }
 
