@@ -122,17 +122,33 @@ zv_add_source_entries() {
     apt-get "${apt_source[@]}" update -qq
 }
 
+# Debian's source package of that Qt, as downloaded, with where it came from: the build is made
+# from it, and it is what the LGPL asks to be offered beside the DLLs (licenses/qt/SOURCE.txt).
+qt_source=$cache/qt6-base-$qt_version-source
+
+zv_get_qt_source() {
+    if [[ -f $qt_source/.complete ]]; then
+        return 0
+    fi
+    zv_add_source_entries
+    rm -rf "$qt_source"
+    mkdir -p "$qt_source"
+    (cd "$qt_source" &&
+        apt-get "${apt_source[@]}" source -qq --print-uris "qt6-base=$qt_version" >uris.txt &&
+        apt-get "${apt_source[@]}" source -qq --download-only "qt6-base=$qt_version")
+    touch "$qt_source/.complete"
+}
+
 zv_build_qt() {
+    zv_get_qt_source
     if [[ -f $qt_prefix/.complete ]]; then
         return 0
     fi
     echo "Собираю Qt $qt_version для Windows в $qt_prefix (один раз на машине)"
-    zv_add_source_entries
     local work=$cache/qt6-base-$qt_version-work
     rm -rf "$work" "$qt_prefix"
     mkdir -p "$work"
-    (cd "$work" && apt-get "${apt_source[@]}" source -qq --download-only "qt6-base=$qt_version" &&
-        dpkg-source -x --no-check ./*.dsc src >/dev/null)
+    dpkg-source -x --no-check "$qt_source"/*.dsc "$work/src" >/dev/null
     cmake -S "$work/src" -B "$work/build" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_BUILD_TYPE=Release \
@@ -169,6 +185,12 @@ zv_build_gtest() {
     rm -rf "$work"
 }
 
+# Notepad shows a UTF-8 file without a byte-order mark in the wrong code page.
+zv_text_for_windows() {
+    printf '\xef\xbb\xbf'
+    sed 's/$/\r/'
+}
+
 # The DLLs a program or plugin needs that come with Qt or the mingw runtime, and theirs in turn;
 # Windows' own DLLs are found in neither place and are left out.
 zv_copy_dlls() {
@@ -193,6 +215,40 @@ zv_copy_dlls() {
             fi
         done
     done
+}
+
+# Where the source of the shipped Qt is and how it was built, in Russian for the user: the
+# written directions the LGPL asks for beside the DLLs, since the source itself stays in
+# Debian's archives (and in build/windows/qt-source/, to be published with the build).
+zv_qt_source_text() {
+    local dsc option
+    dsc=$(basename "$qt_source"/*.dsc)
+    cat <<TEXT
+Исходный код Qt в этой программе
+
+Библиотеки Qt (Qt6Core.dll, Qt6Gui.dll, Qt6Widgets.dll и модули в папке plugins) — часть Qt 6 и
+распространяются по лицензии GNU LGPL версии 3; её текст и тексты остальных лицензий Qt лежат в
+папке LICENSES рядом с этим файлом, а debian-copyright говорит, к каким файлам какая относится.
+
+Они собраны без изменений из исходного пакета Debian 12 «qt6-base» версии $qt_version:
+
+$(awk '{ gsub("\047", ""); print "    " $2 "  (" $3 " байт, " $4 ")" }' "$qt_source/uris.txt")
+
+Этот пакет хранится в архиве Debian:
+$(awk '{ gsub("\047", ""); print "    " $1 }' "$qt_source/uris.txt")
+и постоянно, со всеми прежними версиями, — в архиве снимков Debian:
+    https://snapshot.debian.org/package/qt6-base/${qt_version//+/%2B}/
+На Debian его достаёт команда «apt-get source qt6-base=$qt_version» (нужна строка deb-src в
+источниках apt). Распаковка: «dpkg-source -x $dsc» — она же накладывает правки Debian.
+
+Сборка: скрипт tools/windows.sh из исходников Зентравика, компилятором mingw-w64 из Debian 12
+(файл cmake/mingw-w64-x86_64.cmake), с такими параметрами CMake:
+    -DCMAKE_BUILD_TYPE=Release
+$(for option in "${qt_options[@]}"; do echo "    $option"; done)
+
+Библиотеки Qt можно заменить своей сборкой Qt ${qt_version%%+*} (или совместимой): положите свои
+DLL на место этих.
+TEXT
 }
 
 zv_pack() {
@@ -227,17 +283,20 @@ zv_pack() {
 
     cp LICENSE "$stage/licenses/zentravik.txt"
     cp -r "$qt_prefix/licenses/." "$stage/licenses/qt/"
+    zv_text_for_windows < <(zv_qt_source_text) >"$stage/licenses/qt/SOURCE.txt"
+    rm -rf "$build/qt-source"
+    mkdir -p "$build/qt-source"
+    cp "$qt_source"/*.dsc "$qt_source"/*.tar.* "$build/qt-source/"
     cp /usr/share/doc/fonts-urw-base35/copyright "$stage/licenses/font/copyright.txt"
     cp /usr/share/doc/fonts-dejavu-core/copyright "$stage/licenses/font/dejavu-copyright.txt"
     cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright \
         "$stage/licenses/mingw-runtime/libgcc-libstdc++-copyright.txt"
     cp /usr/share/doc/mingw-w64-x86-64-dev/copyright \
         "$stage/licenses/mingw-runtime/winpthreads-copyright.txt"
-    # Notepad shows a UTF-8 file without a byte-order mark in the wrong code page.
-    {
-        printf '\xef\xbb\xbf'
-        sed 's/$/\r/' windows/README.txt
-    } >"$stage/README.txt"
+    zv_text_for_windows <windows/README.txt >"$stage/README.txt"
+    # The zip's settings file: while it is beside the program, the settings stay in it
+    # (ui/shared/settings.h); the installer leaves it out.
+    printf '; Настройки Зентравика: размер и место его окон.\r\n' >"$stage/zentravik.ini"
 
     (cd "$build" && zip -qr -X "$name.zip" "$name")
     makensis -INPUTCHARSET UTF8 -V2 \

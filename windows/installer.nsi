@@ -6,6 +6,7 @@
 Target amd64-unicode
 !include "${NAMES}"
 !include MUI2.nsh
+!include FileFunc.nsh
 
 !define KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\Zentravik"
 
@@ -32,6 +33,7 @@ BrandingText "${TITLE} ${VERSION}"
 !define MUI_FINISHPAGE_RUN "$INSTDIR\zentravik.exe"
 
 !insertmacro MUI_PAGE_WELCOME
+!define MUI_LICENSEPAGE_TEXT_TOP "Зентравик — свободная программа по лицензии MIT; её текст ниже, на английском, как он написан."
 !insertmacro MUI_PAGE_LICENSE "${SOURCE}/licenses/zentravik.txt"
 !insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
@@ -50,12 +52,27 @@ VIAddVersionKey /LANG=${LANG_RUSSIAN} "FileVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_RUSSIAN} "LegalCopyright" "MIT License"
 
+; ---- A running copy: the program holds a mutex of this name while it runs (ui/app/app_setup.cpp);
+; files in use would be left half replaced or half removed. A silent run gives up at once.
+!macro ZV_WAIT_FOR_A_RUNNING_COPY WHAT
+    retry_${WHAT}:
+    System::Call 'kernel32::OpenMutexW(i 0x00100000, i 0, w "zentravik-running") p .r0'
+    StrCmp $0 0 free_${WHAT}
+    System::Call 'kernel32::CloseHandle(p r0)'
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "${TITLE} сейчас запущен. Закройте программу и нажмите «Повтор»." /SD IDCANCEL IDRETRY retry_${WHAT}
+    Abort
+    free_${WHAT}:
+!macroend
+; ---- end of the running copy
+
 Function .onInit
     !insertmacro MULTIUSER_INIT
+    !insertmacro ZV_WAIT_FOR_A_RUNNING_COPY install
 FunctionEnd
 
 Function un.onInit
     !insertmacro MULTIUSER_UNINIT
+    !insertmacro ZV_WAIT_FOR_A_RUNNING_COPY uninstall
 FunctionEnd
 
 Section "${TITLE}" main
@@ -66,7 +83,9 @@ Section "${TITLE}" main
     RMDir /r "$INSTDIR\translations"
     RMDir /r "$INSTDIR\fonts"
     RMDir /r "$INSTDIR\licenses"
-    File /r "${SOURCE}/*"
+    ; The zip's zentravik.ini keeps the settings beside the program; installed, they go to the
+    ; registry.
+    File /r /x zentravik.ini "${SOURCE}/*"
     WriteUninstaller "$INSTDIR\uninstall.exe"
 
     CreateShortCut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\zentravik.exe" "" "$INSTDIR\zentravik.exe" 0
@@ -80,6 +99,13 @@ Section "${TITLE}" main
     WriteRegStr SHCTX "${KEY}" "QuietUninstallString" '"$INSTDIR\uninstall.exe" /$MultiUser.InstallMode /S'
     WriteRegDWORD SHCTX "${KEY}" "NoModify" 1
     WriteRegDWORD SHCTX "${KEY}" "NoRepair" 1
+    ; ---- Apps & features: the size, and the program's own description in place of a web page
+    ; (it has none).
+    ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+    WriteRegDWORD SHCTX "${KEY}" "EstimatedSize" $0
+    WriteRegStr SHCTX "${KEY}" "URLInfoAbout" "$INSTDIR\README.txt"
+    WriteRegStr SHCTX "${KEY}" "HelpLink" "$INSTDIR\README.txt"
+    ; ---- end of Apps & features
 SectionEnd
 
 Section "Uninstall"
@@ -95,6 +121,26 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${KEY}"
-    ; The one setting the program keeps: the graph window's size and place.
+    ; The settings the program keeps: its windows' sizes and places.
     DeleteRegKey HKCU "Software\zentravik"
+    ; ---- What Qt's file dialog keeps (its last folder and history), in a key every Qt program
+    ; shares: its values go, and the keys once nothing else is left in them.
+    !define QT_DIALOG "Software\QtProject\OrganizationDefaults\FileDialog"
+    DeleteRegValue HKCU "${QT_DIALOG}" "history"
+    DeleteRegValue HKCU "${QT_DIALOG}" "lastVisited"
+    DeleteRegValue HKCU "${QT_DIALOG}" "qtVersion"
+    DeleteRegValue HKCU "${QT_DIALOG}" "shortcuts"
+    DeleteRegValue HKCU "${QT_DIALOG}" "sidebarWidth"
+    DeleteRegValue HKCU "${QT_DIALOG}" "treeViewHeader"
+    DeleteRegValue HKCU "${QT_DIALOG}" "viewMode"
+    DeleteRegKey /ifempty HKCU "${QT_DIALOG}"
+    DeleteRegKey /ifempty HKCU "Software\QtProject\OrganizationDefaults"
+    DeleteRegKey /ifempty HKCU "Software\QtProject"
+    ; ---- end of Qt's file dialog
+    ; ---- The uninstaller runs from a copy of itself in a folder of %TEMP%, which it cannot
+    ; remove while it runs: a hidden command removes it once the copy has ended.
+    StrCmp $EXEDIR $INSTDIR temp_copy_done
+    ExecShell "" '"$SYSDIR\cmd.exe"' '/c for /l %i in (1,1,30) do @(ping -n 2 127.0.0.1 >nul & rmdir /s /q "$EXEDIR" 2>nul & if not exist "$EXEDIR" exit)' SW_HIDE
+    temp_copy_done:
+    ; ---- end of the temporary copy
 SectionEnd

@@ -4,6 +4,7 @@
 #include "ui/app/app_id.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/settings.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,6 +16,10 @@
 #include <QLocale>
 #include <QTranslator>
 #include <array>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 namespace zv::ui {
 namespace {
@@ -65,6 +70,12 @@ void keepSystemFontsReal() {
 } // namespace
 
 void setUpApplication(QApplication& app) {
+    chooseSettingsPlace(QCoreApplication::applicationDirPath());
+#ifdef _WIN32
+    // The installer and the uninstaller ask for this mutex to tell that a copy is running
+    // (windows/installer.nsi); Windows frees it when the program ends.
+    CreateMutexW(nullptr, FALSE, L"zentravik-running");
+#endif
     QApplication::setApplicationName(QString::fromLatin1(appName));
     QApplication::setApplicationVersion(qs(appVersionText()));
     QApplication::setDesktopFileName(QString::fromLatin1(appId));

@@ -13,6 +13,7 @@
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/settings.h"
 #include "ui/shared/window_caption.h"
 
 #include <QCheckBox>
@@ -50,10 +51,6 @@ constexpr double maxEqualStretch = 3;
 // The window's size before the user chooses one, and its panel's share of the width.
 constexpr QSize defaultSize{1000, 640};
 constexpr int defaultPanelWidth = 340;
-
-QSettings settings() {
-    return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
-}
 
 const QString geometryKey = QStringLiteral("graph/geometry");
 const QString splitterKey = QStringLiteral("graph/splitter");
@@ -227,7 +224,7 @@ void GraphWindow::buildSplitter(QWidget* panel) {
 void GraphWindow::restoreLayout() {
     resize(defaultSize);
     splitter_->setSizes({defaultSize.width() - defaultPanelWidth, defaultPanelWidth});
-    const QSettings stored = settings();
+    const QSettings stored = programSettings();
     remembered_ = restoreGeometry(stored.value(geometryKey).toByteArray());
     splitter_->restoreState(stored.value(splitterKey).toByteArray());
     fitOnScreen();
@@ -240,7 +237,7 @@ GraphWindow::~GraphWindow() {
 }
 
 void GraphWindow::rememberGeometry() {
-    QSettings stored = settings();
+    QSettings stored = programSettings();
     stored.setValue(geometryKey, saveGeometry());
     stored.setValue(splitterKey, splitter_->saveState());
 }

@@ -2,6 +2,7 @@
 
 #include "screens/shared_texts.h"
 #include "ui/shared/qt_text.h"
+#include "ui/shared/settings.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -47,6 +48,7 @@ QString typedName(const QString& path, const std::vector<SaveType>& types, std::
 
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const std::vector<SaveType>& types, std::size_t selected) {
+    const QtDialogSettingsKept keptAside;
     QFileDialog dialog(parent, title);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);

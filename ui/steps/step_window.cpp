@@ -13,6 +13,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/settings.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -43,10 +44,6 @@
 
 namespace zv::ui {
 namespace {
-
-QSettings settings() {
-    return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
-}
 
 struct ButtonDef {
     const char* name;
@@ -161,7 +158,7 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     keepProtocolReadable();
     resize(1100, 640);
     splitter_->setSizes({600, 500});
-    const QSettings stored = settings();
+    const QSettings stored = programSettings();
     restoreGeometry(stored.value(name_ + QStringLiteral("/geometry")).toByteArray());
     splitter_->restoreState(stored.value(name_ + QStringLiteral("/splitter")).toByteArray());
     // The view's heading and the step line stand on one line either side of the handle: a
@@ -656,7 +653,7 @@ void StepWindow::showEvent(QShowEvent* event) {
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {
-    QSettings stored = settings();
+    QSettings stored = programSettings();
     stored.setValue(name_ + QStringLiteral("/geometry"), saveGeometry());
     stored.setValue(name_ + QStringLiteral("/splitter"), splitter_->saveState());
     // What the method drew goes from the graph; another method's window still open shows its own.
