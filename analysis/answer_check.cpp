@@ -5,6 +5,7 @@
 #include "analysis/sensitivity_texts.h"
 #include "analysis/variant_texts.h"
 #include "analysis/variants.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cctype>
@@ -14,7 +15,7 @@ namespace zv::analysis {
 namespace {
 
 namespace t = variant_texts;
-using sensitivity_texts::arg;
+using zv::texts::fill;
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\n';
@@ -83,15 +84,15 @@ std::string pointsText(const IntegerOptimum& best) {
         out += (out.empty() ? "" : ", ") + Point{x1, x2}.text();
     }
     if (best.count > static_cast<std::int64_t>(best.points.size())) {
-        out += arg(t::morePoints,
-                   {std::to_string(best.count - static_cast<std::int64_t>(best.points.size()))});
+        out += fill(t::morePoints,
+                    {std::to_string(best.count - static_cast<std::int64_t>(best.points.size()))});
     }
     return out;
 }
 
 std::string cornersText(const ContinuousOptimum& c) {
     if (c.points.size() == 2) {
-        return arg(t::optimalEdge, {c.points[0].text(), c.points[1].text()});
+        return fill(t::optimalEdge, {c.points[0].text(), c.points[1].text()});
     }
     std::string out;
     for (const Point& q : c.points) {
@@ -155,14 +156,14 @@ std::variant<std::optional<Rational>, std::string> readTypedValue(std::string_vi
     if (auto v = readTypedNumber(text)) {
         return v;
     }
-    return arg(t::badValue, {trimmed(text)});
+    return fill(t::badValue, {trimmed(text)});
 }
 
 std::variant<std::vector<Point>, std::string> readTypedPoints(std::string_view text) {
     const std::string_view all = trimmed(text);
     std::vector<Point> out;
     const auto bad = [&] {
-        return std::variant<std::vector<Point>, std::string>(arg(t::badPoints, {all}));
+        return std::variant<std::vector<Point>, std::string>(fill(t::badPoints, {all}));
     };
     if (all.find('(') == std::string_view::npos) {
         if (all.empty()) {
@@ -220,13 +221,13 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
     if (points.empty()) {
         const Rational v = *typed.value;
         if (continuous && v == continuous->value && v != Rational(best->value)) {
-            return verdictOf(AnswerVerdict::continuousGiven, arg(t::continuousValue, {v.text()}));
+            return verdictOf(AnswerVerdict::continuousGiven, fill(t::continuousValue, {v.text()}));
         }
         if (v > Rational(best->value)) {
-            return verdictOf(AnswerVerdict::valueTooLarge, arg(t::valueTooLarge, {v.text()}));
+            return verdictOf(AnswerVerdict::valueTooLarge, fill(t::valueTooLarge, {v.text()}));
         }
         if (v < Rational(best->value)) {
-            return verdictOf(AnswerVerdict::valueTooSmall, arg(t::valueTooSmall, {v.text()}));
+            return verdictOf(AnswerVerdict::valueTooSmall, fill(t::valueTooSmall, {v.text()}));
         }
         return verdictOf(AnswerVerdict::valueRight, std::string(t::valueRight));
     }
@@ -239,16 +240,16 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
         if (!isWhole(q)) {
             if (continuous && inBox && meetsRows && value == continuous->value) {
                 return verdictOf(AnswerVerdict::continuousGiven,
-                                 arg(t::continuousPoint, {q.text()}));
+                                 fill(t::continuousPoint, {q.text()}));
             }
-            return verdictOf(AnswerVerdict::notInteger, arg(t::notInteger, {q.text()}));
+            return verdictOf(AnswerVerdict::notInteger, fill(t::notInteger, {q.text()}));
         }
         if (!inBox) {
             const bool x1Out = q.x1 < Rational(box.x1min) || q.x1 > Rational(box.x1max);
             return verdictOf(AnswerVerdict::outOfRange,
-                             arg(t::outOfRange, {q.text(), x1Out ? "x1" : "x2",
-                                                 std::to_string(x1Out ? box.x1min : box.x2min),
-                                                 std::to_string(x1Out ? box.x1max : box.x2max)}));
+                             fill(t::outOfRange, {q.text(), x1Out ? "x1" : "x2",
+                                                  std::to_string(x1Out ? box.x1min : box.x2min),
+                                                  std::to_string(x1Out ? box.x1max : box.x2max)}));
         }
         if (!meetsRows) {
             Rational excess[2];
@@ -259,16 +260,16 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
             if (excess[0] > Rational(0) && excess[1] > Rational(0)) {
                 return verdictOf(
                     AnswerVerdict::breaksConstraint,
-                    arg(t::breaksBoth, {q.text(), excess[0].text(), excess[1].text()}));
+                    fill(t::breaksBoth, {q.text(), excess[0].text(), excess[1].text()}));
             }
             const int i = excess[0] > Rational(0) ? 0 : 1;
             const HalfPlane& h = rows[i];
             return verdictOf(
                 AnswerVerdict::breaksConstraint,
-                arg(t::breaksConstraint,
-                    {q.text(), std::to_string(i + 1),
-                     signedTerm(h.a1, q.x1, true) + signedTerm(h.a2, q.x2, false),
-                     (excess[i] + Rational(h.c)).text(), std::to_string(h.c), excess[i].text()}));
+                fill(t::breaksConstraint,
+                     {q.text(), std::to_string(i + 1),
+                      signedTerm(h.a1, q.x1, true) + signedTerm(h.a2, q.x2, false),
+                      (excess[i] + Rational(h.c)).text(), std::to_string(h.c), excess[i].text()}));
         }
     }
 
@@ -276,7 +277,7 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
     for (const Point& q : points) {
         const Rational value = valueAt(p.Mx1, p.Mx2, q);
         if (typed.value && *typed.value != value) {
-            mismatch = arg(t::valueMismatch, {q.text(), value.text(), typed.value->text()});
+            mismatch = fill(t::valueMismatch, {q.text(), value.text(), typed.value->text()});
             break;
         }
     }
@@ -286,7 +287,7 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
             continue;
         }
         const std::string below = (Rational(best->value) - value).text();
-        std::string sentence = arg(t::notOptimal, {q.text(), value.text(), below});
+        std::string sentence = fill(t::notOptimal, {q.text(), value.text(), below});
         AnswerVerdict verdict = AnswerVerdict::notOptimal;
         if (continuous) {
             for (const Point& c : continuous->points) {
@@ -294,7 +295,8 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
                     (q.x1 == Rational(c.x1.floor()) || q.x1 == Rational(c.x1.ceil())) &&
                     (q.x2 == Rational(c.x2.floor()) || q.x2 == Rational(c.x2.ceil()));
                 if (rounded && !isWhole(c)) {
-                    sentence = arg(t::roundedContinuous, {q.text(), c.text(), value.text(), below});
+                    sentence =
+                        fill(t::roundedContinuous, {q.text(), c.text(), value.text(), below});
                     verdict = AnswerVerdict::roundedContinuous;
                     break;
                 }
@@ -313,7 +315,7 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
     const auto found = static_cast<std::int64_t>(points.size());
     if (found < best->count) {
         return verdictOf(AnswerVerdict::severalOptima,
-                         arg(t::severalOptima, {std::to_string(best->count - found)}));
+                         fill(t::severalOptima, {std::to_string(best->count - found)}));
     }
     if (!typed.value) {
         return verdictOf(AnswerVerdict::missingValue, std::string(t::missingValue));
@@ -322,7 +324,7 @@ AnswerCheck checkAnswer(const Parameters& p, const TypedAnswer& typed) {
     for (const Point& q : points) {
         list += (list.empty() ? "" : ", ") + q.text();
     }
-    return verdictOf(AnswerVerdict::right, arg(t::right, {std::to_string(best->value), list}));
+    return verdictOf(AnswerVerdict::right, fill(t::right, {std::to_string(best->value), list}));
 }
 
 std::string answerText(const Parameters& p) {
@@ -330,9 +332,9 @@ std::string answerText(const Parameters& p) {
     if (!best) {
         return std::string(t::answerNone);
     }
-    std::string out = arg(t::answer, {std::to_string(best->value), pointsText(*best)});
+    std::string out = fill(t::answer, {std::to_string(best->value), pointsText(*best)});
     if (const auto c = continuousOptimum(p)) {
-        out += " " + arg(t::answerContinuous, {c->value.text(), cornersText(*c)});
+        out += " " + fill(t::answerContinuous, {c->value.text(), cornersText(*c)});
     }
     return out;
 }

@@ -94,7 +94,7 @@ struct PlacedLabel {
 // Where every text of the picture stands in this view: each goes to the first of its candidate
 // places that lies inside the plot and clear of the texts and marks placed before, and is left
 // out when none is free (a point keeps its tooltip). Texts of points out of view are left out.
-// `scalesDiffer` is the sentence that says the axes' scales differ ("{}" the axis, "{}" how
+// `scalesDiffer` is the sentence that says the axes' scales differ ("%1" the axis, "%2" how
 // many times), said wherever they do.
 std::vector<PlacedLabel> placeLabels(const Picture& picture, const PlotFrame& frame,
                                      const PictureStyle& style, const TextMeasure& measure,

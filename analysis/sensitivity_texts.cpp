@@ -1,11 +1,14 @@
 #include "analysis/sensitivity_texts.h"
 
 #include "core/runtime.h"
+#include "core/texts.h"
 
 #include <cstdlib>
 
 namespace zv::analysis::sensitivity_texts {
 namespace {
+
+using zv::texts::fill;
 
 std::string plain(std::int64_t v) {
     return formatPlain(v);
@@ -39,21 +42,21 @@ std::string change(const Rational& r) {
     if (r == Rational(0)) {
         return std::string(stays);
     }
-    return r > Rational(0) ? arg(grows, {r.text()}) : arg(falls, {(-r).text()});
+    return r > Rational(0) ? fill(grows, {r.text()}) : fill(falls, {(-r).text()});
 }
 
 std::string rangeWords(const std::optional<Rational>& lo, const std::optional<Rational>& hi) {
     if (lo && hi) {
-        return arg(rangeFromTo, {lo->text(), hi->text()});
+        return fill(rangeFromTo, {lo->text(), hi->text()});
     }
     if (lo) {
-        return arg(rangeFrom, {lo->text()});
+        return fill(rangeFrom, {lo->text()});
     }
-    return hi ? arg(rangeTo, {hi->text()}) : std::string(rangeAny);
+    return hi ? fill(rangeTo, {hi->text()}) : std::string(rangeAny);
 }
 
 std::string slopeText(const RangeEnd& e) {
-    return e.slope ? arg(slopeWords, {e.slope->text()}) : std::string(verticalWords);
+    return e.slope ? fill(slopeWords, {e.slope->text()}) : std::string(verticalWords);
 }
 
 // The lines of one coefficient's range. `continuous` names corners, else lattice points.
@@ -63,46 +66,46 @@ void coefficientLines(std::string& out, const CoefficientRange& r, bool first,
     const std::string otherName = std::string(first ? "Mx2" : "Mx1") + " = " + plain(other);
     const std::string price(first ? priceOfX1 : priceOfX2);
     const auto word = [&](const Point& q) {
-        return arg(continuous ? vertexWord : pointWord, {q.text()});
+        return fill(continuous ? vertexWord : pointWord, {q.text()});
     };
     const Rational current(r.current);
     if ((r.lower && r.lower->value == current) || (r.upper && r.upper->value == current)) {
-        out += "\n" + arg(coefficientFixed, {name, plain(r.current), otherName});
+        out += "\n" + fill(coefficientFixed, {name, plain(r.current), otherName});
     } else {
-        out += "\n" + arg(coefficientRange,
-                          {name, plain(r.current),
-                           rangeWords(r.lower ? std::optional(r.lower->value) : std::nullopt,
-                                      r.upper ? std::optional(r.upper->value) : std::nullopt),
-                           otherName, optimum});
+        out += "\n" + fill(coefficientRange,
+                           {name, plain(r.current),
+                            rangeWords(r.lower ? std::optional(r.lower->value) : std::nullopt,
+                                       r.upper ? std::optional(r.upper->value) : std::nullopt),
+                            otherName, optimum});
     }
     if (r.upper) {
-        out += "\n" + arg(upperEnd, {r.upper->value.text(), price, word(r.upper->next), name,
-                                     slopeText(*r.upper)});
+        out += "\n" + fill(upperEnd, {r.upper->value.text(), price, word(r.upper->next), name,
+                                      slopeText(*r.upper)});
     } else {
-        out += "\n" + arg(noUpperEnd, {price});
+        out += "\n" + fill(noUpperEnd, {price});
     }
     if (r.lower) {
-        out += "\n" + arg(lowerEnd, {r.lower->value.text(), price, word(r.lower->next), name,
-                                     slopeText(*r.lower)});
+        out += "\n" + fill(lowerEnd, {r.lower->value.text(), price, word(r.lower->next), name,
+                                      slopeText(*r.lower)});
     } else {
-        out += "\n" + arg(noLowerEnd, {price});
+        out += "\n" + fill(noLowerEnd, {price});
     }
 }
 
 std::string limitName(const Parameters& p, Limit l) {
     switch (l) {
     case Limit::Constraint1:
-        return arg(constraintName, {"1", linear(p.f1.first, p.f1.second), plain(p.fl.first)});
+        return fill(constraintName, {"1", linear(p.f1.first, p.f1.second), plain(p.fl.first)});
     case Limit::Constraint2:
-        return arg(constraintName, {"2", linear(p.f2.first, p.f2.second), plain(p.fl.second)});
+        return fill(constraintName, {"2", linear(p.f2.first, p.f2.second), plain(p.fl.second)});
     case Limit::X1Start:
-        return arg(x1StartName, {plain(p.x1r.first)});
+        return fill(x1StartName, {plain(p.x1r.first)});
     case Limit::X1End:
-        return arg(x1EndName, {plain(p.x1r.second)});
+        return fill(x1EndName, {plain(p.x1r.second)});
     case Limit::X2Start:
-        return arg(x2StartName, {plain(p.x2r.first)});
+        return fill(x2StartName, {plain(p.x2r.first)});
     case Limit::X2End:
-        return arg(x2EndName, {plain(p.x2r.second)});
+        return fill(x2EndName, {plain(p.x2r.second)});
     }
     return {};
 }
@@ -123,18 +126,18 @@ void continuousLines(std::string& out, const Parameters& p, const ContinuousSens
         out += "\n" + std::string(emptyRegion);
         return;
     case Case::OnePoint:
-        out += "\n" + arg(onePointRegion, {c.optimum.front().text()});
+        out += "\n" + fill(onePointRegion, {c.optimum.front().text()});
         return;
     case Case::ZeroObjective:
         out += "\n" + std::string(zeroObjective);
         return;
     case Case::Corner:
-        out += "\n" + arg(cornerOptimum,
-                          {c.value.text(), c.optimum.front().text(), limitList(p, c.binding)});
+        out += "\n" + fill(cornerOptimum,
+                           {c.value.text(), c.optimum.front().text(), limitList(p, c.binding)});
         break;
     case Case::Edge:
-        out += "\n" + arg(edgeOptimum, {c.value.text(), c.optimum.front().text(),
-                                        c.optimum.back().text(), limitList(p, c.binding)});
+        out += "\n" + fill(edgeOptimum, {c.value.text(), c.optimum.front().text(),
+                                         c.optimum.back().text(), limitList(p, c.binding)});
         break;
     }
     if (c.degenerate) {
@@ -142,8 +145,8 @@ void continuousLines(std::string& out, const Parameters& p, const ContinuousSens
     }
     const std::string optimum =
         c.kind == Case::Corner
-            ? arg(vertexStays, {c.optimum.front().text()})
-            : arg(edgeStays, {c.optimum.front().text(), c.optimum.back().text()});
+            ? fill(vertexStays, {c.optimum.front().text()})
+            : fill(edgeStays, {c.optimum.front().text(), c.optimum.back().text()});
     coefficientLines(out, c.mx1, true, optimum, p.Mx2, true);
     coefficientLines(out, c.mx2, false, optimum, p.Mx1, true);
     if (c.region != Shape::Polygon) {
@@ -158,15 +161,15 @@ void continuousLines(std::string& out, const Parameters& p, const ContinuousSens
         const bool constraint = s.limit == Limit::Constraint1 || s.limit == Limit::Constraint2;
         const std::string name = limitName(p, s.limit);
         if (s.up != s.down) {
-            out += "\n" + arg(twoPrices, {name, change(s.up), change(-s.down)});
+            out += "\n" + fill(twoPrices, {name, change(s.up), change(-s.down)});
         } else if (s.binding) {
-            out += "\n" +
-                   arg(constraint ? bindingPrice : bindingBound, {name, s.up.text(), change(s.up)});
+            out += "\n" + fill(constraint ? bindingPrice : bindingBound,
+                               {name, s.up.text(), change(s.up)});
         } else {
-            out += "\n" + arg(constraint ? slackPrice : slackBound, {name, s.slack.text()});
+            out += "\n" + fill(constraint ? slackPrice : slackBound, {name, s.slack.text()});
         }
         if (constraint && s.rangeKnown) {
-            out += "\n" + arg(priceHolds, {s.up.text(), rangeWords(s.from, s.to)});
+            out += "\n" + fill(priceHolds, {s.up.text(), rangeWords(s.from, s.to)});
         }
     }
     if (c.kind == Case::Edge) {
@@ -179,10 +182,10 @@ std::string stepText(const LimitStep& step) {
         return std::string(stepNone);
     }
     if (step.best->count == 1) {
-        return arg(stepOptimum, {plain(step.best->value), pointText(step.best->point)});
+        return fill(stepOptimum, {plain(step.best->value), pointText(step.best->point)});
     }
-    return arg(stepOptima,
-               {plain(step.best->value), plain(step.best->count), pointText(step.best->point)});
+    return fill(stepOptima,
+                {plain(step.best->value), plain(step.best->count), pointText(step.best->point)});
 }
 
 void integerLines(std::string& out, const Parameters& p, const IntegerSensitivity& s) {
@@ -197,27 +200,26 @@ void integerLines(std::string& out, const Parameters& p, const IntegerSensitivit
     }
     std::string optimum;
     if (s.face.size() == 1) {
-        out += "\n" + arg(integerOnePoint, {plain(s.value), pointText(s.face.front())});
-        optimum = arg(pointStays, {pointText(s.face.front())});
+        out += "\n" + fill(integerOnePoint, {plain(s.value), pointText(s.face.front())});
+        optimum = fill(pointStays, {pointText(s.face.front())});
     } else {
-        out += "\n" + arg(integerFace, {plain(s.value), plain(s.count), pointText(s.face.front()),
-                                        pointText(s.face.back())});
+        out += "\n" + fill(integerFace, {plain(s.value), plain(s.count), pointText(s.face.front()),
+                                         pointText(s.face.back())});
         optimum = std::string(pointsStay);
     }
-    out += "\n" + arg(hullSize, {plain(static_cast<std::int64_t>(s.hull.size()))});
+    out += "\n" + fill(hullSize, {plain(static_cast<std::int64_t>(s.hull.size()))});
     coefficientLines(out, s.mx1, true, optimum, p.Mx2, false);
     coefficientLines(out, s.mx2, false, optimum, p.Mx1, false);
     for (int which = 1; which <= 2; ++which) {
         const IntegerLimitRange& r = which == 1 ? s.fl1 : s.fl2;
-        out +=
-            "\n" +
-            arg(limitRange,
-                {plain(which), plain(r.current),
-                 rangeWords(Rational(r.from), r.to ? std::optional(Rational(*r.to)) : std::nullopt),
-                 optimum});
-        out += "\n" + arg(limitBelow, {plain(r.from), plain(r.below.at), stepText(r.below)});
+        out += "\n" +
+               fill(limitRange, {plain(which), plain(r.current),
+                                 rangeWords(Rational(r.from),
+                                            r.to ? std::optional(Rational(*r.to)) : std::nullopt),
+                                 optimum});
+        out += "\n" + fill(limitBelow, {plain(r.from), plain(r.below.at), stepText(r.below)});
         if (r.to && r.above) {
-            out += "\n" + arg(limitAbove, {plain(*r.to), plain(r.above->at), stepText(*r.above)});
+            out += "\n" + fill(limitAbove, {plain(*r.to), plain(r.above->at), stepText(*r.above)});
         } else {
             out += "\n" + std::string(limitNoAbove);
         }
@@ -226,26 +228,9 @@ void integerLines(std::string& out, const Parameters& p, const IntegerSensitivit
 
 } // namespace
 
-std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto k = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (k < values.size()) {
-                out += *(values.begin() + k);
-                ++i;
-                continue;
-            }
-        }
-        out += pattern[i];
-    }
-    return out;
-}
-
 std::string report(const Sensitivity& s) {
     const Parameters& p = s.parameters;
-    std::string out = arg(heading, {linear(p.Mx1, p.Mx2)});
+    std::string out = fill(heading, {linear(p.Mx1, p.Mx2)});
     continuousLines(out, p, s.continuous);
     integerLines(out, p, s.integer);
     return out;

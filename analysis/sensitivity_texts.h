@@ -133,7 +133,5 @@ inline constexpr std::string_view stepNone = "допустимых целых т
 
 // The whole report, one line a fact.
 std::string report(const Sensitivity& s);
-// "%1" … "%9" in the pattern replaced by the values, in order.
-std::string arg(std::string_view pattern, std::initializer_list<std::string_view> values);
 
 } // namespace zv::analysis::sensitivity_texts

@@ -4,6 +4,7 @@
 #include "analysis/gomory.h"
 #include "analysis/sensitivity_texts.h"
 #include "analysis/variant_texts.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <array>
@@ -14,7 +15,7 @@ namespace zv::analysis {
 namespace {
 
 namespace t = variant_texts;
-using sensitivity_texts::arg;
+using zv::texts::fill;
 
 std::int16_t i16(int v) {
     return static_cast<std::int16_t>(v);
@@ -35,15 +36,15 @@ bool latticeOptimal(const Parameters& p, const IntegerOptimum& best, std::int64_
 }
 
 std::string rangeText(NumberRange r) {
-    return arg(t::rangeWords, {std::to_string(r.low), std::to_string(r.high)});
+    return fill(t::rangeWords, {std::to_string(r.low), std::to_string(r.high)});
 }
 
 std::string rangeFault(std::string_view what, NumberRange r, int low, int high) {
     if (r.low > r.high) {
-        return arg(t::emptyRange, {what, rangeText(r)});
+        return fill(t::emptyRange, {what, rangeText(r)});
     }
     if (r.low < low || r.high > high) {
-        return arg(t::rangeTooWide, {what, rangeText(r), rangeText({low, high})});
+        return fill(t::rangeTooWide, {what, rangeText(r), rangeText({low, high})});
     }
     return {};
 }
@@ -92,7 +93,7 @@ int VariantRandom::between(NumberRange range) {
 
 std::string settingsFault(const VariantSettings& s) {
     if (s.count < 1 || s.count > maxVariants) {
-        return arg(t::badCount, {std::to_string(maxVariants)});
+        return fill(t::badCount, {std::to_string(maxVariants)});
     }
     for (const std::string& f :
          {rangeFault(t::objectiveWords, s.objective, -maxCoefficient, maxCoefficient),
@@ -105,7 +106,7 @@ std::string settingsFault(const VariantSettings& s) {
         }
     }
     if (s.branchLimits && (s.branchMin < 1 || s.branchMin > s.branchMax)) {
-        return arg(t::badBranchLimits, {std::to_string(s.branchMin), std::to_string(s.branchMax)});
+        return fill(t::badBranchLimits, {std::to_string(s.branchMin), std::to_string(s.branchMax)});
     }
     if (s.gomoryLimit && s.gomoryMax < 0) {
         return std::string(t::badGomoryLimit);
@@ -194,9 +195,9 @@ std::string propertyName(Property property, const VariantSettings& s) {
     case Property::roundingMisses:
         return std::string(t::roundingName);
     case Property::branchSubproblems:
-        return arg(t::branchName, {std::to_string(s.branchMin), std::to_string(s.branchMax)});
+        return fill(t::branchName, {std::to_string(s.branchMin), std::to_string(s.branchMax)});
     case Property::gomoryCuts:
-        return arg(t::gomoryName, {std::to_string(s.gomoryMax)});
+        return fill(t::gomoryName, {std::to_string(s.gomoryMax)});
     }
     return {};
 }
@@ -274,8 +275,8 @@ Generation generateVariants(const VariantSettings& s, const VariantProgress& pro
         if (!found) {
             g.failing = mostFailing(reached, rejected);
             g.status = GenerationStatus::impossible;
-            g.message = arg(t::impossible,
-                            {std::to_string(g.variants.size() + 1), propertyName(*g.failing, s)});
+            g.message = fill(t::impossible,
+                             {std::to_string(g.variants.size() + 1), propertyName(*g.failing, s)});
             return g;
         }
         if (progress) {

@@ -171,11 +171,6 @@ TEST(Sensitivity, RegionsWithASentence) {
     }
 }
 
-TEST(Sensitivity, ArgFillsNumberedPlaces) {
-    EXPECT_EQ(sensitivity_texts::arg("%2 и %1, %3%", {"a", "b", "c"}), "b и a, c%");
-    EXPECT_EQ(sensitivity_texts::arg("%1%1 %4", {"x"}), "xx %4");
-}
-
 // ---- The integer ranges against brute force ----
 
 struct Objective {
