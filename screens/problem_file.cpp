@@ -1,5 +1,6 @@
 #include "screens/problem_file.h"
 
+#include "core/texts.h"
 #include "screens/problem_file_texts.h"
 
 #include <algorithm>
@@ -152,7 +153,7 @@ std::variant<std::string, std::string> valueOf(std::string_view written, std::st
         const char c = written[i];
         if (c == '"') {
             if (!trimmed(written.substr(i + 1)).empty()) {
-                return fault(fillIn(t::afterQuote, {quoted(key)}));
+                return fault(zv::texts::fill(t::afterQuote, {quoted(key)}));
             }
             return Result(std::in_place_index<0>, value);
         }
@@ -196,9 +197,9 @@ std::variant<std::string, std::string> valueOf(std::string_view written, std::st
         }
         const std::size_t shown =
             e == '\0' ? 1 : 1 + std::max<std::size_t>(1, utf8Length(written, i + 1));
-        return fault(fillIn(t::badEscape, {quoted(key), written.substr(i, shown)}));
+        return fault(zv::texts::fill(t::badEscape, {quoted(key), written.substr(i, shown)}));
     }
-    return fault(fillIn(t::noClosingQuote, {quoted(key)}));
+    return fault(zv::texts::fill(t::noClosingQuote, {quoted(key)}));
 }
 
 bool writesPlain(std::string_view value) {
@@ -275,8 +276,9 @@ std::optional<FileFault> finished(const Block& block, int number) {
         list += (list.empty() ? "" : ", ") + name;
     }
     const std::string n = std::to_string(number);
-    return FileFault{block.sectionLine,
-                     fillIn(missing.size() == 1 ? t::missingField : t::missingFields, {n, list})};
+    return FileFault{
+        block.sectionLine,
+        zv::texts::fill(missing.size() == 1 ? t::missingField : t::missingFields, {n, list})};
 }
 
 std::optional<FileFault> headingFault(std::string_view line) {
@@ -289,31 +291,14 @@ std::optional<FileFault> headingFault(std::string_view line) {
         const std::string_view version = trimmed(heading.substr(formatName.size()));
         if (!version.empty() && std::all_of(version.begin(), version.end(),
                                             [](char c) { return c >= '0' && c <= '9'; })) {
-            return FileFault{
-                1, fillIn(t::newerVersion, {quoted(version), std::to_string(formatVersion)})};
+            return FileFault{1, zv::texts::fill(t::newerVersion,
+                                                {quoted(version), std::to_string(formatVersion)})};
         }
     }
-    return FileFault{1, fillIn(t::notProblemFile, {problemFileHeading})};
+    return FileFault{1, zv::texts::fill(t::notProblemFile, {problemFileHeading})};
 }
 
 } // namespace
-
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size(); ++i) {
-        if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] >= '1' &&
-            pattern[i + 1] <= '9') {
-            const auto index = static_cast<std::size_t>(pattern[i + 1] - '1');
-            if (index < values.size()) {
-                out += values.begin()[index];
-            }
-            ++i;
-        } else {
-            out += pattern[i];
-        }
-    }
-    return out;
-}
 
 ProblemTexts boxTexts(const FileProblem& problem) {
     ProblemTexts texts;
@@ -384,7 +369,7 @@ bool tooLargeToRead(std::size_t size) {
 }
 
 FileFault tooLargeFault(std::size_t size) {
-    return {0, fillIn(t::tooLarge, {std::to_string(size)})};
+    return {0, zv::texts::fill(t::tooLarge, {std::to_string(size)})};
 }
 
 FileReading readProblemFile(std::string_view bytes) {
@@ -409,7 +394,7 @@ FileReading readProblemFile(std::string_view bytes) {
             ++lineNumber;
         }
         if (isControl(c)) {
-            return FileFault{lineNumber, fillIn(t::binary, {std::to_string(c)})};
+            return FileFault{lineNumber, zv::texts::fill(t::binary, {std::to_string(c)})};
         }
         const std::size_t n = utf8Length(bytes, i);
         if (n == 0) {
@@ -450,7 +435,7 @@ FileReading readProblemFile(std::string_view bytes) {
                 inside = {};
             }
             if (!sameWord(inside, problemSection.substr(1, problemSection.size() - 2))) {
-                return FileFault{line.number, fillIn(t::unknownSection, {quoted(text)})};
+                return FileFault{line.number, zv::texts::fill(t::unknownSection, {quoted(text)})};
             }
             if (std::optional<FileFault> fault = close()) {
                 return *fault;
@@ -463,7 +448,7 @@ FileReading readProblemFile(std::string_view bytes) {
         const std::string_view key =
             equals == std::string_view::npos ? std::string_view{} : trimmed(text.substr(0, equals));
         if (key.empty()) {
-            return FileFault{line.number, fillIn(t::notAField, {quoted(text)})};
+            return FileFault{line.number, zv::texts::fill(t::notAField, {quoted(text)})};
         }
         int* seenAt = nullptr;
         std::string* into = nullptr;
@@ -481,11 +466,11 @@ FileReading readProblemFile(std::string_view bytes) {
                 }
             }
             if (name.empty()) {
-                return FileFault{line.number, fillIn(t::unknownField, {quoted(key)})};
+                return FileFault{line.number, zv::texts::fill(t::unknownField, {quoted(key)})};
             }
         }
         if (!block) {
-            return FileFault{line.number, fillIn(t::outsideProblem, {name})};
+            return FileFault{line.number, zv::texts::fill(t::outsideProblem, {name})};
         }
         if (name == titleKey) {
             seenAt = &block->titleLine;
@@ -495,7 +480,8 @@ FileReading readProblemFile(std::string_view bytes) {
             into = &block->problem.comment;
         }
         if (*seenAt != 0) {
-            return FileFault{line.number, fillIn(t::fieldTwice, {name, std::to_string(*seenAt)})};
+            return FileFault{line.number,
+                             zv::texts::fill(t::fieldTwice, {name, std::to_string(*seenAt)})};
         }
         auto value = valueOf(text.substr(equals + 1), name);
         if (value.index() == 1) {
@@ -515,16 +501,16 @@ FileReading readProblemFile(std::string_view bytes) {
 
 std::string notOpenedMessage(std::string_view fileName, const FileFault& fault) {
     if (fault.line == 0) {
-        return fillIn(t::notOpened, {fileName, fault.what});
+        return zv::texts::fill(t::notOpened, {fileName, fault.what});
     }
-    return fillIn(t::notOpenedAtLine, {fileName, std::to_string(fault.line), fault.what});
+    return zv::texts::fill(t::notOpenedAtLine, {fileName, std::to_string(fault.line), fault.what});
 }
 
 std::string chooserLine(const FileProblem& problem, int number) {
     const std::string n = std::to_string(number);
     const std::string title =
-        problem.title.empty() ? fillIn(t::untitled, {n}) : quoted(problem.title);
-    return fillIn(t::chooserLine, {n, title});
+        problem.title.empty() ? zv::texts::fill(t::untitled, {n}) : quoted(problem.title);
+    return zv::texts::fill(t::chooserLine, {n, title});
 }
 
 } // namespace zv::screens

@@ -70,7 +70,4 @@ std::string notOpenedMessage(std::string_view fileName, const FileFault& fault);
 // How a chooser lists the problem numbered `number` (from 1): "2. Задача о рюкзаке".
 std::string chooserLine(const FileProblem& problem, int number);
 
-// "%1", "%2" … of `pattern` replaced by the values in order.
-std::string fillIn(std::string_view pattern, std::initializer_list<std::string_view> values);
-
 } // namespace zv::screens

@@ -4,6 +4,7 @@
 #include "core/report_file.h"
 #include "core/run_command.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 #include "screens/problem_file.h"
 #include "screens/problem_file_texts.h"
 #include "ui/app/app_setup.h"
@@ -338,7 +339,7 @@ ProblemFileRead readStandardInput() {
     }
     if (std::ferror(stdin)) {
         const std::string why =
-            screens::fillIn(screens::file_texts::readFailed, {std::strerror(errno)});
+            zv::texts::fill(screens::file_texts::readFailed, {std::strerror(errno)});
         return {{}, qs(screens::notOpenedMessage(name.toStdString(), {0, why}))};
     }
     return readProblemBytes(bytes, name);
@@ -385,9 +386,9 @@ int solveWithoutWindow(const QCommandLineParser& parser) {
     const auto count = static_cast<int>(read.problems.size());
     if ((!number && count > 1) || (number && *number > count)) {
         const std::string what =
-            number ? screens::fillIn(screens::file_texts::noProblemNumbered,
+            number ? zv::texts::fill(screens::file_texts::noProblemNumbered,
                                      {std::to_string(*number), std::to_string(count)})
-                   : screens::fillIn(app_texts::chooseByNumber, {std::to_string(count)});
+                   : zv::texts::fill(app_texts::chooseByNumber, {std::to_string(count)});
         const QString name =
             fromInput ? qs(app_texts::standardInput) : QDir::toNativeSeparators(path);
         printLine(stderr, afterTitle(qs(screens::notOpenedMessage(name.toStdString(), {0, what}))));

@@ -3,6 +3,7 @@
 #include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 #include "screens/branch_bound_texts.h"
 #include "screens/gomory_texts.h"
 #include "screens/main_window_texts.h"
@@ -316,7 +317,7 @@ bool MainWindow::openProblemPath(const QString& path, std::optional<int> number)
     if (number && (*number < 1 || *number > count)) {
         warn(screens::notOpenedMessage(
             QDir::toNativeSeparators(path).toStdString(),
-            {0, screens::fillIn(file_texts::noProblemNumbered,
+            {0, zv::texts::fill(file_texts::noProblemNumbered,
                                 {std::to_string(*number), std::to_string(count)})}));
         return false;
     }
@@ -330,7 +331,7 @@ bool MainWindow::openProblemPath(const QString& path, std::optional<int> number)
         dialog.setObjectName(QStringLiteral("chooseProblem"));
         dialog.setWindowTitle(qs(file_texts::chooserTitle));
         dialog.setLabelText(
-            qs(screens::fillIn(file_texts::chooserPrompt,
+            qs(zv::texts::fill(file_texts::chooserPrompt,
                                {QFileInfo(path).fileName().toStdString(), std::to_string(count)})));
         dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
         dialog.setComboBoxItems(lines);

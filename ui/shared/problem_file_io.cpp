@@ -1,5 +1,6 @@
 #include "ui/shared/problem_file_io.h"
 
+#include "core/texts.h"
 #include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
 #include "ui/shared/qt_text.h"
@@ -64,12 +65,12 @@ ProblemFileRead readProblemFileAt(const QString& path) {
         if (errno == ENOENT) {
             return refused(path, ft::vanished);
         }
-        return refused(path, screens::fillIn(ft::readFailed, {file.errorString().toStdString()}));
+        return refused(path, zv::texts::fill(ft::readFailed, {file.errorString().toStdString()}));
     }
     // A device or a pipe tells no size: no more than one byte past the limit is taken in.
     const QByteArray bytes = file.read(static_cast<qint64>(screens::problemFileLimit) + 1);
     if (file.error() != QFileDevice::NoError) {
-        return refused(path, screens::fillIn(ft::readFailed, {file.errorString().toStdString()}));
+        return refused(path, zv::texts::fill(ft::readFailed, {file.errorString().toStdString()}));
     }
     return readProblemBytes(bytes, shownPath(path));
 }
