@@ -67,6 +67,14 @@ FileFault tooLargeFault(std::size_t size);
 // The message for the user: "Задача не открыта: файл «%1», строка %2: %3."
 std::string notOpenedMessage(std::string_view fileName, const FileFault& fault);
 
+// The problem as the fragment of the page's address, "x1st=0&x1end=5&…" (the title first when
+// it has one), each value percent-encoded as UTF-8, so that a link can hand a problem on.
+std::string problemLink(const FileProblem& problem);
+// Reads such a fragment, with or without its '#': the problem, or what is wrong (at line 0).
+FileReading readProblemLink(std::string_view fragment);
+// "Задача из ссылки не открыта: %1."
+std::string linkNotOpenedMessage(const FileFault& fault);
+
 // How a chooser lists the problem numbered `number` (from 1): "2. Задача о рюкзаке".
 std::string chooserLine(const FileProblem& problem, int number);
 

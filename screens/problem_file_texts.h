@@ -64,4 +64,20 @@ inline constexpr std::string_view badEscape =
     "в значении поля «%1» неизвестное сочетание «%2» (в кавычках пишут \\\\, \\\", \\t, \\n, "
     "\\r или \\xHH)";
 
+// The page's address that holds a problem: "#x1st=0&x1end=5&…".
+inline constexpr std::string_view linkItem = "Ссылка на задачу";
+inline constexpr std::string_view linkShown =
+    "Ссылка на задачу — в адресной строке страницы, её можно скопировать и отправить: %1";
+inline constexpr std::string_view linkNotOpened = "Задача из ссылки не открыта: %1.";
+inline constexpr std::string_view linkNotAField =
+    "часть «%1» — не поле: поле пишется как «имя=значение»";
+inline constexpr std::string_view linkFieldTwice = "поле «%1» задано дважды";
+inline constexpr std::string_view linkMissingFields = "нет полей: %1";
+inline constexpr std::string_view linkMissingField = "нет поля %1";
+inline constexpr std::string_view linkBadEscape =
+    "в значении поля «%1» после «%» нет двух шестнадцатеричных цифр";
+inline constexpr std::string_view linkNotUtf8 = "значение поля «%1» не в кодировке UTF-8";
+// The page's file chooser and the name its download is given.
+inline constexpr std::string_view problemFileName = "zentravik-problem.ztv";
+
 } // namespace zv::screens::file_texts

@@ -8,6 +8,8 @@
 #include "screens/control_tables.h"
 #include "screens/main_screen.h"
 #include "screens/main_window_texts.h"
+#include "screens/problem_file.h"
+#include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
 #include "screens/step_texts.h"
 #include "web/svg_picture.h"
@@ -16,7 +18,9 @@
 #include <cmath>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zv::web {
 namespace {
@@ -168,6 +172,88 @@ val reportFile() {
                                              reinterpret_cast<const unsigned char*>(file.data())));
 }
 
+// ---- problem files and links, read and written by the desktop's own code ----
+
+// The problems of the file opened last, and the one loaded from it, whose title and comment a
+// save keeps.
+std::vector<screens::FileProblem>& openedProblems() {
+    static std::vector<screens::FileProblem> problems;
+    return problems;
+}
+screens::FileProblem& shownProblem() {
+    static screens::FileProblem problem;
+    return problem;
+}
+
+// A file the user chose or dropped, `size` bytes long (its bytes are not read past the limit):
+// {message} when it cannot be opened, else {titles}, one line of the chooser each.
+val openProblemFile(const std::string& name, double size, const val& bytes) {
+    val result = val::object();
+    screens::FileReading reading = screens::tooLargeFault(static_cast<std::size_t>(size));
+    if (!screens::tooLargeToRead(static_cast<std::size_t>(size))) {
+        const std::vector<unsigned char> data =
+            emscripten::convertJSArrayToNumberVector<unsigned char>(bytes);
+        reading = screens::readProblemFile(
+            std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+    }
+    if (const auto* fault = std::get_if<screens::FileFault>(&reading)) {
+        result.set("message", screens::notOpenedMessage(name, *fault));
+        return result;
+    }
+    openedProblems() = std::get<std::vector<screens::FileProblem>>(std::move(reading));
+    val titles = val::array();
+    int number = 0;
+    for (const screens::FileProblem& problem : openedProblems()) {
+        titles.call<void>("push", screens::chooserLine(problem, ++number));
+    }
+    result.set("titles", titles);
+    return result;
+}
+
+// Loads problem `index` (from 0) of the file opened last and runs it, as a handbook problem is.
+double loadFileProblem(int index) {
+    const auto start = std::chrono::steady_clock::now();
+    if (index >= 0 && static_cast<std::size_t>(index) < openedProblems().size()) {
+        shownProblem() = openedProblems()[static_cast<std::size_t>(index)];
+        loadProblem(screen(), screens::boxTexts(shownProblem()));
+    }
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+        .count();
+}
+
+screens::FileProblem boxesAsProblem() {
+    screens::FileProblem problem = shownProblem();
+    for (int f = 0; f < fieldCount; ++f) {
+        problem.fields[static_cast<std::size_t>(f)] = screen().fieldText(fieldAt(f));
+    }
+    return problem;
+}
+
+// The boxes as a problem file, as the desktop's «Сохранить задачу…» writes it.
+val problemFile() {
+    static std::string file;
+    const screens::FileProblem problem = boxesAsProblem();
+    file = screens::writeProblemFile(std::span(&problem, 1));
+    return val(emscripten::typed_memory_view(file.size(),
+                                             reinterpret_cast<const unsigned char*>(file.data())));
+}
+
+// The boxes as the fragment of the page's address.
+std::string problemLink() {
+    return screens::problemLink(boxesAsProblem());
+}
+
+// Opens the problem of a link's fragment and runs it; the message when it cannot, else empty.
+std::string openProblemLink(const std::string& fragment) {
+    screens::FileReading reading = screens::readProblemLink(fragment);
+    if (const auto* fault = std::get_if<screens::FileFault>(&reading)) {
+        return screens::linkNotOpenedMessage(*fault);
+    }
+    openedProblems() = std::get<std::vector<screens::FileProblem>>(std::move(reading));
+    loadFileProblem(0);
+    return {};
+}
+
 // The menus', dialogs' and step controls' words, as the desktop's windows say them.
 val texts() {
     val t = val::object();
@@ -195,7 +281,14 @@ val texts() {
                                     {"lastTip", st::lastTip},
                                     {"allButton", st::allButton},
                                     {"allTip", st::allTip},
-                                    {"stepLine", st::stepLine}}) {
+                                    {"stepLine", st::stepLine},
+                                    {"openProblemItem", screens::file_texts::openProblemItem},
+                                    {"saveProblemItem", screens::file_texts::saveProblemItem},
+                                    {"linkItem", screens::file_texts::linkItem},
+                                    {"linkShown", screens::file_texts::linkShown},
+                                    {"chooserTitle", screens::file_texts::chooserTitle},
+                                    {"chooserPrompt", screens::file_texts::chooserPrompt},
+                                    {"problemFileName", screens::file_texts::problemFileName}}) {
         t.set(key, std::string(text));
     }
     return t;
@@ -344,6 +437,11 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("takeWarning", &takeWarning);
     emscripten::function("canSave", &canSave);
     emscripten::function("reportFile", &reportFile);
+    emscripten::function("openProblemFile", &openProblemFile);
+    emscripten::function("loadFileProblem", &loadFileProblem);
+    emscripten::function("problemFile", &problemFile);
+    emscripten::function("problemLink", &problemLink);
+    emscripten::function("openProblemLink", &openProblemLink);
     emscripten::function("texts", &texts);
     emscripten::function("graphHome", &graphHome);
     emscripten::function("graphSvg", &graphSvg);

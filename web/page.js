@@ -128,6 +128,7 @@
         $("clr").addEventListener("click", () => {
             zv.clearAll();
             showAll();
+            showFile("");
         });
 
         // ---- menus ----
@@ -188,6 +189,127 @@
         }
         msave.addEventListener("click", save);
 
+        // ---- problem files: opened from the chooser or dropped, saved as a download ----
+        let fileName = ""; // the problem file the page shows, named in the caption
+        function showFile(name) {
+            fileName = name;
+            const shownCaption = name ? caption + " — " + name : caption;
+            document.title = shownCaption;
+            $("caption").textContent = shownCaption;
+        }
+        function warn(text) {
+            $("warning_text").textContent = text;
+            openDialog($("warning"));
+        }
+        function download(bytes, name, type) {
+            const link = document.createElement("a");
+            link.href = URL.createObjectURL(new Blob([bytes], {type}));
+            link.download = name;
+            document.body.append(link);
+            link.click();
+            link.remove();
+            setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+        }
+        const fileLimit = 1 << 20;
+        const chooser = $("chooseProblem");
+        const chooseList = $("choose_list");
+        let chosenName = "";
+        function loadChosen(index, name) {
+            lastRunMillis = zv.loadFileProblem(index);
+            showAll();
+            showFile(name);
+        }
+        // A file too large is not read: its size alone refuses it.
+        async function openFile(file) {
+            closeMenus();
+            const bytes =
+                file.size > fileLimit ? new Uint8Array(0) : new Uint8Array(await file.arrayBuffer());
+            const opened = zv.openProblemFile(file.name, file.size, bytes);
+            if (opened.message !== undefined) {
+                warn(opened.message);
+                return;
+            }
+            if (opened.titles.length === 1) {
+                loadChosen(0, file.name);
+                return;
+            }
+            chosenName = file.name;
+            $("choose_label").textContent = words.chooserPrompt
+                .replace("%1", file.name)
+                .replace("%2", String(opened.titles.length));
+            chooseList.replaceChildren(
+                ...opened.titles.map((title) => {
+                    const option = document.createElement("option");
+                    option.textContent = title;
+                    return option;
+                }));
+            chooseList.selectedIndex = 0;
+            chooser.returnValue = "";
+            openDialog(chooser, chooseList);
+        }
+        chooser.querySelector("form").addEventListener("submit", (e) => {
+            if (e.submitter && e.submitter.value === "cancel") {
+                return;
+            }
+            loadChosen(chooseList.selectedIndex, chosenName);
+        });
+        chooseList.addEventListener("dblclick", () => {
+            chooser.close("ok");
+            loadChosen(chooseList.selectedIndex, chosenName);
+        });
+        const fileInput = $("problem_input");
+        fileInput.addEventListener("change", () => {
+            const file = fileInput.files[0];
+            fileInput.value = "";
+            if (file) {
+                openFile(file);
+            }
+        });
+        function openProblem() {
+            closeMenus();
+            fileInput.click();
+        }
+        $("mopen").addEventListener("click", openProblem);
+        document.addEventListener("dragover", (e) => {
+            if (e.dataTransfer && [...e.dataTransfer.types].includes("Files")) {
+                e.preventDefault();
+                e.dataTransfer.dropEffect = "copy";
+            }
+        });
+        document.addEventListener("drop", (e) => {
+            if (e.dataTransfer && e.dataTransfer.files.length === 1) {
+                e.preventDefault();
+                openFile(e.dataTransfer.files[0]);
+            }
+        });
+        function saveProblem() {
+            closeMenus();
+            download(zv.problemFile(), fileName || words.problemFileName, "application/x-zentravik");
+        }
+        $("msaveproblem").addEventListener("click", saveProblem);
+        // The problem in the page's address, for a link that opens it.
+        $("mlink").addEventListener("click", () => {
+            closeMenus();
+            history.replaceState(null, "", "#" + zv.problemLink());
+            if (navigator.clipboard) {
+                navigator.clipboard.writeText(location.href).catch(() => {});
+            }
+            warn(words.linkShown.replace("%1", location.href));
+        });
+        function openLink() {
+            if (location.hash.length <= 1) {
+                return;
+            }
+            const message = zv.openProblemLink(location.hash);
+            if (message) {
+                warn(message);
+                return;
+            }
+            showAll();
+            showFile("");
+        }
+        window.addEventListener("hashchange", openLink);
+
         // ---- "Из методички": the presets' own prompt, answered here ----
         const promptDialog = $("promptText");
         const promptInput = $("prompt_input");
@@ -215,7 +337,11 @@
         // On submit, not on "close": the dialog's close event comes a task later, and the
         // problem must be loaded by the time the key that confirmed it has been handled.
         function answerPrompt() {
+            const before = zv.report() + zv.answer();
             zv.loadTextbook(promptInput.value);
+            if (zv.report() + zv.answer() !== before) {
+                showFile("");
+            }
             showAll();
         }
         promptDialog.querySelector("form").addEventListener("submit", (e) => {
@@ -228,6 +354,7 @@
             closeMenus();
             zv.loadRandom();
             showAll();
+            showFile("");
         });
 
         // ---- About ----
@@ -270,6 +397,12 @@
             if ((e.key === "F5" && !ctrl && !e.altKey) || (ctrl && e.key === "Enter")) {
                 e.preventDefault(); // F5 would reload the page and lose the problem
                 run();
+            } else if (ctrl && !e.altKey && e.shiftKey && (e.code === "KeyS")) {
+                e.preventDefault();
+                saveProblem();
+            } else if (ctrl && !e.altKey && (e.key === "o" || e.key === "O" || e.key === "щ")) {
+                e.preventDefault();
+                openProblem();
             } else if (ctrl && !e.altKey && (e.key === "s" || e.key === "S" || e.key === "ы")) {
                 e.preventDefault();
                 save();
@@ -287,6 +420,7 @@
 
         boxes[zv.mainControls().find((r) => r.name === "txt_x1st").field].focus();
         showAll();
+        openLink();
         // For the tests and the load benchmark: the page answers from here on.
         window.zentravik = {
             module: zv,

@@ -46,6 +46,8 @@ FileFault faultOf(std::string_view bytes) {
 struct RoundTrip {
     std::string name;
     std::string text;
+    // A page's text is always UTF-8; its link refuses what is not.
+    bool inLink = true;
 };
 
 class BoxTexts : public ::testing::TestWithParam<RoundTrip> {};
@@ -61,6 +63,13 @@ TEST_P(BoxTexts, ComeBackExactly) {
     EXPECT_EQ(back[0].text(Field::f1l), GetParam().text);
     // Title and comment are left out when empty, and read back empty.
     EXPECT_EQ(back[0], p);
+    // The page's link holds the same texts.
+    if (!GetParam().inLink) {
+        return;
+    }
+    const FileReading link = readProblemLink("#" + problemLink(p));
+    ASSERT_EQ(link.index(), 0u) << std::get<FileFault>(link).what;
+    EXPECT_EQ(std::get<0>(link), std::vector<FileProblem>{p});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -76,7 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RoundTrip{"nul", std::string("5\0"
                                                    "6",
                                                    3)},
-                      RoundTrip{"not_utf8", "5\xff\xc3"}, RoundTrip{"long", std::string(5000, '9')},
+                      RoundTrip{"not_utf8", "5\xff\xc3", false},
+                      RoundTrip{"long", std::string(5000, '9')},
                       RoundTrip{"emoji", "1e3 \xF0\x9F\x98\x80"}),
     test::RowName{});
 
@@ -242,6 +252,48 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"over_a_megabyte", plainFile + std::string(problemFileLimit, '#'), 0,
                 "файл больше 1 МБ (" + std::to_string(plainFile.size() + problemFileLimit) +
                     " байт), а файл задач — короткий текст"}),
+    test::RowName{});
+
+TEST(ProblemLink, IsReadableInTheAddressBar) {
+    const FileProblem p = textbook(3, "Урок 2");
+    EXPECT_EQ(problemLink(p),
+              "title=%D0%A3%D1%80%D0%BE%D0%BA%202&x1st=0&x1end=2&x2st=0&x2end=3&Mx1=4&Mx2=1&"
+              "f1x1=2&f1x2=-3&f1l=6&f2x1=4&f2x2=9&f2l=18");
+}
+
+struct BadLink {
+    std::string name;
+    std::string link;
+    std::string what;
+};
+
+class BadLinks : public ::testing::TestWithParam<BadLink> {};
+
+TEST_P(BadLinks, SayWhat) {
+    const FileReading reading = readProblemLink(GetParam().link);
+    ASSERT_EQ(reading.index(), 1u);
+    EXPECT_EQ(linkNotOpenedMessage(std::get<FileFault>(reading)),
+              "Задача из ссылки не открыта: " + GetParam().what + ".");
+}
+
+const std::string goodLink = "x1st=0&x1end=5&x2st=0&x2end=4&Mx1=3&Mx2=3&f1x1=4&f1x2=5&f1l=20&"
+                             "f2x1=1&f2x2=6&f2l=12";
+
+INSTANTIATE_TEST_SUITE_P(
+    ProblemLink, BadLinks,
+    ::testing::Values(BadLink{"unknown_field", goodLink + "&f3l=1", "неизвестное поле «f3l»"},
+                      BadLink{"field_twice", goodLink + "&x1st=1", "поле «x1st» задано дважды"},
+                      BadLink{"missing_field", replaced(goodLink, "&f2l=12", ""), "нет поля «f2l»"},
+                      BadLink{"empty", "#",
+                              "нет полей: «x1st», «x1end», «x2st», «x2end», «Mx1», «Mx2», "
+                              "«f1x1», «f1x2», «f1l», «f2x1», «f2x2», «f2l»"},
+                      BadLink{"not_a_field", goodLink + "&f3l",
+                              "часть «f3l» — не поле: поле пишется как "
+                              "«имя=значение»"},
+                      BadLink{"bad_escape", replaced(goodLink, "f1l=20", "f1l=2%G0"),
+                              "в значении поля «f1l» после «%» нет двух шестнадцатеричных цифр"},
+                      BadLink{"not_utf8", replaced(goodLink, "f1l=20", "f1l=%FF"),
+                              "значение поля «f1l» не в кодировке UTF-8"}),
     test::RowName{});
 
 TEST(ProblemFile, MessageNamesTheFileAndTheLine) {
