@@ -14,6 +14,7 @@
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/settings.h"
+#include "ui/shared/window_arrangement.h"
 #include "ui/shared/window_caption.h"
 
 #include <QCheckBox>
@@ -89,6 +90,7 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(plot_, &GraphPlot::pointClicked, this, &GraphWindow::checkPoint);
 
     restoreLayout();
+    joinArrangement(this, ArrangedRank::picture);
     setTabOrder(plot_, x1Box_);
     setTabOrder(x1Box_, x2Box_);
     setTabOrder(x2Box_, checkButton);
@@ -225,7 +227,7 @@ void GraphWindow::restoreLayout() {
     resize(defaultSize);
     splitter_->setSizes({defaultSize.width() - defaultPanelWidth, defaultPanelWidth});
     const QSettings stored = programSettings();
-    remembered_ = restoreGeometry(stored.value(geometryKey).toByteArray());
+    restoreGeometry(stored.value(geometryKey).toByteArray());
     splitter_->restoreState(stored.value(splitterKey).toByteArray());
     fitOnScreen();
 }
@@ -251,37 +253,14 @@ void GraphWindow::fitOnScreen() {
     }
 }
 
-void GraphWindow::placeBeside(const QWidget* other) {
-    if (remembered_ || other == nullptr || other->screen() == nullptr) {
-        return; // a place the user chose is kept
-    }
-    const QRect available = other->screen()->availableGeometry();
-    const QRect beside = other->frameGeometry();
-    // The frame is unknown before the window manager draws it: a title bar of about two lines.
-    const int border = 4;
-    const QSize frame(2 * border, 2 * fontMetrics().height() + 2 * border);
-    const int right = available.right() - beside.right();
-    const int left = beside.left() - available.left();
-    const int room = std::max(right, left) - frame.width();
-    if (room < minimumSizeHint().width()) {
-        return; // no room beside it: the window manager places the window
-    }
-    if (room < width()) {
-        resize(room, height());
-    }
-    const int outerWidth = width() + frame.width();
-    const int x = right >= left ? beside.right() + 1 : beside.left() - outerWidth;
-    const int y =
-        std::clamp(beside.top(), available.top(),
-                   std::max(available.top(), available.bottom() + 1 - height() - frame.height()));
-    move(x, y);
-}
-
 void GraphWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The window may open on another screen than the one its size was first fitted to.
     if (!event->spontaneous()) {
         fitOnScreen();
+        // Beside the main window or the steps where the screen has room; a place of its own
+        // (remembered from the last time) is kept where it is clear of them.
+        arrangeOnShow(this);
     }
 }
 

@@ -38,9 +38,6 @@ public:
     ~GraphWindow() override;
 
     void showRun(const GraphRun& run);
-    // Before the first show: beside `other` (the main window) where the screen has room, so
-    // that a student types and looks at once; a remembered place is kept.
-    void placeBeside(const QWidget* other);
     // What a method's window (the `driver`) draws over the picture until the next run; an
     // empty list is the full picture. With two such windows open the one that drew last is
     // shown, and when it lets go (closes) the other's drawing comes back.
@@ -97,7 +94,6 @@ private:
     QLineEdit* x2Box_ = nullptr;
     QLabel* verdict_ = nullptr;
     QCheckBox* equalScales_ = nullptr;
-    bool remembered_ = false;
     // Where "Сохранить как…" last wrote, where it opens next.
     QString lastSavePath_;
 };

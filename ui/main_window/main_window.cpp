@@ -23,6 +23,7 @@
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/save_report.h"
+#include "ui/shared/window_arrangement.h"
 #include "ui/shared/window_caption.h"
 
 #include <QAction>
@@ -138,6 +139,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     resize(screens::px(screens::mainClientWidth),
            screens::px(screens::mainClientHeight) + menuBar()->sizeHint().height());
     scrollWhereTheScreenIsSmaller(client);
+    // The windows it opens stand clear of it where the screen has room; it keeps its size and
+    // gives way first.
+    joinArrangement(this, ArrangedRank::main, size());
     fieldBox(Field::x1st)->setFocus();
 }
 
@@ -579,7 +583,6 @@ void MainWindow::openGraph() {
     if (!graph_) {
         graph_ = new GraphWindow();
         graph_->showRun(model_.runFacts());
-        graph_->placeBeside(this);
     }
     bringForward(graph_);
 }

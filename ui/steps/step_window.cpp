@@ -14,6 +14,7 @@
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/settings.h"
+#include "ui/shared/window_arrangement.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
@@ -30,7 +31,6 @@
 #include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
 #include <QShortcut>
@@ -38,7 +38,6 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QVBoxLayout>
-#include <QWindow>
 #include <algorithm>
 #include <cmath>
 
@@ -60,11 +59,6 @@ bool hasSuffix(const QString& path, const QString& suffix) {
 
 bool isPdf(const QString& path) {
     return hasSuffix(path, QStringLiteral("pdf"));
-}
-
-bool exposed(const QWidget* window) {
-    const QWindow* handle = window->windowHandle();
-    return handle != nullptr && handle->isExposed();
 }
 
 } // namespace
@@ -156,6 +150,9 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     whole->addWidget(new FitScrollArea(body));
 
     keepProtocolReadable();
+    // Beside other windows it is made no lower than this, where its parts scroll but a
+    // protocol's paragraph and the view's table or tree still show.
+    joinArrangement(this, ArrangedRank::method, QSize(0, 420));
     resize(1100, 640);
     splitter_->setSizes({600, 500});
     const QSettings stored = programSettings();
@@ -169,7 +166,18 @@ StepWindow::StepWindow(const QString& name, const QString& title, QWidget* paren
     updateControls();
 }
 
-StepWindow::~StepWindow() = default;
+StepWindow::~StepWindow() {
+    // Quitting with the window open closes no window: its size and place are kept here.
+    if (isVisible()) {
+        rememberLayout();
+    }
+}
+
+void StepWindow::rememberLayout() {
+    QSettings stored = programSettings();
+    stored.setValue(name_ + QStringLiteral("/geometry"), saveGeometry());
+    stored.setValue(name_ + QStringLiteral("/splitter"), splitter_->saveState());
+}
 
 QString StepWindow::withoutProblem(const GraphRun& run) {
     return qs(screens::step_texts::withoutProblem(run));
@@ -336,10 +344,6 @@ void StepWindow::markParagraph() {
 }
 
 bool StepWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (graphToPlace_ != nullptr && event->type() == QEvent::Expose &&
-        (watched == windowHandle() || watched == graphToPlace_->windowHandle())) {
-        arrangeOnceShown();
-    }
     if (watched == protocol_->viewport() && event->type() == QEvent::MouseButtonRelease) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         // A click, not the end of a drag that selects text.
@@ -532,110 +536,11 @@ GraphWindow* StepWindow::graphWindow(bool open) {
         // The steps keep the keyboard: the graph only follows them.
         activateWindow();
         raise();
-        arrangeBeside(graph);
-        arrangeWhenShown(graph);
+        // In sight: beside the steps where the screen has room (its showing arranged the
+        // windows), else over the steps rather than under them.
+        graph->raise();
     }
     return graph;
-}
-
-void StepWindow::arrangeWhenShown(QWidget* graph) {
-    // A window manager places and stacks a window it maps by its own rules (openbox puts one
-    // mapped without the keyboard under the active one): the two are arranged again once both
-    // are on the screen.
-    if (graphToPlace_ != nullptr && graphToPlace_ != graph) {
-        if (QWindow* handle = graphToPlace_->windowHandle()) {
-            handle->removeEventFilter(this);
-        }
-    }
-    graphToPlace_ = graph;
-    for (QWidget* w : {static_cast<QWidget*>(this), graph}) {
-        if (QWindow* handle = w->windowHandle(); handle != nullptr && !handle->isExposed()) {
-            handle->installEventFilter(this);
-        }
-    }
-    arrangeOnceShown();
-}
-
-void StepWindow::arrangeOnceShown() {
-    if (graphToPlace_ == nullptr || !exposed(this) || !exposed(graphToPlace_)) {
-        return;
-    }
-    QWidget* graph = graphToPlace_;
-    graphToPlace_ = nullptr;
-    for (QWidget* w : {static_cast<QWidget*>(this), graph}) {
-        if (QWindow* handle = w->windowHandle()) {
-            handle->removeEventFilter(this);
-        }
-    }
-    if (graph->isVisible()) {
-        arrangeBeside(graph);
-    }
-}
-
-void StepWindow::arrangeBeside(QWidget* other) {
-    placeBeside(other);
-    // In sight: over the steps' protocol where it stands over them, and beside them over any
-    // other window there (the main window, where the student typed).
-    other->raise();
-}
-
-bool StepWindow::placeBeside(QWidget* other) {
-    const QScreen* on = screen();
-    if (on == nullptr) {
-        return true;
-    }
-    const QRect free = on->availableGeometry();
-    const QSize frame = frameGeometry().size() - size();
-    // A window the window manager has not framed yet is taken to get the frame this one has.
-    const bool otherFramed = other->frameGeometry() != other->geometry();
-    const QSize otherFrame = otherFramed ? other->frameGeometry().size() - other->size() : frame;
-    const int least = minimumWidth() + frame.width();
-    const int otherLeast = other->minimumWidth() + otherFrame.width();
-    const int mineNow = width() + frame.width();
-    const int otherNow = other->width() + otherFrame.width();
-    int mineWidth = mineNow;
-    int otherWidth = 0;
-    bool besides = least + otherLeast <= free.width();
-    if (besides) {
-        // The picture gets up to half the screen, the steps keep the rest, each narrowed no
-        // further than its smallest and neither widened.
-        const int mineTarget =
-            std::max(least, std::min(mineNow, free.width() - std::min(otherNow, free.width() / 2)));
-        otherWidth = std::min(otherNow, free.width() - mineTarget);
-        mineWidth = std::min(mineNow, free.width() - otherWidth);
-    } else {
-        // No room for both: the picture takes the right edge at what the steps leave (its
-        // smallest at least), over the right of the steps.
-        otherWidth = std::min(otherNow, std::max(otherLeast, free.width() - least));
-    }
-    if (mineWidth != mineNow) {
-        resize(mineWidth - frame.width(), height());
-    }
-    if (otherWidth != otherNow) {
-        other->resize(otherWidth - otherFrame.width(), other->height());
-    }
-    int x = frameGeometry().right() + 1;
-    if (!besides) {
-        move(free.left(), pos().y());
-        x = free.right() + 1 - otherWidth;
-    } else if (free.right() + 1 - x < otherWidth) {
-        if (frameGeometry().left() - free.left() >= otherWidth) {
-            x = frameGeometry().left() - otherWidth;
-        } else {
-            // Neither side has room: the steps move over to the left edge.
-            move(free.left(), pos().y());
-            x = free.left() + mineWidth;
-        }
-    }
-    const int otherHeight = other->height() + otherFrame.height();
-    const int y = std::clamp(frameGeometry().top(), free.top(),
-                             std::max(free.top(), free.bottom() + 1 - otherHeight));
-    // Placed by its inner rectangle: a frame still unknown would put the title bar off the top.
-    const QPoint inner = otherFramed
-                             ? other->geometry().topLeft() - other->frameGeometry().topLeft()
-                             : geometry().topLeft() - frameGeometry().topLeft();
-    other->setGeometry(QRect(QPoint(x, y) + inner, other->size()));
-    return besides;
 }
 
 void StepWindow::showEvent(QShowEvent* event) {
@@ -643,19 +548,14 @@ void StepWindow::showEvent(QShowEvent* event) {
     // The window may open on another screen than the one its size was first fitted to.
     if (!event->spontaneous()) {
         fitOnScreen(this);
+        // Clear of the other windows where the screen has room, a graph already open included.
+        arrangeOnShow(this);
     }
     stepChanged(step_);
-    // A graph already open stands beside the steps as if they had opened it, not under them.
-    if (GraphWindow* graph = graphWindow(false);
-        !event->spontaneous() && graph != nullptr && graph->isVisible()) {
-        arrangeWhenShown(graph);
-    }
 }
 
 void StepWindow::closeEvent(QCloseEvent* event) {
-    QSettings stored = programSettings();
-    stored.setValue(name_ + QStringLiteral("/geometry"), saveGeometry());
-    stored.setValue(name_ + QStringLiteral("/splitter"), splitter_->saveState());
+    rememberLayout();
     // What the method drew goes from the graph; another method's window still open shows its own.
     if (GraphWindow* graph = graphWindow(false)) {
         graph->releaseOverlays(this);

@@ -3,7 +3,6 @@
 #include "ui/graph/graph_run.h"
 #include "ui/shared/print_font.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
@@ -125,18 +124,10 @@ protected:
 
 private:
     void keepProtocolReadable();
+    void rememberLayout();
     void markParagraph();
     // The paragraph a block of the protocol belongs to; -1 for the empty block between two.
     int paragraphOfBlock(int block) const;
-    // Moves another top-level window next to this one where the screen has room for both,
-    // narrowing either down to its smallest and moving this one if need be; false when even
-    // that leaves no room, and then the other stands over the right of this one.
-    bool placeBeside(QWidget* other);
-    // Places it so and raises it.
-    void arrangeBeside(QWidget* other);
-    // Arranges the graph so once it and this window are both on the screen.
-    void arrangeWhenShown(QWidget* graph);
-    void arrangeOnceShown();
     void updateControls();
     bool writePdf(QPdfWriter& writer);
 
@@ -155,7 +146,6 @@ private:
     PrintFace protocolFace_ = PrintFace::Text;
     double pdfPointSize_ = 10;
     std::function<GraphWindow*(bool)> graphOpener_;
-    QPointer<QWidget> graphToPlace_; // to arrange once both windows are on the screen
 };
 
 } // namespace zv::ui
