@@ -1,9 +1,6 @@
 #include "analysis/gomory.h"
 
 #include "analysis/texts.h"
-#include "core/enumeration.h"
-#include "core/limit_error.h"
-#include "core/problem_state.h"
 #include "core/texts.h"
 
 #include <algorithm>
@@ -563,57 +560,7 @@ private:
         push(std::move(s));
     }
 
-    // Whether the method's answer agrees with the enumeration's, when there is one to compare.
-    static std::string_view agreement(bool same, bool answered) {
-        if (!answered) {
-            return ".";
-        }
-        return same ? texts::gomoryAgrees : texts::gomoryDisagrees;
-    }
-
-    void finish() {
-        auto& e = run_.ending;
-        const bool found = run_.outcome == GomoryOutcome::Integer;
-        const bool none =
-            run_.outcome == GomoryOutcome::EmptyRange || run_.outcome == GomoryOutcome::EmptyRegion;
-        if (check_) {
-            switch (check_->kind) {
-            case EnumerationCheck::Kind::Limit:
-                e.push_back(fill(texts::enumerationStopped, {errorSentence(check_->limit)}));
-                break;
-            case EnumerationCheck::Kind::NoFeasible:
-                e.push_back(fill(texts::gomoryCheckNone, {agreement(none, none || found)}));
-                break;
-            case EnumerationCheck::Kind::Maximum: {
-                const bool same = found && *run_.value == Fraction(check_->maximum);
-                e.push_back(fill(texts::gomoryCheckMaximum, {std::to_string(check_->maximum),
-                                                             agreement(same, found || none)}));
-                break;
-            }
-            }
-        }
-        const auto cutCount = static_cast<std::int64_t>(run_.cuts.size());
-        const std::string cuts = zv::texts::counted(cutCount, texts::cutsWord);
-        switch (run_.outcome) {
-        case GomoryOutcome::Integer:
-            e.push_back(
-                fill(texts::gomoryAnswer, {fractionText(*run_.value), run_.point->text(), cuts}));
-            break;
-        case GomoryOutcome::EmptyRange:
-        case GomoryOutcome::EmptyRegion:
-            e.push_back(fill(texts::gomoryAnswerNone, {texts::noIntegerPoints, cuts}));
-            break;
-        case GomoryOutcome::CutLimit:
-            e.push_back(fill(texts::gomoryAnswerStopped,
-                             {zv::texts::counted(cutCount, texts::cutsAfterWord)}));
-            break;
-        case GomoryOutcome::PivotLimit:
-            e.push_back(fill(texts::gomoryAnswerStopped,
-                             {zv::texts::counted(run_.pivots, texts::pivotsAfterWord) +
-                              std::string(texts::simplexWords)}));
-            break;
-        }
-    }
+    void finish() { run_.ending = endingLines(run_, check_); }
 
     Parameters p_;
     std::optional<EnumerationCheck> check_;
@@ -625,43 +572,6 @@ private:
 };
 
 } // namespace
-
-Fraction SimplexTable::cell(int row, int column) const {
-    const std::size_t i = static_cast<std::size_t>(row);
-    const int v = columns[static_cast<std::size_t>(column)];
-    if (basis[i] == v) {
-        return 1;
-    }
-    const auto it = std::find(nonbasic.begin(), nonbasic.end(), column);
-    if (it == nonbasic.end()) {
-        return 0; // another basic variable's unit column
-    }
-    return nonbasicCells[static_cast<std::size_t>(it - nonbasic.begin())][i];
-}
-
-std::string FractionPoint::text() const {
-    return "(" + fractionText(x1) + "; " + fractionText(x2) + ")";
-}
-
-EnumerationCheck enumerateForCheck(const Parameters& p) {
-    ProblemState s;
-    static_cast<Parameters&>(s) = p;
-    StringTarget report;
-    StringTarget answer;
-    EnumerationCheck c;
-    try {
-        runEnumeration(s, report, answer);
-    } catch (const LimitError& e) {
-        c.kind = EnumerationCheck::Kind::Limit;
-        c.limit = e.what();
-        return c;
-    }
-    if (s.nf > 0) {
-        c.kind = EnumerationCheck::Kind::Maximum;
-        c.maximum = s.cf;
-    }
-    return c;
-}
 
 GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check,
                       GomoryLimits limits) {

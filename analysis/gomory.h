@@ -160,6 +160,11 @@ struct GomoryLimits {
     int pivots = gomoryPivotLimit;
 };
 
+// The protocol's last lines: the check against the enumeration, when there is one, and the
+// answer.
+std::vector<std::string> endingLines(const GomoryRun& run,
+                                     const std::optional<EnumerationCheck>& check);
+
 // Solves the problem; `check` is the enumeration to compare the answer with (none: no line).
 GomoryRun solveGomory(const Parameters& p, const std::optional<EnumerationCheck>& check,
                       GomoryLimits limits = {});

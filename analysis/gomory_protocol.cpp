@@ -1,12 +1,19 @@
-// The Gomory protocol as text: the linear forms the course writes and the aligned tables.
+// The Gomory protocol as text: the linear forms the course writes, the aligned tables and the
+// last lines, with the check against the enumeration.
 #include "analysis/gomory.h"
 #include "analysis/texts.h"
+#include "core/enumeration.h"
+#include "core/limit_error.h"
+#include "core/problem_state.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <cstddef>
 
 namespace zv::analysis {
 namespace {
+
+using zv::texts::fill;
 
 // "2x1", "-x3", "1/2·x4": how a course writes one term.
 std::string term(const Fraction& c, const std::string& name, bool first) {
@@ -38,7 +45,97 @@ std::string padRight(const std::string& s, std::size_t w) {
     return s + std::string(w > width(s) ? w - width(s) : 0, ' ');
 }
 
+// Whether the method's answer agrees with the enumeration's, when there is one to compare.
+std::string_view agreement(bool same, bool answered) {
+    if (!answered) {
+        return ".";
+    }
+    return same ? texts::gomoryAgrees : texts::gomoryDisagrees;
+}
+
 } // namespace
+
+Fraction SimplexTable::cell(int row, int column) const {
+    const std::size_t i = static_cast<std::size_t>(row);
+    const int v = columns[static_cast<std::size_t>(column)];
+    if (basis[i] == v) {
+        return 1;
+    }
+    const auto it = std::find(nonbasic.begin(), nonbasic.end(), column);
+    if (it == nonbasic.end()) {
+        return 0; // another basic variable's unit column
+    }
+    return nonbasicCells[static_cast<std::size_t>(it - nonbasic.begin())][i];
+}
+
+std::string FractionPoint::text() const {
+    return "(" + fractionText(x1) + "; " + fractionText(x2) + ")";
+}
+
+EnumerationCheck enumerateForCheck(const Parameters& p) {
+    ProblemState s;
+    static_cast<Parameters&>(s) = p;
+    StringTarget report;
+    StringTarget answer;
+    EnumerationCheck c;
+    try {
+        runEnumeration(s, report, answer);
+    } catch (const LimitError& e) {
+        c.kind = EnumerationCheck::Kind::Limit;
+        c.limit = e.what();
+        return c;
+    }
+    if (s.nf > 0) {
+        c.kind = EnumerationCheck::Kind::Maximum;
+        c.maximum = s.cf;
+    }
+    return c;
+}
+
+std::vector<std::string> endingLines(const GomoryRun& run,
+                                     const std::optional<EnumerationCheck>& check) {
+    std::vector<std::string> e;
+    const bool found = run.outcome == GomoryOutcome::Integer;
+    const bool none =
+        run.outcome == GomoryOutcome::EmptyRange || run.outcome == GomoryOutcome::EmptyRegion;
+    if (check) {
+        switch (check->kind) {
+        case EnumerationCheck::Kind::Limit:
+            e.push_back(fill(texts::enumerationStopped, {errorSentence(check->limit)}));
+            break;
+        case EnumerationCheck::Kind::NoFeasible:
+            e.push_back(fill(texts::gomoryCheckNone, {agreement(none, none || found)}));
+            break;
+        case EnumerationCheck::Kind::Maximum: {
+            const bool same = found && *run.value == Fraction(check->maximum);
+            e.push_back(fill(texts::gomoryCheckMaximum,
+                             {std::to_string(check->maximum), agreement(same, found || none)}));
+            break;
+        }
+        }
+    }
+    const auto cutCount = static_cast<std::int64_t>(run.cuts.size());
+    const std::string cuts = zv::texts::counted(cutCount, texts::cutsWord);
+    switch (run.outcome) {
+    case GomoryOutcome::Integer:
+        e.push_back(fill(texts::gomoryAnswer, {fractionText(*run.value), run.point->text(), cuts}));
+        break;
+    case GomoryOutcome::EmptyRange:
+    case GomoryOutcome::EmptyRegion:
+        e.push_back(fill(texts::gomoryAnswerNone, {texts::noIntegerPoints, cuts}));
+        break;
+    case GomoryOutcome::CutLimit:
+        e.push_back(
+            fill(texts::gomoryAnswerStopped, {zv::texts::counted(cutCount, texts::cutsAfterWord)}));
+        break;
+    case GomoryOutcome::PivotLimit:
+        e.push_back(fill(texts::gomoryAnswerStopped,
+                         {zv::texts::counted(run.pivots, texts::pivotsAfterWord) +
+                          std::string(texts::simplexWords)}));
+        break;
+    }
+    return e;
+}
 
 std::string linearText(const std::vector<std::pair<Fraction, std::string>>& terms) {
     std::string t;
