@@ -252,7 +252,7 @@ std::optional<QString> refusalOfWords(const QCommandLineParser& parser, qsizetyp
 // left without its value at the end is said in the program's words: Qt's translation lacks them.
 QString parserError(const QCommandLineParser& parser, const QStringList& arguments) {
     if (!arguments.isEmpty() && arguments.size() > 1) {
-        const QString last = arguments.constLast();
+        const QString& last = arguments.constLast();
         QString name = last;
         while (name.startsWith('-')) {
             name.remove(0, 1);

@@ -282,8 +282,8 @@ bool MainWindow::takesDrop(QEvent* event) {
         }
         drop->acceptProposedAction();
         // After the drag has ended: a message box inside the drop would hold the file manager.
-        QMetaObject::invokeMethod(
-            this, [this, path] { openProblemPath(path); }, Qt::QueuedConnection);
+        droppedPath_ = path;
+        QMetaObject::invokeMethod(this, "openDroppedFile", Qt::QueuedConnection);
         return true;
     }
     default:
@@ -309,6 +309,10 @@ void MainWindow::openProblem() {
     if (!path.isEmpty()) {
         openProblemPath(path);
     }
+}
+
+void MainWindow::openDroppedFile() {
+    openProblemPath(droppedPath_);
 }
 
 bool MainWindow::openProblemPath(const QString& path, std::optional<int> number) {

@@ -58,6 +58,8 @@ public:
     // user chooses from a file of several. The boxes are filled and run; a file that cannot be
     // read is named in a message and leaves the window as it was. False when nothing was opened.
     bool openProblemPath(const QString& path, std::optional<int> number = std::nullopt);
+    // The file dropped last, opened from the event loop once the drag is over.
+    Q_INVOKABLE void openDroppedFile();
     // "Сохранить задачу…": asks for a file and saves the boxes' texts there.
     void saveProblem();
     // Saves the boxes' texts to `path`; on failure says why in a message box and returns false.
@@ -122,6 +124,7 @@ private:
     QAction* saveAction_ = nullptr;
     QString reportPath_;               // where the last save went, offered again
     QString problemPath_;              // the problem file opened or saved last
+    QString droppedPath_;              // the file dropped last, opened once the drag is over
     screens::FileProblem fileProblem_; // its title and comment, saved again with the boxes
     QMenu* recentMenu_ = nullptr;
     QPointer<AboutWindow> about_;
