@@ -106,6 +106,15 @@ Section "${TITLE}" main
     WriteRegStr SHCTX "${KEY}" "URLInfoAbout" "$INSTDIR\README.txt"
     WriteRegStr SHCTX "${KEY}" "HelpLink" "$INSTDIR\README.txt"
     ; ---- end of Apps & features
+    ; ---- Problem files (.ztv) open in the program, for this user or for all, as installed.
+    WriteRegStr SHCTX "Software\Classes\.ztv" "" "Zentravik.Problem"
+    WriteRegStr SHCTX "Software\Classes\.ztv" "Content Type" "application/x-zentravik"
+    WriteRegStr SHCTX "Software\Classes\.ztv" "PerceivedType" "text"
+    WriteRegStr SHCTX "Software\Classes\Zentravik.Problem" "" "Файл задач ${TITLE}"
+    WriteRegStr SHCTX "Software\Classes\Zentravik.Problem\DefaultIcon" "" "$INSTDIR\zentravik.exe,0"
+    WriteRegStr SHCTX "Software\Classes\Zentravik.Problem\shell\open\command" "" '"$INSTDIR\zentravik.exe" "%1"'
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    ; ---- end of problem files
 SectionEnd
 
 Section "Uninstall"
@@ -121,6 +130,15 @@ Section "Uninstall"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${KEY}"
+    ; ---- Problem files: the program's type goes, and the suffix while it still names that type
+    ; (another program may have taken it since).
+    ReadRegStr $0 SHCTX "Software\Classes\.ztv" ""
+    StrCmp $0 "Zentravik.Problem" 0 ztv_not_ours
+    DeleteRegKey SHCTX "Software\Classes\.ztv"
+    ztv_not_ours:
+    DeleteRegKey SHCTX "Software\Classes\Zentravik.Problem"
+    System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
+    ; ---- end of problem files
     ; The settings the program keeps: its windows' sizes and places.
     DeleteRegKey HKCU "Software\zentravik"
     ; ---- What Qt's file dialog keeps (its last folder and history), in a key every Qt program

@@ -73,6 +73,15 @@ for value in URLInfoAbout HelpLink; do
     grep -q "^ *$value .*README.txt" <<<"$entry" || fail "Apps & features is given no $value"
 done
 
+# ---- Problem files: the installer associates .ztv with the program for this user.
+ztv=$("$wine_run" reg query 'HKCU\Software\Classes\.ztv' /ve 2>/dev/null | tr -d '\r') || true
+grep -q 'Zentravik.Problem' <<<"$ztv" || fail "the installer did not associate .ztv: «$ztv»"
+open_command=$("$wine_run" reg query 'HKCU\Software\Classes\Zentravik.Problem\shell\open\command' \
+    /ve 2>/dev/null | tr -d '\r') || true
+grep -qF 'zentravik.exe" "%1"' <<<"$open_command" ||
+    fail "the problem files' open command is «$open_command»"
+# ---- end of problem files
+
 # Qt's file dialog keeps its last folder in the registry; the uninstaller takes that away too.
 "$wine_run" reg add 'HKCU\Software\QtProject\OrganizationDefaults\FileDialog' \
     /v lastVisited /d 'file:///C:/users' /f >/dev/null 2>&1
@@ -93,6 +102,13 @@ fi
 if "$wine_run" reg query 'HKCU\Software\QtProject' >/dev/null 2>&1; then
     fail "the uninstaller left HKCU\Software\QtProject"
 fi
+# ---- Problem files: the association goes with the program.
+for key in 'HKCU\Software\Classes\.ztv' 'HKCU\Software\Classes\Zentravik.Problem'; do
+    if "$wine_run" reg query "$key" >/dev/null 2>&1; then
+        fail "the uninstaller left $key"
+    fi
+done
+# ---- end of problem files
 
 # ---- the window session, under Xvfb with a window manager
 zv_need xvfb openbox xdotool xclip imagemagick poppler-utils
@@ -329,7 +345,8 @@ wineserver_of_prefix -k
 grep -q '^geometry=' "$packed/zentravik.ini" ||
     fail "the zip kept no settings in its zentravik.ini: $(cat "$packed/zentravik.ini")"
 [[ -f $packed/QtProject.ini ]] || fail "the zip's file dialog kept its folder elsewhere"
-for key in 'HKCU\Software\zentravik' 'HKCU\Software\QtProject'; do
+for key in 'HKCU\Software\zentravik' 'HKCU\Software\QtProject' \
+    'HKCU\Software\Classes\.ztv' 'HKCU\Software\Classes\Zentravik.Problem'; do
     if "$wine_run" reg query "$key" >/dev/null 2>&1; then
         fail "the zip wrote $key"
     fi
