@@ -23,6 +23,7 @@
 #include "ui/shared/reading_box.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/save_report.h"
+#include "ui/shared/settings.h"
 #include "ui/shared/window_arrangement.h"
 #include "ui/shared/window_caption.h"
 
@@ -56,10 +57,6 @@ namespace file_texts = screens::file_texts;
 
 constexpr int recentCount = 5;
 const QString recentKey = QStringLiteral("recentProblems");
-
-QSettings settings() {
-    return QSettings(QStringLiteral("zentravik"), QStringLiteral("zentravik"));
-}
 
 QString programCaption() {
     return qs("ZENTRAVIK V." + appVersionText());
@@ -400,7 +397,7 @@ void MainWindow::forgetFile() {
 }
 
 QStringList MainWindow::recentProblemFiles() const {
-    return settings().value(recentKey).toStringList();
+    return programSettings().value(recentKey).toStringList();
 }
 
 void MainWindow::noteRecent(const QString& path) {
@@ -410,7 +407,7 @@ void MainWindow::noteRecent(const QString& path) {
     while (files.size() > recentCount) {
         files.removeLast();
     }
-    settings().setValue(recentKey, files);
+    programSettings().setValue(recentKey, files);
     rebuildRecentMenu();
 }
 
