@@ -74,17 +74,7 @@ void arrange(QWidget* newcomer) {
         if (QLayout* layout = w->layout()) {
             layout->activate();
         }
-        // Its smallest with nothing scrolling: a window squeezed onto a small screen asks for
-        // less than that, its scroll areas short of their content.
-        QSize scrolled(0, 0);
-        for (const FitScrollArea* area : w->findChildren<FitScrollArea*>()) {
-            if (area->window() == w) {
-                scrolled += area->shortfall();
-            }
-        }
-        const QSize least = (w->minimumSize() + scrolled)
-                                .expandedTo(w->property(leastSize).toSize())
-                                .grownBy(frame);
+        const QSize least = arrangedLeast(w).grownBy(frame);
         const QSize size = w->size().grownBy(frame);
         WindowNeed need{least.width(), least.height(), size.width(), size.height(), {}};
         // A window with a place of its own (shown, or remembered from the last time) keeps it
@@ -140,6 +130,18 @@ void joinArrangement(QWidget* window, ArrangedRank rank, QSize least) {
     if (least.isValid()) {
         window->setProperty(leastSize, least);
     }
+}
+
+QSize arrangedLeast(const QWidget* window) {
+    // Its smallest with nothing scrolling: a window squeezed onto a small screen asks for less
+    // than that, its scroll areas short of their content.
+    QSize scrolled(0, 0);
+    for (const FitScrollArea* area : window->findChildren<FitScrollArea*>()) {
+        if (area->window() == window) {
+            scrolled += area->shortfall();
+        }
+    }
+    return (window->minimumSize() + scrolled).expandedTo(window->property(leastSize).toSize());
 }
 
 void arrangeOnShow(QWidget* window) {

@@ -22,6 +22,10 @@ enum class ArrangedRank {
 // minimum.
 void joinArrangement(QWidget* window, ArrangedRank rank, QSize least = {});
 
+// The least size (without the frame) the arrangement narrows or shortens a window to: its
+// layout's minimum with nothing scrolling, or more where it asked for more.
+QSize arrangedLeast(const QWidget* window);
+
 // Called as a window that has joined is shown (from its showEvent): it and the other windows
 // shown on its screen are placed as placeWindows says, and again once the window manager has it
 // on the screen (it may place and frame a window it maps by rules of its own).

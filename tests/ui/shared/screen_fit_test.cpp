@@ -5,20 +5,27 @@
 #include "tests/ui/support/problem_entry.h"
 #include "tests/ui/support/window_fixture.h"
 #include "ui/branch_bound/branch_bound_window.h"
+#include "ui/branch_bound/branch_tree.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/main_window.h"
 #include "ui/shared/fit_on_screen.h"
+#include "ui/shared/window_arrangement.h"
 #include "ui/steps/step_window.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
+#include <QTextBlock>
 #include <QtTest>
 #include <functional>
+#include <vector>
 
 using namespace zv;
 using namespace zv::ui;
@@ -68,6 +75,40 @@ QString placeOn(const QRect& place, const QRect& free) {
         .arg(place.y())
         .arg(free.width())
         .arg(free.height());
+}
+
+// What a student reads in a method's window: the protocol's lines hold at least this many
+// characters, no table row is wrapped, and every node of the tree shows its whole value.
+QString unreadable(const StepWindow* steps) {
+    const QPlainTextEdit* box = steps->protocolBox();
+    const int characters = box->viewport()->width() / box->fontMetrics().averageCharWidth();
+    if (characters < StepWindow::protocolCharacters) {
+        return QStringLiteral("the protocol holds %1 characters a line").arg(characters);
+    }
+    for (QTextBlock b = box->document()->begin(); b.isValid(); b = b.next()) {
+        box->document()->documentLayout()->blockBoundingRect(b); // lays the block out
+        if (b.text().contains(QChar::Nbsp) && b.layout()->lineCount() != 1) {
+            return QStringLiteral("a table row wraps: ") + b.text();
+        }
+    }
+    if (const auto* tree = steps->findChild<BranchTree*>()) {
+        const TreeScene& scene = tree->scene();
+        const QFontMetricsF fate(tree->font());
+        const QFontMetricsF value(TreeScene::valueFont(tree->font()));
+        for (int n = 1; !scene.empty() && n <= static_cast<int>(scene.tree().nodes.size()); ++n) {
+            const double room = scene.nodeRect(n).width() - 12;
+            if (fate.horizontalAdvance(scene.fateLine(n, 0)) > room ||
+                value.horizontalAdvance(scene.valueLine(n, 0)) > room) {
+                return QStringLiteral("node %1 cuts its text: ").arg(n) + scene.valueLine(n, 0);
+            }
+        }
+    }
+    return {};
+}
+
+// The least frame the windows are arranged at.
+QSize leastFrame(const QWidget* w) {
+    return arrangedLeast(w) + frameOf(w).size() - w->size();
 }
 
 } // namespace
@@ -179,6 +220,97 @@ private slots:
         } else {
             QVERIFY2(mine.left() == free.left() && picture.right() >= free.right() - rounding,
                      qPrintable(placeOn(mine, free) + " / " + placeOn(picture, free)));
+        }
+    }
+
+    // A student's walk through each method beside the graph: the method's window and the graph
+    // lie on the screen, stand clear of each other where the screen has room for both side by
+    // side or in a column, and the protocol, its tables and the tree's values read whole.
+    void methodsReadBesideTheGraph_data() {
+        QTest::addColumn<QByteArray>("action");
+        QTest::addColumn<Parameters>("problem");
+        QTest::newRow("branch and bound, handbook 7")
+            << QByteArray("mbranchbound") << analysis::problems::textbookRow(7);
+        QTest::newRow("Gomory, handbook 7")
+            << QByteArray("mgomory") << analysis::problems::textbookRow(7);
+        QTest::newRow("branch and bound, 16-bit band")
+            << QByteArray("mbranchbound") << Parameters(test::wholeSquareBand);
+        QTest::newRow("Gomory, 16-bit band")
+            << QByteArray("mgomory") << Parameters(test::wholeSquareBand);
+    }
+
+    void methodsReadBesideTheGraph() {
+        QFETCH(QByteArray, action);
+        QFETCH(Parameters, problem);
+        MainWindow* main = openWindow();
+        QVERIFY(main);
+        test::setProblem(main, problem);
+        main->run();
+        main->findChild<QAction*>("mshowgraph")->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(main->graphWindow()));
+        main->findChild<QAction*>(action.constData())->trigger();
+        StepWindow* steps = action == "mgomory" ? static_cast<StepWindow*>(main->gomoryWindow())
+                                                : main->branchBoundWindow();
+        QVERIFY(steps);
+        QVERIFY(QTest::qWaitForWindowExposed(steps));
+        steps->firstStep();
+        steps->nextStep();
+        GraphWindow* graph = main->graphWindow();
+        QVERIFY(graph->isVisible());
+        QApplication::processEvents();
+        const QRect free = steps->screen()->availableGeometry();
+        const QRect mine = frameOf(steps);
+        const QRect picture = frameOf(graph);
+        QVERIFY2(free.contains(mine), qPrintable(placeOn(mine, free)));
+        QVERIFY2(free.contains(picture), qPrintable(placeOn(picture, free)));
+        const QSize a = leastFrame(steps);
+        const QSize b = leastFrame(graph);
+        if (a.width() + b.width() <= free.width() || a.height() + b.height() <= free.height()) {
+            // At a fractional scale the frames' edges are rounded: a pixel or two either way.
+            QVERIFY2(!mine.adjusted(2, 2, -2, -2).intersects(picture),
+                     qPrintable(placeOn(mine, free) + " / " + placeOn(picture, free)));
+        }
+        const QString why = unreadable(steps);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+    }
+
+    // Quitting with every window open keeps each window's size and place for the next start.
+    void everyWindowKeptAfterAQuit() {
+        MainWindow* main = openWindow();
+        QVERIFY(main);
+        const QRect free = main->screen()->availableGeometry();
+        if (free.width() < 1920 || free.height() < 1000 || main->devicePixelRatioF() != 1) {
+            QSKIP("the four windows need a large screen at scale 1 to stand apart");
+        }
+        test::setProblem(main, analysis::problems::textbookRow(7));
+        main->run();
+        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory"}) {
+            main->findChild<QAction*>(action)->trigger();
+        }
+        QApplication::processEvents();
+        const std::vector<QWidget*> windows{main->graphWindow(), main->branchBoundWindow(),
+                                            main->gomoryWindow()};
+        // Places clear of each other and of the main window at the top left.
+        const std::vector<QRect> places{
+            {1200, 60, 700, 560}, {500, 60, 680, 460}, {500, 560, 690, 440}};
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            QVERIFY(QTest::qWaitForWindowExposed(windows[i]));
+            windows[i]->setGeometry(places[i]);
+        }
+        QApplication::processEvents();
+        delete window_; // as Ctrl+X does: the main window goes, and the others with it
+        QVERIFY(window_.isNull());
+
+        main = openWindow();
+        QVERIFY(main);
+        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory"}) {
+            main->findChild<QAction*>(action)->trigger();
+        }
+        QApplication::processEvents();
+        const std::vector<QWidget*> again{main->graphWindow(), main->branchBoundWindow(),
+                                          main->gomoryWindow()};
+        for (std::size_t i = 0; i < again.size(); ++i) {
+            QCOMPARE(again[i]->geometry(), places[i]);
         }
     }
 
