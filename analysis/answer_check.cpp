@@ -2,7 +2,6 @@
 
 #include "analysis/integer_optimum.h"
 #include "analysis/problem_analysis.h"
-#include "analysis/sensitivity_texts.h"
 #include "analysis/variant_texts.h"
 #include "analysis/variants.h"
 #include "core/texts.h"

@@ -1,5 +1,5 @@
 // Every sentence of the variant sets and of «Проверить мой ответ», written once; "%1", "%2", …
-// mark where a value goes (sensitivity_texts::arg puts them in).
+// mark where a value goes (zv::texts::fill puts them in).
 #pragma once
 
 #include <string_view>

@@ -2,12 +2,12 @@
 
 #include "analysis/branch_bound.h"
 #include "analysis/gomory.h"
-#include "analysis/sensitivity_texts.h"
 #include "analysis/variant_texts.h"
 #include "core/texts.h"
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <set>
 #include <tuple>
 

@@ -3,6 +3,7 @@
 #include "core/field.h"
 #include "core/runtime.h"
 #include "screens/graph_texts.h"
+#include "screens/variant_texts.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_plot.h"
@@ -161,6 +162,12 @@ QWidget* GraphWindow::buildCheckGroup(QPushButton*& checkButton) {
     verdict_->setMinimumSize(44 * verdict_->fontMetrics().averageCharWidth(),
                              4 * verdict_->fontMetrics().lineSpacing());
     checkLayout->addWidget(verdict_);
+    // The whole answer, value and points, is checked in a dialog of the main window's.
+    auto* answer = new QPushButton(qs(screens::variant_texts::checkItem));
+    answer->setObjectName(QStringLiteral("checkAnswer"));
+    answer->setAutoDefault(false);
+    connect(answer, &QPushButton::clicked, this, &GraphWindow::answerCheckRequested);
+    checkLayout->addWidget(answer, 0, Qt::AlignLeft);
     return check;
 }
 

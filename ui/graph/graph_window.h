@@ -54,6 +54,10 @@ public:
     QString summaryText() const;
     QString verdictText() const;
 
+signals:
+    // «Проверить мой ответ…» in the panel: the main window opens its check.
+    void answerCheckRequested();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -9,6 +9,7 @@
 #include "screens/main_window_texts.h"
 #include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
+#include "screens/variant_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/about_window.h"
 #include "ui/main_window/button_face.h"
@@ -49,6 +50,16 @@
 
 namespace zv::ui {
 namespace {
+
+// The problem a student's answer is checked against: the last run's, whether it went through
+// or stopped at a 16-bit limit (the check is exact beyond it); none before a run or after
+// Clear or a refusal.
+std::optional<Parameters> checkedProblem(const GraphRun& run) {
+    if (run.outcome == GraphRun::Outcome::solved || run.outcome == GraphRun::Outcome::stopped) {
+        return run.parameters;
+    }
+    return std::nullopt;
+}
 
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);
@@ -203,6 +214,9 @@ void MainWindow::buildMenus() {
     saveAction_ = command(mfile->addAction(qs(screens::texts::saveReportItem)), "msave",
                           QKeySequence(Qt::CTRL | Qt::Key_S), &MainWindow::saveReport);
     saveAction_->setEnabled(false);
+    QAction* mvariants = mfile->addAction(qs(screens::variant_texts::menuItem));
+    mvariants->setObjectName(QStringLiteral("mvariants"));
+    connect(mvariants, &QAction::triggered, this, &MainWindow::openVariants);
     mfile->addSeparator();
     exitAction_ = command(mfile->addAction(qs(screens::texts::exitItem)), "mexit",
                           QKeySequence(Qt::CTRL | Qt::Key_X), &MainWindow::close);
@@ -241,6 +255,9 @@ void MainWindow::buildMenus() {
     msolve->addSeparator();
     command(msolve->addAction(qs(analysis::sensitivity_texts::windowName)), "msensitivity",
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &MainWindow::openSensitivity);
+    QAction* mcheck = msolve->addAction(qs(screens::variant_texts::checkItem));
+    mcheck->setObjectName(QStringLiteral("mcheckanswer"));
+    connect(mcheck, &QAction::triggered, this, &MainWindow::openAnswerCheck);
     menuBar()->insertMenu(mabout, msolve);
 }
 
@@ -578,11 +595,15 @@ void MainWindow::noteRun() {
     if (sensitivity_) {
         sensitivity_->showRun(run);
     }
+    if (answerCheck_) {
+        answerCheck_->setProblem(checkedProblem(run));
+    }
 }
 
 void MainWindow::openGraph() {
     if (!graph_) {
         graph_ = new GraphWindow();
+        connect(graph_, &GraphWindow::answerCheckRequested, this, &MainWindow::openAnswerCheck);
         graph_->showRun(model_.runFacts());
     }
     bringForward(graph_);
@@ -604,6 +625,21 @@ void MainWindow::openGomory() {
     bringForward(gomory_);
 }
 
+void MainWindow::openVariants() {
+    if (!variants_) {
+        variants_ = new VariantsDialog(this);
+    }
+    bringForward(variants_);
+}
+
+void MainWindow::openAnswerCheck() {
+    if (!answerCheck_) {
+        answerCheck_ = new AnswerCheckDialog(this);
+    }
+    answerCheck_->setProblem(checkedProblem(model_.runFacts()));
+    bringForward(answerCheck_);
+}
+
 void MainWindow::openSensitivity() {
     if (!sensitivity_) {
         sensitivity_ = new SensitivityWindow();
@@ -618,6 +654,7 @@ void MainWindow::followRuns(StepWindow* steps) {
     steps->setGraphOpener([this](bool open) -> GraphWindow* {
         if (open && !graph_) {
             graph_ = new GraphWindow();
+            connect(graph_, &GraphWindow::answerCheckRequested, this, &MainWindow::openAnswerCheck);
             graph_->showRun(model_.runFacts());
         }
         if (open && !graph_->isVisible()) {

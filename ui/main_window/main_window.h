@@ -9,6 +9,8 @@
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/about_window.h"
 #include "ui/sensitivity/sensitivity_window.h"
+#include "ui/variants/answer_check_dialog.h"
+#include "ui/variants/variants_dialog.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -72,6 +74,9 @@ public:
     // "Решение → Метод Гомори": the simplex tables and cuts of the last run's problem.
     void openGomory();
     void openSensitivity();
+    // "Файл → Варианты для группы…" and "Решение → Проверить мой ответ…".
+    void openVariants();
+    void openAnswerCheck();
 
     const screens::MainScreen& model() const { return model_; }
     const ProblemState& state() const { return model_.state(); }
@@ -81,6 +86,8 @@ public:
     BranchBoundWindow* branchBoundWindow() const { return branchBound_; }
     GomoryWindow* gomoryWindow() const { return gomory_; }
     SensitivityWindow* sensitivityWindow() const { return sensitivity_; }
+    VariantsDialog* variantsDialog() const { return variants_; }
+    AnswerCheckDialog* answerCheckDialog() const { return answerCheck_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -132,6 +139,8 @@ private:
     QPointer<BranchBoundWindow> branchBound_;
     QPointer<GomoryWindow> gomory_;
     QPointer<SensitivityWindow> sensitivity_;
+    QPointer<VariantsDialog> variants_;
+    QPointer<AnswerCheckDialog> answerCheck_;
 };
 
 } // namespace zv::ui

@@ -48,12 +48,13 @@ private slots:
         QVERIFY(w);
         auto* mfile = w->findChild<QMenu*>("mfile");
         const QList<QAction*> items = mfile->actions();
-        // The problem file's items stand before it (their own tests say which).
-        QCOMPARE(items.size(), 6);
+        // The problem file's items stand before it, the variant set's after it (their own tests
+        // say which).
+        QCOMPARE(items.size(), 7);
         QCOMPARE(items[3]->text(), QStringLiteral("Сохранить отчёт…"));
         QCOMPARE(items[3]->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-        QVERIFY(items[4]->isSeparator());
-        QCOMPARE(items[5]->objectName(), QStringLiteral("mexit"));
+        QVERIFY(items[5]->isSeparator());
+        QCOMPARE(items[6]->objectName(), QStringLiteral("mexit"));
         QAction* msave = items[3];
         QVERIFY(!msave->isEnabled());
         QTest::keyClick(w->fieldBox(Field::x1st), Qt::Key_S, Qt::ControlModifier);

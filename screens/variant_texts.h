@@ -1,0 +1,98 @@
+// What the program says about variant sets and «Проверить мой ответ», on the desktop, on its
+// command line and on the page. Each sentence is written here once; "%1", "%2" mark the values.
+#pragma once
+
+#include <string_view>
+
+namespace zv::screens::variant_texts {
+
+// The files of a set, in the order they are written.
+inline constexpr std::string_view problemsFile = "Варианты.ztv";
+inline constexpr std::string_view tasksFile = "Задания.pdf";
+inline constexpr std::string_view answersFile = "Ответы.pdf";
+inline constexpr std::string_view tableFile = "Ответы.csv";
+
+inline constexpr std::string_view variantTitle = "Вариант %1";
+inline constexpr std::string_view setComment = "Набор из %1 вариантов, номер набора (seed) %2";
+inline constexpr std::string_view pageHeading = "Вариант %1";
+inline constexpr std::string_view pageSeed = "Номер набора (seed): %1";
+inline constexpr std::string_view taskHeading = "Найдите максимум целевой функции в целых точках:";
+inline constexpr std::string_view gridHeading = "Графическое решение:";
+inline constexpr std::string_view tasksTitle = "Задания";
+inline constexpr std::string_view answersTitle = "Ответы";
+
+// The answer key, a line each.
+inline constexpr std::string_view integerAnswer = "Целочисленный оптимум: ЦФ = %1 в точках: %2";
+inline constexpr std::string_view integerNone = "Допустимых целых точек нет.";
+inline constexpr std::string_view continuousAnswer = "Непрерывный оптимум: ЦФ = %1 в %2";
+inline constexpr std::string_view continuousEdge = "точках отрезка от %1 до %2";
+inline constexpr std::string_view continuousPoint = "точке %1";
+inline constexpr std::string_view branchAnswer =
+    "Метод ветвей и границ: подзадач — %1, ответ ЦФ = %2 в точке %3";
+inline constexpr std::string_view gomoryAnswer = "Метод Гомори: отсечений — %1";
+inline constexpr std::string_view gomoryUnfinished = "Метод Гомори: не закончен";
+
+// The table for a gradebook: its header, a column each.
+inline constexpr std::string_view tableHeader =
+    "Вариант;Максимум ЦФ;Точки оптимума;Непрерывный максимум;Непрерывный оптимум;Подзадач "
+    "(ветви и границы);Отсечений Гомори";
+
+// The dialog.
+inline constexpr std::string_view menuItem = "Варианты для группы…";
+inline constexpr std::string_view dialogTitle = "Варианты для группы";
+inline constexpr std::string_view countLabel = "Число вариантов:";
+inline constexpr std::string_view seedLabel = "Номер набора (seed):";
+inline constexpr std::string_view seedTip =
+    "Тот же номер и те же настройки дают те же варианты, байт в байт.";
+inline constexpr std::string_view newSeedButton = "Другой";
+inline constexpr std::string_view objectiveLabel = "Коэффициенты ЦФ:";
+inline constexpr std::string_view coefficientsLabel = "Коэффициенты ограничений:";
+inline constexpr std::string_view rightHandLabel = "Правые части:";
+inline constexpr std::string_view x1Label = "Диапазон x1:";
+inline constexpr std::string_view x2Label = "Диапазон x2:";
+inline constexpr std::string_view fromTo = "до";
+inline constexpr std::string_view propertiesHeading = "Каждый вариант:";
+inline constexpr std::string_view roundingBox =
+    "округление непрерывного оптимума не даёт целочисленного";
+inline constexpr std::string_view optimumBox = "целочисленный оптимум:";
+inline constexpr std::string_view uniqueChoice = "единственный";
+inline constexpr std::string_view severalChoice = "в двух точках или более";
+inline constexpr std::string_view fractionalBox =
+    "непрерывный оптимум дробный по обеим координатам";
+inline constexpr std::string_view branchBox = "метод ветвей и границ решает подзадач от";
+inline constexpr std::string_view gomoryBox = "методу Гомори хватает отсечений:";
+inline constexpr std::string_view distinctBox = "все варианты разные";
+inline constexpr std::string_view writeButton = "Составить и сохранить…";
+inline constexpr std::string_view folderTitle = "Папка для набора вариантов";
+inline constexpr std::string_view progressText = "Составляются варианты: %1 из %2";
+inline constexpr std::string_view writingText = "Записываются файлы…";
+inline constexpr std::string_view cancelButton = "Отмена";
+inline constexpr std::string_view replaceQuestion =
+    "В папке «%1» уже есть файлы набора: %2. Заменить их?";
+inline constexpr std::string_view setWritten = "Набор из %1 вариантов записан в папку «%2»: %3.";
+inline constexpr std::string_view setNotWritten = "Набор вариантов не записан. %1";
+inline constexpr std::string_view fileNotWritten = "Набор вариантов не записан";
+inline constexpr std::string_view notMade = "Файл «%1» не удалось составить.";
+inline constexpr std::string_view removedAfterFault =
+    "Уже записанные файлы этого набора удалены: %1.";
+inline constexpr std::string_view notTried = "Не записывались: %1.";
+inline constexpr std::string_view noneWord = "нет";
+
+// «Проверить мой ответ».
+inline constexpr std::string_view checkItem = "Проверить мой ответ…";
+inline constexpr std::string_view checkTitle = "Проверить мой ответ";
+inline constexpr std::string_view checkProblem = "Задача: %1";
+inline constexpr std::string_view checkValueLabel = "Максимум ЦФ:";
+inline constexpr std::string_view checkPointsLabel = "Точка или точки оптимума:";
+inline constexpr std::string_view checkPointsHint = "например (4; 0) или (4; 0), (3; 1)";
+inline constexpr std::string_view checkButton = "Проверить";
+inline constexpr std::string_view showAnswerButton = "Показать ответ";
+inline constexpr std::string_view closeButton = "Закрыть";
+inline constexpr std::string_view checkNoProblem =
+    "Сначала задайте задачу и нажмите «Перебрать»: ответ проверяется по последней задаче.";
+
+// The command line.
+inline constexpr std::string_view badOption = "%1: %2";
+inline constexpr std::string_view optionNeedsNumber = "нужно целое число, а не «%1»";
+
+} // namespace zv::screens::variant_texts
