@@ -44,7 +44,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
-#include <QSettings>
 #include <QStyle>
 #include <QUrl>
 

@@ -6,6 +6,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,6 +87,7 @@ QString defaultProblemPath() {
 }
 
 QString askOpenProblemPath(QWidget* parent, const QString& suggested) {
+    const QtDialogSettingsKept keptAside;
     QFileDialog dialog(parent, qs(ft::openProblemTitle));
     dialog.setObjectName(QStringLiteral("openDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
