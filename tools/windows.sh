@@ -294,6 +294,10 @@ zv_pack() {
     cp /usr/share/doc/mingw-w64-x86-64-dev/copyright \
         "$stage/licenses/mingw-runtime/winpthreads-copyright.txt"
     zv_text_for_windows <windows/README.txt >"$stage/README.txt"
+    # ---- Problem files: the handbook's ten problems and the format's example, as on Debian.
+    mkdir -p "$stage/examples"
+    cp presets/textbook.ztv docs/example.ztv "$stage/examples/"
+    # ---- end of problem files
     # The zip's settings file: while it is beside the program, the settings stay in it
     # (ui/shared/settings.h); the installer leaves it out.
     printf '; Настройки Зентравика: размер и место его окон.\r\n' >"$stage/zentravik.ini"

@@ -83,6 +83,7 @@ Section "${TITLE}" main
     RMDir /r "$INSTDIR\translations"
     RMDir /r "$INSTDIR\fonts"
     RMDir /r "$INSTDIR\licenses"
+    RMDir /r "$INSTDIR\examples"
     ; The zip's zentravik.ini keeps the settings beside the program; installed, they go to the
     ; registry.
     File /r /x zentravik.ini "${SOURCE}/*"
@@ -127,6 +128,7 @@ Section "Uninstall"
     RMDir /r "$INSTDIR\translations"
     RMDir /r "$INSTDIR\fonts"
     RMDir /r "$INSTDIR\licenses"
+    RMDir /r "$INSTDIR\examples"
     Delete "$INSTDIR\uninstall.exe"
     RMDir "$INSTDIR"
     DeleteRegKey SHCTX "${KEY}"

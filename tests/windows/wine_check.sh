@@ -73,7 +73,12 @@ for value in URLInfoAbout HelpLink; do
     grep -q "^ *$value .*README.txt" <<<"$entry" || fail "Apps & features is given no $value"
 done
 
-# ---- Problem files: the installer associates .ztv with the program for this user.
+# ---- Problem files: the installer associates .ztv with the program for this user, and the
+# installed program solves a shipped one on its command line, its answer's bytes as on Linux.
+answer=$(cd "$installed" && ZENTRAVIK_WINE_PACKED=1 "$wine_run" zentravik.exe --answer \
+    'examples\textbook.ztv' --problem 7 2>/dev/null | od -c | tr -s ' ') || true
+expected=$(printf 'Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),.\r\n' | od -c | tr -s ' ')
+[[ $answer == "$expected" ]] || fail "the installed program's answer for problem 7: $answer"
 ztv=$("$wine_run" reg query 'HKCU\Software\Classes\.ztv' /ve 2>/dev/null | tr -d '\r') || true
 grep -q 'Zentravik.Problem' <<<"$ztv" || fail "the installer did not associate .ztv: «$ztv»"
 open_command=$("$wine_run" reg query 'HKCU\Software\Classes\Zentravik.Problem\shell\open\command' \
