@@ -111,6 +111,17 @@ public:
             watched == window_->windowHandle() && window_->windowHandle()->isExposed()) {
             watched->removeEventFilter(this);
             arrange(window_);
+            // In sight where it has to cover another window: a window manager stacks one mapped
+            // without the keyboard under the active one. The graph, which shows the steps, stays
+            // over a method's window it has to cover.
+            window_->raise();
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w != window_ && w->isVisible() &&
+                    w->property(rankOf).toInt() == static_cast<int>(ArrangedRank::picture) &&
+                    w->frameGeometry().intersects(window_->frameGeometry())) {
+                    w->raise();
+                }
+            }
             deleteLater();
         }
         return false;
