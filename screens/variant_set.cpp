@@ -137,9 +137,11 @@ std::string answerTable(const std::vector<KeyedVariant>& variants) {
 std::vector<std::string> answerLines(const KeyedVariant& v) {
     const auto& a = v.answer;
     std::vector<std::string> lines;
-    lines.push_back(a.integer ? zv::texts::fill(t::integerAnswer, {number(a.integer->value),
-                                                                   pointsText(v.optimalPoints)})
-                              : std::string(t::integerNone));
+    lines.push_back(
+        a.integer
+            ? zv::texts::fill(v.optimalPoints.size() == 1 ? t::integerAnswerOne : t::integerAnswer,
+                              {number(a.integer->value), pointsText(v.optimalPoints)})
+            : std::string(t::integerNone));
     if (a.continuous) {
         lines.push_back(zv::texts::fill(
             t::continuousAnswer, {a.continuous->value.text(), continuousText(*a.continuous)}));

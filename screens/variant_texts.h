@@ -23,6 +23,7 @@ inline constexpr std::string_view answersTitle = "Ответы";
 
 // The answer key, a line each.
 inline constexpr std::string_view integerAnswer = "Целочисленный оптимум: ЦФ = %1 в точках: %2";
+inline constexpr std::string_view integerAnswerOne = "Целочисленный оптимум: ЦФ = %1 в точке %2";
 inline constexpr std::string_view integerNone = "Допустимых целых точек нет.";
 inline constexpr std::string_view continuousAnswer = "Непрерывный оптимум: ЦФ = %1 в %2";
 inline constexpr std::string_view continuousEdge = "точках отрезка от %1 до %2";
@@ -91,8 +92,44 @@ inline constexpr std::string_view closeButton = "Закрыть";
 inline constexpr std::string_view checkNoProblem =
     "Сначала задайте задачу и нажмите «Перебрать»: ответ проверяется по последней задаче.";
 
-// The command line.
-inline constexpr std::string_view badOption = "%1: %2";
-inline constexpr std::string_view optionNeedsNumber = "нужно целое число, а не «%1»";
+// The command line: the options' help, and what is wrong with a value.
+inline constexpr std::string_view variantsOption =
+    "Составить без окна набор из N вариантов (от 1 до 100) с ответами и записать его в папку "
+    "--out: Варианты.ztv, Задания.pdf, Ответы.pdf и Ответы.csv. Свойства вариантов — как "
+    "в окне «Варианты для группы»; код 0, когда набор записан, 1, когда нет (причина — в "
+    "стандартном потоке ошибок).";
+inline constexpr std::string_view seedOption =
+    "Номер набора (seed): тот же номер и те же настройки дают те же файлы. Без него номер "
+    "выбирается случайно и выводится.";
+inline constexpr std::string_view outOption = "Папка для набора вариантов (должна существовать).";
+inline constexpr std::string_view objectiveOption =
+    "Коэффициенты ЦФ: от A до B (по умолчанию 1..9).";
+inline constexpr std::string_view coefficientsOption =
+    "Коэффициенты ограничений: от A до B (по умолчанию 1..9).";
+inline constexpr std::string_view rightSidesOption =
+    "Правые части: от A до B (по умолчанию 5..60).";
+inline constexpr std::string_view x1Option = "Диапазон x1 (по умолчанию 0..10).";
+inline constexpr std::string_view x2Option = "Диапазон x2 (по умолчанию 0..10).";
+inline constexpr std::string_view optimumOption =
+    "Целочисленный оптимум: unique — единственный (по умолчанию), several — в двух точках или "
+    "более, any — любой.";
+inline constexpr std::string_view branchOption =
+    "Метод ветвей и границ решает от A до B подзадач (по умолчанию не проверяется).";
+inline constexpr std::string_view gomoryOption =
+    "Методу Гомори хватает K отсечений (по умолчанию не проверяется).";
+inline constexpr std::string_view noRoundingOption =
+    "Не требовать, чтобы округление непрерывного оптимума не давало целочисленного.";
+inline constexpr std::string_view noFractionOption =
+    "Не требовать дробного по обеим координатам непрерывного оптимума.";
+inline constexpr std::string_view repeatsOption = "Не требовать, чтобы все варианты были разными.";
+inline constexpr std::string_view rangeValue = "A..B";
+inline constexpr std::string_view kindValue = "вид";
+inline constexpr std::string_view folderValue = "папка";
+inline constexpr std::string_view badNumber = "--%1: нужно целое число, а не «%2».";
+inline constexpr std::string_view badRange = "--%1: нужно два целых числа через «..», а не «%2».";
+inline constexpr std::string_view badKind = "--optimum: нужно unique, several или any, а не «%1».";
+inline constexpr std::string_view noOutFolder = "--variants: папка не задана, нужен --out ПАПКА.";
+inline constexpr std::string_view outNotFolder = "--out: папки «%1» нет.";
+inline constexpr std::string_view seedChosen = "Номер набора (seed): %1";
 
 } // namespace zv::screens::variant_texts

@@ -12,10 +12,12 @@
 #include "ui/shared/problem_file_io.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
+#include "ui/variants/variant_command.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
+#include <QGuiApplication>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -73,7 +75,7 @@ bool takesValue(const QString& name) {
         }
     }
     return name == QLatin1String("report") || name == QLatin1String("answer") ||
-           name == QLatin1String("problem");
+           name == QLatin1String("problem") || isVariantOptionWithValue(name);
 }
 
 void describe(QCommandLineParser& parser) {
@@ -89,6 +91,7 @@ void describe(QCommandLineParser& parser) {
         {QStringLiteral("answer"), qs(app_texts::answerOption), qs(app_texts::fileValue)});
     parser.addOption(
         {QStringLiteral("problem"), qs(app_texts::problemOption), qs(app_texts::numberValue)});
+    describeVariantOptions(parser);
     parser.addPositionalArgument(qs(app_texts::fileValue), qs(app_texts::fileArgument),
                                  QStringLiteral("[") + qs(app_texts::fileValue) +
                                      QStringLiteral("]"));
@@ -435,6 +438,26 @@ int solveWithoutWindow(const QCommandLineParser& parser) {
     return EXIT_SUCCESS;
 }
 
+// --variants N --out DIR: the set written as the dialog writes it. Its PDFs are painted, which
+// needs a graphical application for Qt's fonts; the offscreen platform gives one without a
+// display.
+int variantsWithoutWindow(const QCommandLineParser& parser, int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    installQtTranslation(app);
+    const VariantCommandResult r = runVariantCommand(parser);
+    for (const QString& line : r.output) {
+        printLine(stdout, line);
+    }
+    if (!r.error.isEmpty()) {
+        // After the program's name and a colon the sentence goes on in lower case.
+        QString error = r.error;
+        error[0] = error[0].toLower();
+        printLine(stderr, fromProgram(error));
+    }
+    return r.status;
+}
+
 } // namespace
 
 std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
@@ -450,11 +473,16 @@ std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
     const bool version = parser.isSet(QStringLiteral("version"));
     const bool solve =
         parser.isSet(QStringLiteral("report")) || parser.isSet(QStringLiteral("answer"));
+    const bool variants = parser.isSet(QStringLiteral("variants"));
     // An unknown option may be one of Qt's own that is not listed here: only the window's start
     // knows them all, and it refuses what is left. Anything else wrong is refused now, before a
     // display is asked for.
-    if (!help && !version && !solve && (parsed || !parser.unknownOptionNames().isEmpty())) {
+    if (!help && !version && !solve && !variants &&
+        (parsed || !parser.unknownOptionNames().isEmpty())) {
         return std::nullopt;
+    }
+    if (parsed && variants && !solve && !help && !version) {
+        return variantsWithoutWindow(parser, argc, argv);
     }
     QCoreApplication core(argc, argv); // for Qt's own headings in Russian
     installQtTranslation(core);

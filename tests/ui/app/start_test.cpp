@@ -2,6 +2,7 @@
 // options need no display, and without one the program says so in one line and ends cleanly.
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class StartTest : public QObject {
@@ -105,6 +106,28 @@ private slots:
             << noDisplay << QStringList{"--answer", ZENTRAVIK_TEXTBOOK_FILE, "--problem", "7"} << 0
             << "Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),.\r"
             << "";
+        QTest::newRow("--variants without --out")
+            << noDisplay << QStringList{"--variants", "5", "--seed", "1"} << 1 << ""
+            << "Зентравик: --variants: папка не задана, нужен --out ПАПКА.";
+        QTest::newRow("--variants into no folder")
+            << noDisplay << QStringList{"--variants", "5", "--seed", "1", "--out", "/nonexistent"}
+            << 1 << ""
+            << "Зентравик: --out: папки «/nonexistent» нет.";
+        QTest::newRow("--variants with a bad range")
+            << noDisplay
+            << QStringList{"--variants", "5", "--seed", "2", "--x1", "0..x", "--out", "/"} << 1
+            << ""
+            << "Зентравик: --x1: нужно два целых числа через «..», а не «0..x».";
+        QTest::newRow("--variants past 100")
+            << noDisplay << QStringList{"--variants", "101", "--seed", "1", "--out", "/"} << 1 << ""
+            << "Зентравик: число вариантов должно быть от 1 до 100.";
+        QTest::newRow("--variants that cannot be met")
+            << noDisplay
+            << QStringList{"--variants", "3", "--seed", "1", "--gomory", "0", "--out", "/"} << 1
+            << ""
+            << "Зентравик: не удалось составить вариант 1: в заданных диапазонах почти нет задач, "
+               "для которых выполнено условие «методу Гомори хватает 0 отсечений». Расширьте "
+               "диапазоны или снимите это условие.";
         QTest::newRow("--problem without a file")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--problem", "2"} << 1 << ""
             << "Зентравик: --problem выбирает задачу из файла, а файл не назван.";
@@ -151,6 +174,40 @@ private slots:
             QVERIFY2(stdErr.isEmpty(), qPrintable(stdErr.join('\n')));
         } else {
             QCOMPARE(stdErr, QStringList{err});
+        }
+    }
+
+    // A variant set from the command line without a display: four files, a page a variant, and
+    // the same bytes from another process for the same seed.
+    void variantsWithoutADisplay() {
+        QTemporaryDir first;
+        QTemporaryDir second;
+        for (const QTemporaryDir* dir : {&first, &second}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.remove("DISPLAY");
+            env.remove("WAYLAND_DISPLAY");
+            env.remove("QT_QPA_PLATFORM");
+            QProcess process;
+            process.setProcessEnvironment(env);
+            process.start(
+                QStringLiteral(ZENTRAVIK_BINARY),
+                {"--variants", "8", "--seed", "12", "--optimum", "several", "--out", dir->path()});
+            QVERIFY(process.waitForFinished(60000));
+            QCOMPARE(process.exitCode(), 0);
+            QCOMPARE(QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+                     "Набор из 8 вариантов записан в папку «" + dir->path() +
+                         "»: Варианты.ztv, Задания.pdf, Ответы.pdf, Ответы.csv.");
+        }
+        for (const char* name : {"Варианты.ztv", "Задания.pdf", "Ответы.pdf", "Ответы.csv"}) {
+            QFile a(first.filePath(QString::fromUtf8(name)));
+            QFile b(second.filePath(QString::fromUtf8(name)));
+            QVERIFY(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+            const QByteArray bytes = a.readAll();
+            QVERIFY(!bytes.isEmpty());
+            QCOMPARE(bytes, b.readAll());
+            if (QString::fromUtf8(name).endsWith(".pdf")) {
+                QCOMPARE(bytes.count("/Type /Page\n"), 8);
+            }
         }
     }
 

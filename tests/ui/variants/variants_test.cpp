@@ -84,8 +84,9 @@ private slots:
         QVERIFY(!taskText.contains(QStringLiteral("оптимум")));
         for (const screens::KeyedVariant& v : variants) {
             QVERIFY(answerText.contains(
-                QStringLiteral("Целочисленный оптимум: ЦФ = %1 в точках: %2")
+                QStringLiteral("Целочисленный оптимум: ЦФ = %1 в %2 %3")
                     .arg(v.answer.integer->value)
+                    .arg(v.optimalPoints.size() == 1 ? "точке" : "точках:")
                     .arg(QString::fromStdString(screens::pointsText(v.optimalPoints)))));
             QVERIFY(answerText.contains(
                 QStringLiteral("Непрерывный оптимум: ЦФ = %1")
