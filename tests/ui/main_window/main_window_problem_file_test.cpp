@@ -86,7 +86,8 @@ private slots:
                       : item->menu()      ? item->menu()->objectName()
                                           : item->objectName());
         }
-        QCOMPARE(names, QStringList({"mopen", "mrecent", "msaveproblem", "msave", "mvariants", "-", "mexit"}));
+        QCOMPARE(names, QStringList({"mopen", "mrecent", "msaveproblem", "msave", "mvariants", "-",
+                                     "mexit"}));
         QCOMPARE(w->findChild<QAction*>("mopen")->text(), "Открыть задачу…");
         QCOMPARE(w->findChild<QAction*>("mopen")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
         QCOMPARE(w->findChild<QAction*>("msaveproblem")->text(), "Сохранить задачу…");
