@@ -189,6 +189,7 @@ std::optional<Layout> inColumns(const Place& screen, const std::vector<Size>& si
 std::optional<std::vector<Place>> laidOut(const Place& screen,
                                           const std::vector<WindowNeed>& windows) {
     std::vector<Size> sizes;
+    sizes.reserve(windows.size());
     for (const WindowNeed& w : windows) {
         sizes.push_back(sizeOn(w, screen));
     }
@@ -213,6 +214,7 @@ std::optional<std::vector<Place>> laidOut(const Place& screen,
 // first, so that the one before shows its left part beside the last.
 std::vector<Place> besideAtTheEdges(const Place& screen, const std::vector<WindowNeed>& windows) {
     std::vector<Place> out;
+    out.reserve(windows.size());
     for (const WindowNeed& w : windows) {
         out.push_back(kept(w, screen));
     }

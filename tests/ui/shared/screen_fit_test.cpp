@@ -233,10 +233,16 @@ private slots:
             << QByteArray("mbranchbound") << analysis::problems::textbookRow(7);
         QTest::newRow("Gomory, handbook 7")
             << QByteArray("mgomory") << analysis::problems::textbookRow(7);
-        QTest::newRow("branch and bound, 16-bit band")
-            << QByteArray("mbranchbound") << Parameters(test::wholeSquareBand);
-        QTest::newRow("Gomory, 16-bit band")
-            << QByteArray("mgomory") << Parameters(test::wholeSquareBand);
+        // Values of twenty characters and more in the tree's nodes and the tables.
+        const Parameters wide{.Mx1 = 31325,
+                              .Mx2 = -12583,
+                              .f1 = {2522, -15475},
+                              .f2 = {73, -27084},
+                              .fl = {-28047, -5285},
+                              .x1r = {-32768, 32767},
+                              .x2r = {-32768, 32767}};
+        QTest::newRow("branch and bound, 16-bit values") << QByteArray("mbranchbound") << wide;
+        QTest::newRow("Gomory, 16-bit values") << QByteArray("mgomory") << wide;
     }
 
     void methodsReadBesideTheGraph() {
