@@ -1,5 +1,6 @@
-// Any bytes opened as a problem file: no crash, and a file that reads is written so that it reads
-// back as the same problems, and the written text is written again unchanged.
+// Any bytes opened as a problem file or as a page's link: no crash, a file that reads is written
+// so that it reads back as the same problems and is written again unchanged, and a link that
+// reads is made again into one that reads as the same problem.
 #include "screens/problem_file.h"
 
 #include <cstdint>
@@ -11,6 +12,14 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace zv::screens;
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+    const FileReading link = readProblemLink(bytes);
+    if (const auto* linked = std::get_if<std::vector<FileProblem>>(&link)) {
+        const FileReading again = readProblemLink(problemLink(linked->front()));
+        const auto* back = std::get_if<std::vector<FileProblem>>(&again);
+        if (back == nullptr || *back != *linked) {
+            std::abort();
+        }
+    }
     const FileReading reading = readProblemFile(bytes);
     const auto* problems = std::get_if<std::vector<FileProblem>>(&reading);
     if (problems == nullptr) {
