@@ -7,6 +7,7 @@
 #include "ui/shared/message_box.h"
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/settings.h"
 #include "ui/variants/variant_files.h"
 
 #include <QCheckBox>
@@ -200,8 +201,11 @@ void VariantsDialog::chooseFolderAndMake() {
         showWarning(this, windowTitle(), qs(fault));
         return;
     }
-    const QString folder =
-        QFileDialog::getExistingDirectory(this, qs(t::folderTitle), documentsFolder());
+    QString folder;
+    {
+        const QtDialogSettingsKept keptAside;
+        folder = QFileDialog::getExistingDirectory(this, qs(t::folderTitle), documentsFolder());
+    }
     if (folder.isEmpty()) {
         return;
     }
