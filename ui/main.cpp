@@ -4,8 +4,12 @@
 #include "ui/main_window/main_window.h"
 
 #include <QApplication>
+#include <QHashSeed>
 
 int main(int argc, char* argv[]) {
+    // Qt's PDF writer picks the glyphs of a font subset in the order of a hash: with a seed of
+    // its own per process, two variant sets of the same seed would differ in their PDFs.
+    QHashSeed::setDeterministicGlobalSeed();
     if (const auto done = zv::ui::answerWithoutWindow(argc, argv)) {
         return *done;
     }
