@@ -427,6 +427,16 @@ void MainWindow::noteRecent(const QString& path) {
     rebuildRecentMenu();
 }
 
+void MainWindow::openRecent(const QString& path) {
+    // A file gone since is said to be gone once, and leaves the list.
+    if (!openProblemPath(path) && !QFileInfo::exists(path)) {
+        QStringList files = recentProblemFiles();
+        files.removeAll(path);
+        programSettings().setValue(recentKey, files);
+        rebuildRecentMenu();
+    }
+}
+
 void MainWindow::rebuildRecentMenu() {
     recentMenu_->clear();
     const QStringList files = recentProblemFiles();
@@ -435,7 +445,7 @@ void MainWindow::rebuildRecentMenu() {
         QAction* item = recentMenu_->addAction(QStringLiteral("&%1 %2").arg(k + 1).arg(
             QDir::toNativeSeparators(path).replace('&', QStringLiteral("&&"))));
         item->setObjectName(QStringLiteral("mrecent%1").arg(k + 1));
-        connect(item, &QAction::triggered, this, [this, path] { openProblemPath(path); });
+        connect(item, &QAction::triggered, this, [this, path] { openRecent(path); });
     }
     recentMenu_->setEnabled(!files.isEmpty());
 }

@@ -102,6 +102,7 @@ private:
     void forgetFile();
     void noteRecent(const QString& path);
     void rebuildRecentMenu();
+    void openRecent(const QString& path);
     // A drag of one local file, wherever over the window it is.
     bool takesDrop(QEvent* event);
     void scrollWhereTheScreenIsSmaller(QWidget* client);

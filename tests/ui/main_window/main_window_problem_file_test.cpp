@@ -285,11 +285,21 @@ private slots:
         w->findChild<QAction*>("mrecent3")->trigger(); // the fifth saved
         QCOMPARE(boxText(w, "txt_f1l"), "15");
         QCOMPARE(w->recentProblemFiles().front(), dir.filePath("5&.ztv"));
+        // One gone since is said to be gone and leaves the list.
+        QVERIFY(QFile::remove(dir.filePath("4&.ztv")));
+        QString message;
+        answerMessage(message);
+        w->findChild<QAction*>("mrecent4")->trigger(); // 5, 7, 6, 4, 3 since 5 was opened
+        QVERIFY2(message.endsWith("файла нет: он удалён, переименован или перенесён."),
+                 qPrintable(message));
+        QCOMPARE(w->recentProblemFiles().size(), 4);
+        QVERIFY(!w->recentProblemFiles().contains(dir.filePath("4&.ztv")));
+        QCOMPARE(boxText(w, "txt_f1l"), "15");
         // A new window reads them from the settings.
         delete window_;
         w = openWindow();
         QVERIFY(w);
-        QCOMPARE(w->findChild<QMenu*>("mrecent")->actions().size(), 5);
+        QCOMPARE(w->findChild<QMenu*>("mrecent")->actions().size(), 4);
     }
 
     // The command line solves a saved problem as the window does: the same bytes as the
