@@ -44,8 +44,12 @@ struct PictureStyle {
     Colour messageFill{255, 255, 240, 235};
     Colour overlayLine{110, 40, 160};
     Colour hatch{90, 90, 90};
+    Colour hull{0, 120, 110};          // the hull of the feasible lattice points
+    Colour extremeLevel{150, 30, 150}; // the level lines at the ends of Mx1's range
 
     double lineWidth = 2;        // constraint lines, the frame of the range, marks
+    double bindingWidth = 4;     // a constraint binding at the continuous optimum
+    double hullWidth = 2;        // the outline of the hull of the feasible lattice points
     double thinWidth = 1.5;      // the level line, rings, the optimum's ring
     double hollowWidth = 1.1;    // the edge of a hollow lattice point
     double hatchWidth = 1;       // the strokes across a removed strip, and its edge
@@ -68,7 +72,8 @@ struct PictureStyle {
     Dashes rangeDashes{{8, 4}, 2};
     Dashes levelDashes{{7, 5}, 2};
     Dashes overlayDashes{{8, 4, 2, 4}, 4};
-    Dashes ringDots{{1.5, 3}, 2}; // the ring round a point a range edge cuts off
+    Dashes ringDots{{1.5, 3}, 2};    // the ring round a point a range edge cuts off
+    Dashes extremeDashes{{3, 4}, 2}; // the level lines at the ends of Mx1's range
 
     // Lattice points closer than this are not drawn one by one; from `ringSpacing` on a point
     // is a ring of `latticeShare` of the spacing (within the bounds), closer a small dot.

@@ -237,3 +237,16 @@ std::string report(const Sensitivity& s) {
 }
 
 } // namespace zv::analysis::sensitivity_texts
+
+namespace zv::analysis::sensitivity_texts {
+
+std::string forRun(const RunFacts& run) {
+    using Outcome = RunFacts::Outcome;
+    if (run.outcome != Outcome::solved && run.outcome != Outcome::stopped) {
+        return std::string(noProblem);
+    }
+    const std::string text = report(sensitivity(run.parameters));
+    return run.outcome == Outcome::stopped ? std::string(runStopped) + "\n" + text : text;
+}
+
+} // namespace zv::analysis::sensitivity_texts

@@ -2,6 +2,7 @@
 // The report is short lines a student can copy: each number with what it means for the problem.
 #pragma once
 
+#include "analysis/run_facts.h"
 #include "analysis/sensitivity.h"
 
 #include <initializer_list>
@@ -19,6 +20,10 @@ inline constexpr std::string_view notSaved = "Анализ не сохранён
 inline constexpr std::string_view textFilter = "Текст UTF-8 (*.txt)";
 // The graph's tick box.
 inline constexpr std::string_view showHull = "Показать выпуклую оболочку целых точек";
+inline constexpr std::string_view showLimits = "Показать границы устойчивости";
+inline constexpr std::string_view showLimitsTip =
+    "Крайние линии уровня через оптимум, при которых он ещё оптимален (пунктиром), и "
+    "связывающие ограничения (толще)";
 inline constexpr std::string_view noProblem =
     "Задайте задачу и нажмите «Перебрать»: анализ устойчивости строится для последней задачи.";
 inline constexpr std::string_view runStopped =
@@ -133,5 +138,8 @@ inline constexpr std::string_view stepNone = "допустимых целых т
 
 // The whole report, one line a fact.
 std::string report(const Sensitivity& s);
+// What the window and the page show for the last run: the report of its problem after a run
+// that went through or stopped at a limit (saying so), else why there is none.
+std::string forRun(const RunFacts& run);
 
 } // namespace zv::analysis::sensitivity_texts

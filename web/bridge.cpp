@@ -1,6 +1,7 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
 // them) so that page.js needs nothing of C++; one MainScreen stands for the main window.
 #include "analysis/picture_style.h"
+#include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
 #include "core/field.h"
 #include "core/runtime.h"
@@ -288,7 +289,14 @@ val texts() {
                                     {"linkShown", screens::file_texts::linkShown},
                                     {"chooserTitle", screens::file_texts::chooserTitle},
                                     {"chooserPrompt", screens::file_texts::chooserPrompt},
-                                    {"problemFileName", screens::file_texts::problemFileName}}) {
+                                    {"problemFileName", screens::file_texts::problemFileName},
+
+                                    {"copyButton", st::copyButton},
+                                    {"stabilityName", analysis::sensitivity_texts::windowName},
+                                    {"showHull", analysis::sensitivity_texts::showHull},
+                                    {"showLimits", analysis::sensitivity_texts::showLimits},
+                                    {"showLimitsTip", analysis::sensitivity_texts::showLimitsTip},
+                                    {"stabilityCopyTip", analysis::sensitivity_texts::copyTip}}) {
         t.set(key, std::string(text));
     }
     return t;
@@ -333,6 +341,15 @@ std::optional<analysis::LatticePoint> pointOf(const val& point) {
 // a method's step ("bnb", step from 1; "" or step 0 for the plain picture).
 // `measure(text, bold)` is the page's width of a text in the picture's font, which only the
 // browser knows: the font is the system's, and an estimate per letter ran labels into each other.
+// The graph's two tick boxes of the stability analysis, as the page's panel holds them.
+bool showHull = false;
+bool showLimits = false;
+
+void setStability(bool hull, bool limits) {
+    showHull = hull;
+    showLimits = limits;
+}
+
 std::string graphSvg(double width, double height, const val& view, const val& marked,
                      const std::string& method, int step, const val& measure) {
     const PlotFrame frame = frameOf(width, height, view);
@@ -344,9 +361,15 @@ std::string graphSvg(double width, double height, const val& view, const val& ma
     m.height = m.lineSpacing = std::ceil(analysis::pictureStyle.pageFontPixels * 1.2);
     m.ascent = analysis::pictureStyle.pageFontPixels;
     if (method.empty() || step <= 0) {
-        return pictureSvg(screen().picture(), frame, pointOf(marked), m);
+        if (!showHull && !showLimits) {
+            return pictureSvg(screen().picture(), frame, pointOf(marked), m);
+        }
     }
-    return pictureSvg(screen().pictureOfStep(method, step), frame, pointOf(marked), m);
+    analysis::Picture pic =
+        method.empty() || step <= 0 ? screen().picture() : screen().pictureOfStep(method, step);
+    pic.stability.showHull = showHull;
+    pic.stability.showLimits = showLimits;
+    return pictureSvg(pic, frame, pointOf(marked), m);
 }
 
 // The font the picture's texts are written in, for the page to measure them with.
@@ -393,6 +416,7 @@ val graphTexts() {
     t.set("message", pic.message);
     t.set("summary", pic.summary);
     t.set("hasGeometry", pic.hasGeometry());
+    t.set("sensitivity", analysis::sensitivity_texts::forRun(screen().runFacts()));
     return t;
 }
 
@@ -445,6 +469,7 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("texts", &texts);
     emscripten::function("graphHome", &graphHome);
     emscripten::function("graphSvg", &graphSvg);
+    emscripten::function("setStability", &setStability);
     emscripten::function("pictureFont", &pictureFont);
     emscripten::function("graphTexts", &graphTexts);
     emscripten::function("stepsOf", &stepsOf);

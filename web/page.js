@@ -626,6 +626,7 @@
         function showTexts() {
             const texts = zv.graphTexts();
             $("summary").textContent = texts.summary;
+            $("sensitivity").textContent = texts.sensitivity;
             $("verdict").textContent = "";
             marked = null;
             showSteps();
@@ -806,6 +807,15 @@
         $("zoomin").addEventListener("click", () => zoomAt(...centre(), zoomStep));
         $("zoomout").addEventListener("click", () => zoomAt(...centre(), 1 / zoomStep));
         $("home").addEventListener("click", goHome);
+        const showStability = () => {
+            zv.setStability($("show_hull").checked, $("show_limits").checked);
+            queue();
+        };
+        $("show_hull").addEventListener("change", showStability);
+        $("show_limits").addEventListener("change", showStability);
+        $("copy_sensitivity").addEventListener("click", () => {
+            navigator.clipboard?.writeText($("sensitivity").textContent);
+        });
         $("graphclose").addEventListener("click", () => {
             section.hidden = true;
         });

@@ -61,6 +61,10 @@ std::string pictureCss() {
                        " stroke-dasharray: " + css(s.rangeDashes) + ";");
     rule(".c1", stroke(s.line[0], s.lineWidth));
     rule(".c2", stroke(s.line[1], s.lineWidth));
+    rule(".binding", "stroke-width: " + css(s.bindingWidth) + ";");
+    rule(".hull", "fill: none; " + stroke(s.hull, s.hullWidth) + " stroke-linejoin: round;");
+    rule(".extremelevel",
+         stroke(s.extremeLevel, s.thinWidth) + " stroke-dasharray: " + css(s.extremeDashes) + ";");
     rule(".overlayline",
          stroke(s.overlayLine, s.lineWidth) + " stroke-dasharray: " + css(s.overlayDashes) + ";");
     rule(".feasible", "fill: none; stroke: " + css(s.point) + "; stroke-linecap: round;");

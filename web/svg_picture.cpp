@@ -458,11 +458,41 @@ void geometry(Svg& svg, const Picture& pic) {
     }
 }
 
+// The hull of the feasible lattice points, as an outline, when the page's tick box asks.
+void hull(Svg& svg, const Picture& pic) {
+    const analysis::Polygon& shape = pic.stability.hull;
+    if (!pic.stability.showHull || shape.vertices.empty()) {
+        return;
+    }
+    if (shape.vertices.size() == 1) {
+        svg.circle(svg.at(shape.vertices[0]), style().regionDot, "hull");
+    } else if (shape.vertices.size() == 2) {
+        svg.line(svg.at(shape.vertices[0]), svg.at(shape.vertices[1]), "hull");
+    } else {
+        svg.polygon(shape, "hull");
+    }
+}
+
+// The level lines at the ends of Mx1's range, through the integer optimum.
+void extremeLevels(Svg& svg, const Picture& pic) {
+    if (!pic.stability.showLimits) {
+        return;
+    }
+    for (const analysis::HalfPlane& h : pic.stability.extremeLevels) {
+        if (const auto line = analysis::visibleLine(svg.frame(), h)) {
+            svg.line(*line, "extremelevel");
+        }
+    }
+}
+
 void linesAndMarks(Svg& svg, const Picture& pic) {
     range(svg, pic);
     for (int i = 0; i < 2; ++i) {
         if (const auto line = analysis::visibleLine(svg.frame(), pic.constraints[i].halfPlane)) {
-            svg.line(*line, i == 0 ? "constraint c1" : "constraint c2");
+            const bool bold =
+                pic.stability.showLimits && pic.stability.binding[static_cast<std::size_t>(i)];
+            svg.line(*line, std::string(i == 0 ? "constraint c1" : "constraint c2") +
+                                (bold ? " binding" : ""));
         }
     }
     for (const analysis::Overlay& overlay : pic.overlays) {
@@ -473,8 +503,12 @@ void linesAndMarks(Svg& svg, const Picture& pic) {
         }
     }
     lattice(svg, pic);
+    hull(svg, pic);
     // Each is empty where the run does not show it.
     levelLine(svg, pic);
+    if (pic.showsOptimum()) {
+        extremeLevels(svg, pic);
+    }
     cutRings(svg, pic);
     continuous(svg, pic);
     optimum(svg, pic);

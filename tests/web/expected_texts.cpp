@@ -16,6 +16,7 @@
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
 #include "analysis/picture.h"
+#include "analysis/sensitivity_texts.h"
 #include "core/field.h"
 #include "core/problem_state.h"
 #include "core/report_file.h"
@@ -129,6 +130,13 @@ std::string pictureFacts(const zv::ProblemState& state, zv::RunEnd end, const st
     out += ",\"level\":" + std::string(pic.level ? "true" : "false");
     out += ",\"feasible\":" + std::to_string(feasible);
     out += ",\"infeasible\":" + std::to_string(infeasible);
+    out += ",\"hull\":" + std::to_string(pic.stability.hull.vertices.size());
+    out += ",\"extremeLevels\":" +
+           std::to_string(pic.showsOptimum() ? pic.stability.extremeLevels.size() : 0);
+    out += ",\"binding\":" + std::to_string(std::count(pic.stability.binding.begin(),
+                                                       pic.stability.binding.end(), true));
+    out += ",\"sensitivity\":";
+    putJson(out, zv::analysis::sensitivity_texts::forRun(facts));
     out += ",\"summary\":";
     putJson(out, pic.summary);
     out += ",\"message\":";

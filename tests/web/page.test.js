@@ -358,6 +358,12 @@ async function graphShown(page) {
             feasible: moves("path.feasible"),
             infeasible: moves("path.infeasible"),
             constraints: count("line.constraint"),
+            hull: count("polygon.hull")
+                ? svg.querySelector("polygon.hull").getAttribute("points").trim().split(/\s+/).length
+                : count("line.hull") ? 2 : count("circle.hull"),
+            extremeLevels: count("line.extremelevel"),
+            binding: count("line.binding"),
+            sensitivity: document.getElementById("sensitivity").textContent,
             numbers: count("g.number"),
             summary: document.getElementById("summary").textContent,
             message: (plot.querySelector(".message") || {textContent: ""}).textContent,
@@ -410,6 +416,27 @@ test("the graph draws what the analysis describes, checks a clicked point, zooms
                  assert.equal(got.numbers, 2, `${name}: their numbers`);
              }
          }
+
+         // The stability analysis: its text as the desktop's window has it, and on the graph,
+         // when ticked, the hull of the lattice points, the extreme level lines and the binding
+         // constraints. Rounding (3; 3/2) is wrong there: the hull's corner (4; 0) is optimal.
+         const rounding = problems["rounding the continuous optimum"];
+         await typeProblem(page, rounding);
+         await page.keyboard.press("F5");
+         const facts = await desktop.picture(rounding, 0, 0);
+         const plain = await graphShown(page);
+         assert.equal(plain.sensitivity, facts.sensitivity);
+         assert.ok(plain.sensitivity.startsWith("Анализ устойчивости: max ЦФ = 5x1 + 4x2"));
+         assert.deepEqual([plain.hull, plain.extremeLevels, plain.binding], [0, 0, 0]);
+         await page.check("#show_hull");
+         await page.check("#show_limits");
+         const ticked = await graphShown(page);
+         assert.deepEqual([ticked.hull, ticked.extremeLevels, ticked.binding],
+                          [facts.hull, facts.extremeLevels, facts.binding]);
+         // Mx1 may grow without bound at (4; 0): one extreme line, at Mx1 = 4, along (3; 1).
+         assert.deepEqual([facts.hull >= 3, facts.extremeLevels, facts.binding], [true, 1, 2]);
+         await page.uncheck("#show_hull");
+         await page.uncheck("#show_limits");
 
          // A click on a point checks it, as the panel's boxes do.
          await loadTextbook(page, "7");

@@ -239,7 +239,9 @@ void paintConstraintLines(QPainter& p, const Picture& pic, const PlotFrame& f) {
     };
     for (int i = 0; i < 2; ++i) {
         if (const auto line = analysis::visibleLine(f, pic.constraints[i].halfPlane)) {
-            p.setPen(QPen(qColour(s.line[static_cast<std::size_t>(i)]), s.lineWidth));
+            const auto k = static_cast<std::size_t>(i);
+            const bool bold = pic.stability.showLimits && pic.stability.binding[k];
+            p.setPen(QPen(qColour(s.line[k]), bold ? s.bindingWidth : s.lineWidth));
             draw(*line);
         }
     }
@@ -249,6 +251,40 @@ void paintConstraintLines(QPainter& p, const Picture& pic, const PlotFrame& f) {
                 p.setPen(dashedPen(qColour(s.overlayLine), s.lineWidth, s.overlayDashes));
                 draw(*line);
             }
+        }
+    }
+}
+
+// The hull of the feasible lattice points: an outline over the region, where Gomory's cuts lead.
+void paintHull(QPainter& p, const Picture& pic, const PlotFrame& f) {
+    const analysis::PictureStyle& s = style();
+    const analysis::Polygon& hull = pic.stability.hull;
+    if (!pic.stability.showHull || hull.vertices.empty()) {
+        return;
+    }
+    const QPolygonF shape = screenPolygon(f, hull);
+    p.setPen(QPen(qColour(s.hull), s.hullWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    if (shape.size() == 1) {
+        p.drawEllipse(shape.front(), s.regionDot, s.regionDot);
+    } else if (shape.size() == 2) {
+        p.drawLine(shape[0], shape[1]);
+    } else {
+        p.drawPolygon(shape);
+    }
+}
+
+// The level lines through the integer optimum at the ends of Mx1's range, dashed finer than
+// the level line itself.
+void paintExtremeLevels(QPainter& p, const Picture& pic, const PlotFrame& f) {
+    const analysis::PictureStyle& s = style();
+    if (!pic.stability.showLimits || !pic.showsOptimum()) {
+        return;
+    }
+    p.setPen(dashedPen(qColour(s.extremeLevel), s.thinWidth, s.extremeDashes));
+    for (const analysis::HalfPlane& h : pic.stability.extremeLevels) {
+        if (const auto line = analysis::visibleLine(f, h)) {
+            p.drawLine(QLineF(line->x1, line->y1, line->x2, line->y2));
         }
     }
 }
@@ -372,8 +408,10 @@ void paintPicture(QPainter& painter, const Picture& picture, const PlotView& vie
         paintRange(p, picture, f, smooth);
         paintConstraintLines(p, picture, f);
         paintLattice(p, picture, f);
+        paintHull(p, picture, f);
         // Each is empty where the run does not show it.
         paintLevelLine(p, picture, f);
+        paintExtremeLevels(p, picture, f);
         paintCutRings(p, picture, f);
         paintContinuousOptimum(p, picture, f);
         paintIntegerOptimum(p, picture, f);

@@ -14,6 +14,11 @@ void GraphPicture::setOverlays(std::vector<analysis::Overlay> overlays) {
     picture_.overlays = std::move(overlays);
 }
 
+void GraphPicture::showStability(bool hull, bool limits) {
+    picture_.stability.showHull = hull;
+    picture_.stability.showLimits = limits;
+}
+
 QRectF GraphPicture::home() const {
     const analysis::Area& h = picture_.home;
     return {h.x1, h.x2, h.width, h.height};

@@ -27,6 +27,9 @@ public:
     const analysis::Picture& description() const { return picture_; }
     // What another method draws over the picture (a subproblem, cut lines, marked points).
     void setOverlays(std::vector<analysis::Overlay> overlays);
+    // Whether the hull of the feasible lattice points, and the level lines at the ends of Mx1's
+    // range with the binding constraints, are drawn.
+    void showStability(bool hull, bool limits);
 
     bool hasGeometry() const { return picture_.hasGeometry(); }
     bool showsOptimum() const { return picture_.showsOptimum(); }

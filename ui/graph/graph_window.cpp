@@ -1,5 +1,6 @@
 #include "ui/graph/graph_window.h"
 
+#include "analysis/sensitivity_texts.h"
 #include "core/field.h"
 #include "core/runtime.h"
 #include "screens/graph_texts.h"
@@ -86,6 +87,15 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     column->addWidget(buildCheckGroup(checkButton));
     column->addLayout(buildButtons());
     column->addWidget(equalScales_);
+    showHull_ = new QCheckBox(qs(analysis::sensitivity_texts::showHull));
+    showHull_->setObjectName(QStringLiteral("showHull"));
+    showLimits_ = new QCheckBox(qs(analysis::sensitivity_texts::showLimits));
+    showLimits_->setObjectName(QStringLiteral("showLimits"));
+    showLimits_->setToolTip(qs(analysis::sensitivity_texts::showLimitsTip));
+    for (QCheckBox* box : {showHull_, showLimits_}) {
+        connect(box, &QCheckBox::toggled, this, &GraphWindow::showStability);
+        column->addWidget(box);
+    }
     column->addWidget(buildHelp());
     buildSplitter(panel);
     connect(plot_, &GraphPlot::pointClicked, this, &GraphWindow::checkPoint);
@@ -283,6 +293,7 @@ void GraphWindow::showRun(const GraphRun& run) {
     auto next = std::make_unique<GraphPicture>(run);
     plot_->setPicture(next.get());
     picture_ = std::move(next);
+    showStability();
     // Squared paper unless it would leave most of the plot empty, both as the plot is now and
     // as it is at the window's usual size: a narrow window of the moment (one a step window
     // placed) does not take squared paper from a square range.
@@ -303,6 +314,14 @@ void GraphWindow::showRun(const GraphRun& run) {
     summary_->setPlainText(picture_->legend());
     summary_->setVisible(!picture_->legend().isEmpty());
     verdict_->setText(picture_->hasGeometry() ? qs(screens::graph_texts::checkPrompt) : QString());
+}
+
+void GraphWindow::showStability() {
+    if (showHull_ == nullptr) {
+        return; // the first run comes before the tick boxes are made
+    }
+    picture_->showStability(showHull_->isChecked(), showLimits_->isChecked());
+    plot_->update();
 }
 
 void GraphWindow::setOverlays(const QObject* driver, std::vector<analysis::Overlay> overlays) {

@@ -82,6 +82,8 @@ private:
     // Shrinks and moves the window so that it, frame and all, lies on its screen's free area.
     void fitOnScreen();
 
+    // The stability analysis' tick boxes onto the picture.
+    void showStability();
     // Shows the overlays of the driver that drew last, the full picture without one.
     void showLatestOverlays();
 
@@ -98,6 +100,8 @@ private:
     QLineEdit* x2Box_ = nullptr;
     QLabel* verdict_ = nullptr;
     QCheckBox* equalScales_ = nullptr;
+    QCheckBox* showHull_ = nullptr;
+    QCheckBox* showLimits_ = nullptr;
     // Where "Сохранить как…" last wrote, where it opens next.
     QString lastSavePath_;
 };

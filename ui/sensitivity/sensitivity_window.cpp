@@ -1,6 +1,5 @@
 #include "ui/sensitivity/sensitivity_window.h"
 
-#include "analysis/sensitivity.h"
 #include "analysis/sensitivity_texts.h"
 #include "screens/step_texts.h"
 #include "ui/shared/fit_on_screen.h"
@@ -65,16 +64,7 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 }
 
 void SensitivityWindow::showRun(const GraphRun& run) {
-    using Outcome = GraphRun::Outcome;
-    if (run.outcome == Outcome::solved || run.outcome == Outcome::stopped) {
-        std::string text = words::report(analysis::sensitivity(run.parameters));
-        if (run.outcome == Outcome::stopped) {
-            text = std::string(words::runStopped) + "\n" + text;
-        }
-        text_ = qs(text);
-    } else {
-        text_ = qs(words::noProblem);
-    }
+    text_ = qs(words::forRun(run));
     box_->setPlainText(text_);
 }
 

@@ -447,6 +447,31 @@ private slots:
         QCOMPARE(view.scaleX() == view.scaleY(), offered);
     }
 
+    // The stability analysis' tick boxes draw the hull, the extreme level lines and the binding
+    // constraints, and stay ticked for the next run.
+    void stabilityTickBoxesDrawAndStay() {
+        GraphWindow* g = graphOf(rounding);
+        QVERIFY(g);
+        auto* hull = g->findChild<QCheckBox*>("showHull");
+        auto* limits = g->findChild<QCheckBox*>("showLimits");
+        QVERIFY(hull && limits);
+        QCOMPARE(hull->text(), QStringLiteral("Показать выпуклую оболочку целых точек"));
+        const auto picture = [&] {
+            return g->plot()->grab().toImage();
+        };
+        const QImage plain = picture();
+        hull->setChecked(true);
+        const QImage withHull = picture();
+        QVERIFY(withHull != plain);
+        limits->setChecked(true);
+        QVERIFY(picture() != withHull);
+        QVERIFY(g->picture().description().stability.showLimits);
+        window_->run();
+        QVERIFY(g->picture().description().stability.showHull);
+        QVERIFY(g->picture().description().stability.showLimits);
+        QCOMPARE(g->picture().description().stability.hull.vertices.size(), 4U);
+    }
+
     // A range squared paper suits opens on it whatever the window went through since: in a
     // narrow graph (as a step window places it), Clear or a long flat range left the box
     // unticked, and the next such range opened stretched.
