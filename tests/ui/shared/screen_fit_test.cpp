@@ -298,7 +298,7 @@ private slots:
                                             main->gomoryWindow()};
         // Places clear of each other and of the main window at the top left.
         const std::vector<QRect> places{
-            {1200, 60, 700, 560}, {500, 60, 680, 460}, {500, 560, 690, 440}};
+            {1200, 60, 700, 600}, {500, 60, 680, 460}, {500, 560, 690, 440}};
         for (std::size_t i = 0; i < windows.size(); ++i) {
             QVERIFY(QTest::qWaitForWindowExposed(windows[i]));
             windows[i]->setGeometry(places[i]);
