@@ -1,5 +1,6 @@
 #include "ui/graph/graph_export.h"
 
+#include "analysis/sensitivity_texts.h"
 #include "screens/graph_texts.h"
 #include "screens/shared_texts.h"
 #include "ui/shared/pdf_page.h"
@@ -255,6 +256,26 @@ QByteArray handout(const GraphExport& graph) {
 
     drawBlock(1);
     drawBlock(2);
+    if (!graph.stability.isEmpty() && pdf.newPage()) {
+        // A page of its own: its lines are too many to share one with the picture.
+        const QString heading = qs(analysis::sensitivity_texts::windowName);
+        double size = 10;
+        for (; size > 6; size -= 0.5) {
+            painter.setFont(handoutFont(size));
+            const double text = painter.boundingRect(page, textFlags, graph.stability).height();
+            painter.setFont(handoutFont(size + 1, true));
+            if (painter.boundingRect(page, textFlags, heading).height() + gap + text <=
+                page.height()) {
+                break;
+            }
+        }
+        painter.setPen(Qt::black);
+        painter.setFont(handoutFont(size + 1, true));
+        const QRectF head = painter.boundingRect(page, textFlags, heading);
+        painter.drawText(head, textFlags, heading);
+        painter.setFont(handoutFont(size));
+        painter.drawText(page.adjusted(0, head.height() + gap, 0, 0), textFlags, graph.stability);
+    }
     return painter.end() ? bytes : QByteArray();
 }
 

@@ -40,6 +40,8 @@ struct GraphExport {
     // The panel's verdicts and the legend, for the handout.
     QString verdicts;
     QString legend;
+    // The stability analysis, on a second page of the handout; empty for none.
+    QString stability;
 };
 
 // The formats this build can write, in the order the dialog offers them.

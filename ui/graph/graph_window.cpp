@@ -415,6 +415,10 @@ GraphExport GraphWindow::exported() const {
     }
     graph.verdicts = picture_->verdicts();
     graph.legend = qs(picture_->description().legend);
+    // Asked for on the graph, the stability analysis goes into the handout too.
+    if (showHull_->isChecked() || showLimits_->isChecked()) {
+        graph.stability = qs(analysis::sensitivity_texts::forRun(picture_->run()));
+    }
     return graph;
 }
 

@@ -1,6 +1,7 @@
 // The graph written to files: the format follows the name, every SVG is well-formed XML for
 // every problem the tests know, the problem travels with the picture as text, and the PDF
 // handout is one page.
+#include "analysis/sensitivity_texts.h"
 #include "core/limit_error.h"
 #include "core/run_command.h"
 #include "core/text_target.h"
@@ -264,6 +265,19 @@ private slots:
         const QByteArray pdf = renderGraph(e.graph, PictureFormat::pdf);
         QVERIFY(pdf.startsWith("%PDF-"));
         QCOMPARE(test::pdfPageCount(pdf), 1);
+    }
+
+    // Asked for on the graph, the stability analysis follows on a second page, whole.
+    void stabilityAnalysisOnASecondPage_data() { addProblemRows(); }
+
+    void stabilityAnalysisOnASecondPage() {
+        QFETCH(Parameters, problem);
+        Exported e(runOf(problem));
+        e.graph.stability =
+            QString::fromStdString(analysis::sensitivity_texts::forRun(runOf(problem)));
+        const QByteArray pdf = renderGraph(e.graph, PictureFormat::pdf);
+        QVERIFY(pdf.startsWith("%PDF-"));
+        QCOMPARE(test::pdfPageCount(pdf), 2);
     }
 };
 
