@@ -79,6 +79,12 @@ answer=$(cd "$installed" && ZENTRAVIK_WINE_PACKED=1 "$wine_run" zentravik.exe --
     'examples\textbook.ztv' --problem 7 2>/dev/null | od -c | tr -s ' ') || true
 expected=$(printf 'Максимум ЦФ = 12 при ( 4, 4), при ( 5, 2), при ( 6, 0),.\r\n' | od -c | tr -s ' ')
 [[ $answer == "$expected" ]] || fail "the installed program's answer for problem 7: $answer"
+# A file name the ANSI code page cannot spell reaches the program whole.
+cp "$installed/examples/textbook.ztv" "$installed/examples/задачи методички.ztv"
+answer=$(cd "$installed" && ZENTRAVIK_WINE_PACKED=1 "$wine_run" zentravik.exe --answer \
+    'examples\задачи методички.ztv' --problem 7 2>&1 | od -c | tr -s ' ') || true
+[[ $answer == "$expected" ]] || fail "the answer for a Cyrillic file name: $answer"
+rm -f "$installed/examples/задачи методички.ztv"
 ztv=$("$wine_run" reg query 'HKCU\Software\Classes\.ztv' /ve 2>/dev/null | tr -d '\r') || true
 grep -q 'Zentravik.Problem' <<<"$ztv" || fail "the installer did not associate .ztv: «$ztv»"
 open_command=$("$wine_run" reg query 'HKCU\Software\Classes\Zentravik.Problem\shell\open\command' \

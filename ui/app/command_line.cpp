@@ -31,6 +31,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
 #else
 #include <fcntl.h>
 #include <unistd.h>
@@ -149,6 +151,26 @@ void useParentConsole() {
 #else
 void useParentConsole() {}
 #endif
+
+// The arguments as typed. On Windows argv is in the ANSI code page, which cannot spell every
+// file name (Cyrillic under an English Windows); the wide command line can.
+QStringList argumentsOf(int argc, char* argv[]) {
+    QStringList arguments;
+#ifdef _WIN32
+    int count = 0;
+    if (LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count)) {
+        for (int i = 0; i < count; ++i) {
+            arguments << QString::fromWCharArray(wide[i]);
+        }
+        LocalFree(wide);
+        return arguments;
+    }
+#endif
+    for (int i = 0; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    return arguments;
+}
 
 // A failed write of the standard output, with what the system said.
 struct OutputFault {
@@ -462,10 +484,7 @@ int variantsWithoutWindow(const QCommandLineParser& parser, int argc, char* argv
 
 std::optional<int> answerWithoutWindow(int argc, char* argv[]) {
     guardStandardStreams();
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        arguments << QString::fromLocal8Bit(argv[i]);
-    }
+    const QStringList arguments = argumentsOf(argc, argv);
     QCommandLineParser parser;
     describe(parser);
     const bool parsed = parser.parse(arguments);
