@@ -222,6 +222,11 @@ double loadFileProblem(int index) {
         .count();
 }
 
+// Clear and the presets put another problem in the boxes: a save no longer keeps the file's title.
+void forgetFileProblem() {
+    shownProblem() = {};
+}
+
 screens::FileProblem boxesAsProblem() {
     screens::FileProblem problem = shownProblem();
     for (int f = 0; f < fieldCount; ++f) {
@@ -464,6 +469,7 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("openProblemFile", &openProblemFile);
     emscripten::function("loadFileProblem", &loadFileProblem);
     emscripten::function("problemFile", &problemFile);
+    emscripten::function("forgetFileProblem", &forgetFileProblem);
     emscripten::function("problemLink", &problemLink);
     emscripten::function("openProblemLink", &openProblemLink);
     emscripten::function("texts", &texts);

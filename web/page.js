@@ -193,6 +193,9 @@
         let fileName = ""; // the problem file the page shows, named in the caption
         function showFile(name) {
             fileName = name;
+            if (!name) {
+                zv.forgetFileProblem();
+            }
             const shownCaption = name ? caption + " — " + name : caption;
             document.title = shownCaption;
             $("caption").textContent = shownCaption;
@@ -306,7 +309,9 @@
                 return;
             }
             showAll();
-            showFile("");
+            fileName = "";
+            document.title = caption;
+            $("caption").textContent = caption;
         }
         window.addEventListener("hashchange", openLink);
 

@@ -78,6 +78,8 @@ test("a file of several problems asks which, opens it, and saves it as the deskt
     // asks nothing.
     await page.click("#clr");
     assert.equal(await page.textContent("#caption"), "ZENTRAVIK V.1.0.5");
+    // What Clear left has no title of the file's.
+    assert.ok(!(await download(page, "#msaveproblem")).bytes.toString("utf8").includes("title"));
     await choose(page, "saved.ztv", saved.bytes);
     await page.waitForFunction(() => document.getElementById("txt_f1l").value === "2,5");
     assert.deepEqual(await shown(page), opened);
