@@ -259,8 +259,10 @@ QByteArray handout(const GraphExport& graph) {
     if (!graph.stability.isEmpty() && pdf.newPage()) {
         // A page of its own: its lines are too many to share one with the picture.
         const QString heading = qs(analysis::sensitivity_texts::windowName);
-        double size = 10;
-        for (; size > 6; size -= 0.5) {
+        // In half points from 10 pt down to 6 pt, counted whole so that no step is lost.
+        int halfPoints = 20;
+        for (; halfPoints > 12; --halfPoints) {
+            const double size = halfPoints / 2.0;
             painter.setFont(handoutFont(size));
             const double text = painter.boundingRect(page, textFlags, graph.stability).height();
             painter.setFont(handoutFont(size + 1, true));
@@ -269,6 +271,7 @@ QByteArray handout(const GraphExport& graph) {
                 break;
             }
         }
+        const double size = halfPoints / 2.0;
         painter.setPen(Qt::black);
         painter.setFont(handoutFont(size + 1, true));
         const QRectF head = painter.boundingRect(page, textFlags, heading);
