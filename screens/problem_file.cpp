@@ -1,6 +1,7 @@
 #include "screens/problem_file.h"
 
 #include "core/texts.h"
+#include "screens/file_words.h"
 #include "screens/problem_file_texts.h"
 
 #include <algorithm>
@@ -12,93 +13,11 @@ namespace {
 
 namespace t = file_texts;
 
+using namespace file_words;
+
 constexpr std::string_view problemSection = "[problem]";
-constexpr std::string_view titleKey = "title";
-constexpr std::string_view commentKey = "comment";
 constexpr std::string_view formatName = "zentravik-problems";
 constexpr int formatVersion = 1;
-// How much of a line or a name a message quotes.
-constexpr std::size_t quotedLength = 40;
-
-bool isBlank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && isBlank(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-bool sameWord(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               const auto lower = [](char c) {
-                   return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-               };
-               return lower(x) == lower(y);
-           });
-}
-
-// A control character a text file never holds: anything below a blank but tab and the line ends.
-bool isControl(unsigned char c) {
-    return (c < 0x20 && c != '\t' && c != '\n' && c != '\r') || c == 0x7f;
-}
-
-// The length of the UTF-8 sequence at s[at], or 0 when it is not a valid one.
-std::size_t utf8Length(std::string_view s, std::size_t at) {
-    const auto byte = [&](std::size_t i) {
-        return static_cast<unsigned char>(s[i]);
-    };
-    const unsigned char c = byte(at);
-    if (c < 0x80) {
-        return 1;
-    }
-    std::size_t n = 0;
-    std::uint32_t code = 0;
-    if (c >= 0xc2 && c <= 0xdf) {
-        n = 2;
-        code = c & 0x1fu;
-    } else if (c >= 0xe0 && c <= 0xef) {
-        n = 3;
-        code = c & 0x0fu;
-    } else if (c >= 0xf0 && c <= 0xf4) {
-        n = 4;
-        code = c & 0x07u;
-    } else {
-        return 0;
-    }
-    if (at + n > s.size()) {
-        return 0;
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        if ((byte(at + i) & 0xc0u) != 0x80u) {
-            return 0;
-        }
-        code = (code << 6) | (byte(at + i) & 0x3fu);
-    }
-    const bool overlong = (n == 3 && code < 0x800) || (n == 4 && code < 0x10000);
-    const bool surrogate = code >= 0xd800 && code <= 0xdfff;
-    return overlong || surrogate || code > 0x10ffff ? 0 : n;
-}
-
-// A part of the file quoted in a message: at most quotedLength characters, whole ones.
-std::string quoted(std::string_view s) {
-    std::size_t at = 0;
-    std::size_t chars = 0;
-    while (at < s.size() && chars < quotedLength) {
-        at += std::max<std::size_t>(1, utf8Length(s, at));
-        ++chars;
-    }
-    std::string out(s.substr(0, std::min(at, s.size())));
-    if (at < s.size()) {
-        out += "…";
-    }
-    return out;
-}
 
 struct Line {
     int number;
@@ -123,19 +42,6 @@ std::vector<Line> linesOf(std::string_view text) {
         lines.push_back({number, text.substr(start)});
     }
     return lines;
-}
-
-std::optional<int> hexDigit(char c) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return std::nullopt;
 }
 
 // A value as written after "=": plain, or in quotes with escapes. The error is a clause.
@@ -504,130 +410,6 @@ std::string notOpenedMessage(std::string_view fileName, const FileFault& fault) 
         return zv::texts::fill(t::notOpened, {fileName, fault.what});
     }
     return zv::texts::fill(t::notOpenedAtLine, {fileName, std::to_string(fault.line), fault.what});
-}
-
-std::string problemLink(const FileProblem& problem) {
-    constexpr std::string_view digits = "0123456789ABCDEF";
-    std::string link;
-    const auto add = [&](std::string_view key, std::string_view value) {
-        link += link.empty() ? "" : "&";
-        link += key;
-        link += '=';
-        for (const char ch : value) {
-            const auto c = static_cast<unsigned char>(ch);
-            if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                c == '-' || c == '.' || c == '_' || c == '~') {
-                link += ch;
-            } else {
-                link += '%';
-                link += digits[c >> 4];
-                link += digits[c & 0xfu];
-            }
-        }
-    };
-    if (!problem.title.empty()) {
-        add(titleKey, problem.title);
-    }
-    if (!problem.comment.empty()) {
-        add(commentKey, problem.comment);
-    }
-    for (const Field field : fileFieldOrder) {
-        add(fieldKey(field), problem.text(field));
-    }
-    return link;
-}
-
-FileReading readProblemLink(std::string_view fragment) {
-    if (fragment.starts_with('#')) {
-        fragment.remove_prefix(1);
-    }
-    FileProblem problem;
-    std::array<bool, fieldCount> seen{};
-    bool titleSeen = false;
-    bool commentSeen = false;
-    const auto fault = [](std::string what) {
-        return FileFault{0, std::move(what)};
-    };
-    while (!fragment.empty()) {
-        const std::size_t amp = fragment.find('&');
-        const std::string_view part = fragment.substr(0, amp);
-        fragment = amp == std::string_view::npos ? std::string_view{} : fragment.substr(amp + 1);
-        if (part.empty()) {
-            continue;
-        }
-        const std::size_t equals = part.find('=');
-        if (equals == std::string_view::npos || equals == 0) {
-            return fault(zv::texts::fill(t::linkNotAField, {quoted(part)}));
-        }
-        const std::string_view key = part.substr(0, equals);
-        std::string* into = nullptr;
-        bool* wasSeen = nullptr;
-        std::string_view name;
-        if (sameWord(key, titleKey)) {
-            name = titleKey;
-            into = &problem.title;
-            wasSeen = &titleSeen;
-        } else if (sameWord(key, commentKey)) {
-            name = commentKey;
-            into = &problem.comment;
-            wasSeen = &commentSeen;
-        } else {
-            for (const Field field : fileFieldOrder) {
-                if (sameWord(key, fieldKey(field))) {
-                    name = fieldKey(field);
-                    into = &problem.text(field);
-                    wasSeen = &seen[static_cast<std::size_t>(field)];
-                }
-            }
-        }
-        if (into == nullptr) {
-            return fault(zv::texts::fill(t::unknownField, {quoted(key)}));
-        }
-        if (*wasSeen) {
-            return fault(zv::texts::fill(t::linkFieldTwice, {name}));
-        }
-        *wasSeen = true;
-        const std::string_view written = part.substr(equals + 1);
-        for (std::size_t i = 0; i < written.size(); ++i) {
-            if (written[i] != '%') {
-                *into += written[i];
-                continue;
-            }
-            const std::optional<int> high =
-                i + 1 < written.size() ? hexDigit(written[i + 1]) : std::nullopt;
-            const std::optional<int> low =
-                i + 2 < written.size() ? hexDigit(written[i + 2]) : std::nullopt;
-            if (!high || !low) {
-                return fault(zv::texts::fill(t::linkBadEscape, {name}));
-            }
-            *into += static_cast<char>(*high * 16 + *low);
-            i += 2;
-        }
-        for (std::size_t i = 0; i < into->size();) {
-            const std::size_t n = utf8Length(*into, i);
-            if (n == 0) {
-                return fault(zv::texts::fill(t::linkNotUtf8, {name}));
-            }
-            i += n;
-        }
-    }
-    std::string missing;
-    int count = 0;
-    for (const Field field : fileFieldOrder) {
-        if (!seen[static_cast<std::size_t>(field)]) {
-            missing += (missing.empty() ? "«" : ", «") + std::string(fieldKey(field)) + "»";
-            ++count;
-        }
-    }
-    if (count > 0) {
-        return fault(
-            zv::texts::fill(count == 1 ? t::linkMissingField : t::linkMissingFields, {missing}));
-    }
-    return std::vector<FileProblem>{std::move(problem)};
-}
-
-std::string linkNotOpenedMessage(const FileFault& fault) {
-    return zv::texts::fill(t::linkNotOpened, {fault.what});
 }
 
 std::string chooserLine(const FileProblem& problem, int number) {
