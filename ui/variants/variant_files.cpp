@@ -15,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashSeed>
 #include <QPainter>
 #include <QPdfWriter>
 #include <algorithm>
@@ -128,10 +127,6 @@ using PageMaker = std::function<void(QPainter&, const QRectF&, const screens::Ke
 
 QByteArray pdfOf(const std::vector<screens::KeyedVariant>& variants, const QString& title,
                  const PageMaker& page) {
-    // Qt's PDF writer lists the embedded fonts in the order of a hash table, which each process
-    // seeds at random: two sets of one seed differed in that order. Hash tables made from now on
-    // take the fixed seed; the program keys none of them with what a stranger could choose.
-    QHashSeed::setDeterministicGlobalSeed();
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
