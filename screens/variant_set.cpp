@@ -61,6 +61,14 @@ std::string cell(const std::string& text) {
 
 } // namespace
 
+std::optional<Parameters> checkedProblem(const analysis::RunFacts& run) {
+    using Outcome = analysis::RunFacts::Outcome;
+    if (run.outcome == Outcome::solved || run.outcome == Outcome::stopped) {
+        return run.parameters;
+    }
+    return std::nullopt;
+}
+
 std::vector<KeyedVariant> keyed(const std::vector<Parameters>& variants) {
     std::vector<KeyedVariant> out;
     out.reserve(variants.size());

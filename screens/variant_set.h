@@ -3,15 +3,22 @@
 // the page write the same bytes.
 #pragma once
 
+#include "analysis/run_facts.h"
 #include "analysis/variants.h"
 #include "core/parameters.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace zv::screens {
+
+// The problem «Проверить мой ответ» checks against: the last run's, whether it went through or
+// stopped at a 16-bit limit (the check is exact beyond it); none before a run, after Clear or a
+// refusal.
+std::optional<Parameters> checkedProblem(const analysis::RunFacts& run);
 
 // A variant with its answer key, as every file of the set shows it.
 struct KeyedVariant {

@@ -82,6 +82,7 @@ inline constexpr std::string_view noneWord = "нет";
 // «Проверить мой ответ».
 inline constexpr std::string_view checkItem = "Проверить мой ответ…";
 inline constexpr std::string_view checkTitle = "Проверить мой ответ";
+inline constexpr std::string_view checkHeading = "Проверить мой ответ:";
 inline constexpr std::string_view checkProblem = "Задача: %1";
 inline constexpr std::string_view checkValueLabel = "Максимум ЦФ:";
 inline constexpr std::string_view checkPointsLabel = "Точка или точки оптимума:";

@@ -1,5 +1,6 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
 // them) so that page.js needs nothing of C++; one MainScreen stands for the main window.
+#include "analysis/answer_check.h"
 #include "analysis/picture_style.h"
 #include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
@@ -13,6 +14,8 @@
 #include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
 #include "screens/step_texts.h"
+#include "screens/variant_set.h"
+#include "screens/variant_texts.h"
 #include "web/svg_picture.h"
 
 #include <chrono>
@@ -21,6 +24,7 @@
 #include <emscripten/val.h>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 namespace zv::web {
@@ -296,6 +300,12 @@ val texts() {
                                     {"chooserPrompt", screens::file_texts::chooserPrompt},
                                     {"problemFileName", screens::file_texts::problemFileName},
 
+                                    {"checkHeading", screens::variant_texts::checkHeading},
+                                    {"checkValueLabel", screens::variant_texts::checkValueLabel},
+                                    {"checkPointsLabel", screens::variant_texts::checkPointsLabel},
+                                    {"checkPointsHint", screens::variant_texts::checkPointsHint},
+                                    {"checkButton", screens::variant_texts::checkButton},
+                                    {"showAnswerButton", screens::variant_texts::showAnswerButton},
                                     {"copyButton", st::copyButton},
                                     {"stabilityName", analysis::sensitivity_texts::windowName},
                                     {"showHull", analysis::sensitivity_texts::showHull},
@@ -439,6 +449,31 @@ val readBox(const std::string& text) {
     return reading.value ? val(static_cast<int>(*reading.value)) : val::null();
 }
 
+// «Проверить мой ответ»: the verdict on a typed value and points, or why they cannot be read;
+// empty when there is no problem to check against.
+std::string checkAnswer(const std::string& value, const std::string& points) {
+    const auto problem = screens::checkedProblem(screen().runFacts());
+    if (!problem) {
+        return std::string(screens::variant_texts::checkNoProblem);
+    }
+    const auto v = analysis::readTypedValue(value);
+    if (const auto* why = std::get_if<std::string>(&v)) {
+        return *why;
+    }
+    const auto q = analysis::readTypedPoints(points);
+    if (const auto* why = std::get_if<std::string>(&q)) {
+        return *why;
+    }
+    return analysis::checkAnswer(*problem, {std::get<0>(v), std::get<0>(q)}).text;
+}
+
+// «Показать ответ».
+std::string showAnswer() {
+    const auto problem = screens::checkedProblem(screen().runFacts());
+    return problem ? analysis::answerText(*problem)
+                   : std::string(screens::variant_texts::checkNoProblem);
+}
+
 std::string pointTip(int x1, int x2) {
     return screen().picture().tooltip(static_cast<std::int16_t>(x1), static_cast<std::int16_t>(x2));
 }
@@ -482,4 +517,6 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("checkPoint", &checkPoint);
     emscripten::function("pointTip", &pointTip);
     emscripten::function("readBox", &readBox);
+    emscripten::function("checkAnswer", &checkAnswer);
+    emscripten::function("showAnswer", &showAnswer);
 }

@@ -54,6 +54,9 @@
         for (const el of document.querySelectorAll("[data-tip]")) {
             el.title = words[el.dataset.tip];
         }
+        for (const el of document.querySelectorAll("[data-ui-placeholder]")) {
+            el.placeholder = words[el.dataset.uiPlaceholder];
+        }
         const app = zv.application();
         const caption = "ZENTRAVIK V." + app.version;
         document.title = caption;
@@ -633,6 +636,7 @@
             $("summary").textContent = texts.summary;
             $("sensitivity").textContent = texts.sensitivity;
             $("verdict").textContent = "";
+            $("answer_verdict").textContent = "";
             marked = null;
             showSteps();
         }
@@ -831,6 +835,15 @@
             if (x1 !== null && x2 !== null && zv.graphTexts().hasGeometry) {
                 check(x1, x2);
             }
+        });
+        // «Проверить мой ответ»: the maximum and the point(s) found by hand, against the last run.
+        $("answer_check").addEventListener("submit", (e) => {
+            e.preventDefault();
+            $("answer_verdict").textContent = zv.checkAnswer($("answer_value").value,
+                                                             $("answer_points").value);
+        });
+        $("answer_show").addEventListener("click", () => {
+            $("answer_verdict").textContent = zv.showAnswer();
         });
         let lastSize = "";
         new ResizeObserver(() => {

@@ -458,6 +458,21 @@ test("the graph draws what the analysis describes, checks a clicked point, zooms
          await page.keyboard.press("Enter");
          assert.equal((await graphShown(page)).verdict, (await desktop.picture(seven.texts, 6, 3)).verdict);
 
+         // «Проверить мой ответ» beside it: one optimum of three, then the answer itself.
+         await typeInto(page, "answer_value", "12");
+         await typeInto(page, "answer_points", "(4; 4)");
+         await page.click("#answer_check button[type=submit]");
+         assert.equal(await page.textContent("#answer_verdict"),
+                      "Верно, но не все точки: есть ещё точки с тем же значением: 2.");
+         await typeInto(page, "answer_points", "(4; 5)");
+         await page.keyboard.press("Enter");
+         assert.equal(await page.textContent("#answer_verdict"),
+                      "Точка (4; 5) нарушает ограничение 2: 3·4 + 8·5 = 52 > 48, на 4 больше " +
+                      "правой части.");
+         await page.click("#answer_show");
+         assert.match(await page.textContent("#answer_verdict"),
+                      /^Ответ: максимум ЦФ = 12 при \(4; 4\), \(5; 2\), \(6; 0\)\./);
+
          // Zoom by keys and wheel about the pointer, pan by dragging, Home back.
          await page.focus("#plot");
          await page.keyboard.press("+");

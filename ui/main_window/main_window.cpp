@@ -9,6 +9,7 @@
 #include "screens/main_window_texts.h"
 #include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
+#include "screens/variant_set.h"
 #include "screens/variant_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/main_window/about_window.h"
@@ -49,16 +50,6 @@
 
 namespace zv::ui {
 namespace {
-
-// The problem a student's answer is checked against: the last run's, whether it went through
-// or stopped at a 16-bit limit (the check is exact beyond it); none before a run or after
-// Clear or a refusal.
-std::optional<Parameters> checkedProblem(const GraphRun& run) {
-    if (run.outcome == GraphRun::Outcome::solved || run.outcome == GraphRun::Outcome::stopped) {
-        return run.parameters;
-    }
-    return std::nullopt;
-}
 
 // The system colour of an active window's border in the classic desktop scheme.
 const QColor windowBackground(212, 208, 200);
@@ -605,7 +596,7 @@ void MainWindow::noteRun() {
         sensitivity_->showRun(run);
     }
     if (answerCheck_) {
-        answerCheck_->setProblem(checkedProblem(run));
+        answerCheck_->setProblem(screens::checkedProblem(run));
     }
 }
 
@@ -645,7 +636,7 @@ void MainWindow::openAnswerCheck() {
     if (!answerCheck_) {
         answerCheck_ = new AnswerCheckDialog(this);
     }
-    answerCheck_->setProblem(checkedProblem(model_.runFacts()));
+    answerCheck_->setProblem(screens::checkedProblem(model_.runFacts()));
     bringForward(answerCheck_);
 }
 
