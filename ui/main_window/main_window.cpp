@@ -241,10 +241,11 @@ void MainWindow::buildMenus() {
             QKeySequence(Qt::CTRL | Qt::Key_B), &MainWindow::openBranchBound);
     command(msolve->addAction(qs(screens::gomory_texts::methodName)), "mgomory",
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_G), &MainWindow::openGomory);
-    // How stable the answer is, after the two methods.
+    // How stable the answer is, after the two methods. Not Ctrl+Shift+U, which input methods
+    // take for typing a character by its code.
     msolve->addSeparator();
     command(msolve->addAction(qs(analysis::sensitivity_texts::windowName)), "msensitivity",
-            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_U), &MainWindow::openSensitivity);
+            QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &MainWindow::openSensitivity);
     QAction* mcheck = msolve->addAction(qs(screens::variant_texts::checkItem));
     mcheck->setObjectName(QStringLiteral("mcheckanswer"));
     connect(mcheck, &QAction::triggered, this, &MainWindow::openAnswerCheck);

@@ -38,7 +38,7 @@ class SensitivityWindowTest : public test::WindowTest {
     Q_OBJECT
 
 private slots:
-    void menuItemAfterTheMethodsWithCtrlShiftU() {
+    void menuItemAfterTheMethodsWithCtrlShiftT() {
         MainWindow* w = openWindow();
         QVERIFY(w);
         auto* msolve = w->menuBar()->findChild<QMenu*>("msolve");
@@ -48,7 +48,7 @@ private slots:
         QVERIFY(msolve->actions().indexOf(item) >
                 msolve->actions().indexOf(w->findChild<QAction*>("mgomory")));
         QCOMPARE(item->text(), QStringLiteral("Анализ устойчивости"));
-        SensitivityWindow* opened = openByKey(Qt::CTRL | Qt::SHIFT | Qt::Key_U, "msensitivity",
+        SensitivityWindow* opened = openByKey(Qt::CTRL | Qt::SHIFT | Qt::Key_T, "msensitivity",
                                               &MainWindow::sensitivityWindow);
         QVERIFY(opened);
         QCOMPARE(opened->windowTitle(), QStringLiteral("Анализ устойчивости — Зентравик"));
