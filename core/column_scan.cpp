@@ -2,6 +2,7 @@
 
 #include "core/limit_error.h"
 #include "core/runtime.h"
+#include "core/texts.h"
 
 #include <algorithm>
 #include <optional>
@@ -117,7 +118,56 @@ void scanColumn(ProblemState& st, RunLog& log, std::int16_t x1, i64 s, i64 e) {
     log.countVisited(e - s + 1);
 }
 
+i64 countOf(Span s) {
+    return s.empty() ? 0 : s.hi - s.lo + 1;
+}
+
+// The characters of |a + b·x| written in digits, summed over the x of `over`: each value has
+// one, and one more for every power of ten it reaches.
+i64 digitsOver(i64 a, i64 b, Span over) {
+    const i64 n = countOf(over);
+    i64 digits = n;
+    for (const i64 power : {10, 100, 1000, 10000}) {
+        digits += n - countOf(meet(solve(b, -(power - 1) - a, power - 1 - a), over));
+    }
+    return digits;
+}
+
+// The characters of the x of `over` as the report writes them: a minus sign, then the digits.
+i64 plainOver(Span over) {
+    return digitsOver(0, 1, over) + countOf(meet(over, Span{int16Min, -1}));
+}
+
 } // namespace
+
+LogSize fullLogSize(const Parameters& p) {
+    LogSize size;
+    const Span column{p.x2r.first, p.x2r.second};
+    if (column.empty()) {
+        return size;
+    }
+    const i64 lines = countOf(column);
+    const auto length = [](std::string_view text) {
+        return static_cast<i64>(text.size());
+    };
+    for (i64 x1 = p.x1r.first; x1 <= p.x1r.second; ++x1) {
+        const ColumnRules r = rulesOfColumn(p, x1);
+        const Span both = meet(meet(r.c1, r.c2), column);
+        const i64 n11 = countOf(both);
+        const i64 n1 = countOf(meet(r.c1, column)) - n11; // constraint 1 alone holds
+        const i64 n2 = countOf(meet(r.c2, column)) - n11; // constraint 2 alone holds
+        const i64 n00 = lines - n11 - n1 - n2;
+        // CR LF, x1 and the comma open every line.
+        size.bytes += lines * (3 + plainOver({x1, x1})) + plainOver(column);
+        size.bytes += n00 * length(texts::statusBothBroken) +
+                      n2 * length(texts::statusFirstBroken) +
+                      n1 * length(texts::statusSecondBroken) + n11 * length(texts::statusFeasible);
+        // The value of a feasible point has a sign slot, a blank or a minus, then its digits.
+        size.bytes += n11 + digitsOver(r.po.value_or(0), p.Mx2, both);
+        size.lines += lines;
+    }
+    return size;
+}
 
 void scanColumns(ProblemState& state, RunLog& log) {
     const i64 s = state.x2r.first;

@@ -20,4 +20,13 @@ void scanColumns(ProblemState& state, RunLog& log);
 // when that point's arithmetic leaves 16 bits. Whether the point lies in the ranges is not asked.
 std::string pointLine(const Parameters& p, std::int16_t x1, std::int16_t x2);
 
+// How many point lines a report kept whole has (writeFullReport's log) and their bytes, CR LF
+// included: counted from each column's spans and the digits of the numbers, never formatted,
+// so that a save can say its size before it writes. Meant for a problem whose run completes.
+struct LogSize {
+    std::int64_t bytes = 0;
+    std::int64_t lines = 0;
+};
+LogSize fullLogSize(const Parameters& p);
+
 } // namespace zv

@@ -1,5 +1,6 @@
 #include "core/report_file.h"
 
+#include "core/column_scan.h"
 #include "core/enumeration.h"
 
 #include <utility>
@@ -19,6 +20,19 @@ void writeRunFile(const FinishedRun& run, ReportSink& sink) {
     sink.write("\r\n\r\n");
     sink.write(run.answer);
     sink.write("\r\n");
+}
+
+RunFileSize runFileSize(const FinishedRun& run) {
+    RunFileSize size;
+    if (!run.stoppedAtLimit) {
+        const LogSize log = fullLogSize(run.parameters);
+        size.bytes = log.bytes;
+        size.pointLines = log.lines;
+    }
+    // The header, the empty line after the log, the answer and its line end.
+    size.bytes +=
+        static_cast<std::int64_t>(reportHeader(run.parameters).size() + 4 + run.answer.size() + 2);
+    return size;
 }
 
 } // namespace zv

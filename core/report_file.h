@@ -5,6 +5,7 @@
 #include "core/problem_state.h"
 #include "core/run_log.h"
 
+#include <cstdint>
 #include <string>
 
 namespace zv {
@@ -21,5 +22,12 @@ struct FinishedRun {
 // The report as the run wrote it but never cut (every point line), an empty line and the
 // answer; every line ends with CR LF. Written to `sink` in blocks, never held whole.
 void writeRunFile(const FinishedRun& run, ReportSink& sink);
+
+// What writeRunFile will write, counted without writing: its bytes and its point lines.
+struct RunFileSize {
+    std::int64_t bytes = 0;
+    std::int64_t pointLines = 0;
+};
+RunFileSize runFileSize(const FinishedRun& run);
 
 } // namespace zv

@@ -20,6 +20,30 @@ inline constexpr std::string_view replaceFile = "Файл «%1» уже есть
 inline constexpr std::string_view replace = "Заменить";
 inline constexpr std::string_view reportNotSaved = "Отчёт не сохранён";
 
+// Asked before a large report is written: %1 its size, %2 its point lines, %3 "строк".
+inline constexpr std::string_view largeReport = "Отчёт займёт %1 (%2 %3). Сохранить?";
+inline constexpr std::string_view largeReportTitle = "Большой отчёт";
+inline constexpr std::string_view saveAnyway = "Сохранить";
+inline constexpr std::string_view lineOne = "строка";
+inline constexpr std::string_view linesFew = "строки";
+inline constexpr std::string_view linesMany = "строк";
+// Sizes in decimal units, as disks are sold: %1 is the number.
+inline constexpr std::string_view sizeBytes = "%1 байт";
+inline constexpr std::string_view sizeKilobytes = "%1 КБ";
+inline constexpr std::string_view sizeMegabytes = "%1 МБ";
+inline constexpr std::string_view sizeGigabytes = "%1 ГБ";
+inline constexpr std::string_view sizeTerabytes = "%1 ТБ";
+// The time left of a save.
+inline constexpr std::string_view timeSeconds = "%1 с";
+inline constexpr std::string_view timeMinutes = "%1 мин %2 с";
+inline constexpr std::string_view timeHours = "%1 ч %2 мин";
+
+// The progress of a long save: %1 written of %2; then the time left.
+inline constexpr std::string_view savingTitle = "Сохранение";
+inline constexpr std::string_view savedShare = "Записано %1 из %2.";
+inline constexpr std::string_view savedSoFar = "Записано %1.";
+inline constexpr std::string_view timeLeft = "Осталось около %1.";
+
 // The report's save dialog.
 inline constexpr std::string_view saveReportTitle = "Сохранить отчёт";
 inline constexpr std::string_view textFilesFilter = "Текстовые файлы (*.txt)";
@@ -43,5 +67,7 @@ inline constexpr std::string_view fileBusy = "файл занят другой �
 inline constexpr std::string_view badName = "в имени файла есть недопустимые знаки";
 inline constexpr std::string_view nameTooLong = "слишком длинное имя файла";
 inline constexpr std::string_view writeFailed = "ошибка записи (%1)";
+// Said before writing: %1 free on the folder's disk, %2 what the file needs.
+inline constexpr std::string_view notEnoughRoom = "на диске свободно %1, а файл займёт %2";
 
 } // namespace zv::screens::texts

@@ -5,8 +5,10 @@
 #include "test_support/problems.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zv {
 namespace {
@@ -94,6 +96,73 @@ TEST(RunFile, CappedReportIsWrittenWholeInBlocks) {
     StringSink blocks;
     writeFullReport(again, blocks);
     EXPECT_LE(blocks.largestChunk, std::size_t{1} << 16);
+}
+
+// The size said before a save is the size written, to the byte: numbers of every length and
+// sign, both constraints' edges inside a column, feasible values past 10000, and a run stopped
+// at a limit, whose file is the header and the error.
+TEST(RunFile, SizeIsCountedWithoutWriting) {
+    std::vector<Parameters> problems{
+        test::workedExample,
+        test::negativeTie,
+        {.Mx1 = 1, .Mx2 = 1, .x1r = {1, 0}},
+        {.f1 = {200, 0}, .x1r = {200, 200}},
+        {.Mx1 = 3,
+         .Mx2 = -7,
+         .f1 = {2, 3},
+         .f2 = {-1, 4},
+         .fl = {40, 30},
+         .x1r = {-12, 15},
+         .x2r = {-25, 12}},
+        {.Mx1 = 1000,
+         .Mx2 = -900,
+         .f1 = {1, 1},
+         .f2 = {-1, 1},
+         .fl = {20, 15},
+         .x1r = {-15, 14},
+         .x2r = {-19, 21}},
+        {.Mx1 = 1, .Mx2 = 1, .fl = {0, 0}, .x1r = {-32768, -32760}, .x2r = {32700, 32767}}};
+    std::uint32_t seed = 12345;
+    const auto draw = [&seed](int lo, int hi) {
+        seed = seed * 1664525U + 1013904223U;
+        return static_cast<std::int16_t>(lo + static_cast<int>((seed >> 8) % (hi - lo + 1)));
+    };
+    for (int i = 0; i < 200; ++i) {
+        Parameters p;
+        test::drawObjectiveAndConstraints(p, [&] { return draw(-120, 120); });
+        const std::int16_t x1 = draw(-200, 150);
+        const std::int16_t x2 = draw(-200, 150);
+        p.x1r = {x1, static_cast<std::int16_t>(x1 + draw(-1, 40))};
+        p.x2r = {x2, static_cast<std::int16_t>(x2 + draw(-1, 40))};
+        problems.push_back(p);
+    }
+    for (const Parameters& p : problems) {
+        ProblemState s = makeState(p);
+        StringTarget report;
+        StringTarget answer;
+        FinishedRun finished;
+        try {
+            runEnumeration(s, report, answer);
+            finished = FinishedRun::of(s, answer.view(), false);
+        } catch (const LimitError& e) {
+            finished = FinishedRun::of(s, std::string("Ошибка: ") + e.what(), true);
+        }
+        StringSink sink;
+        writeRunFile(finished, sink);
+        const RunFileSize size = runFileSize(finished);
+        EXPECT_EQ(size.bytes, static_cast<std::int64_t>(sink.text.size())) << test::describe(p);
+        EXPECT_EQ(size.pointLines, finished.stoppedAtLimit ? 0 : test::rangePoints(p))
+            << test::describe(p);
+    }
+}
+
+TEST(RunFile, WholeSquaresSizeIsCountedAtOnce) {
+    const FinishedRun run =
+        FinishedRun::of(makeState(test::wholeSquareEmpty), "Допустимых решений нет.", false);
+    const RunFileSize size = runFileSize(run);
+    EXPECT_EQ(size.pointLines, std::int64_t{1} << 32);
+    // Each line holds at least "\r\n0,0: 1 облом,2 облом,".
+    EXPECT_GT(size.bytes, size.pointLines * 30);
 }
 
 } // namespace

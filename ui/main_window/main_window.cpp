@@ -549,16 +549,14 @@ bool MainWindow::saveReportTo(const QString& path) {
     if (run == nullptr) {
         return false;
     }
-    QString failure;
-    {
-        const BusyCursor busy;
-        failure = writeReportFile(*run, path);
-    }
-    if (failure.isEmpty()) {
+    const SaveOutcome outcome = saveReportFile(this, *run, path);
+    if (outcome.saved) {
         reportPath_ = path;
         return true;
     }
-    warn(failure.toStdString());
+    if (!outcome.failure.isEmpty()) {
+        warn(outcome.failure.toStdString());
+    }
     return false;
 }
 

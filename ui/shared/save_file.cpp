@@ -1,16 +1,23 @@
 #include "ui/shared/save_file.h"
 
+#include "screens/save_words.h"
 #include "screens/shared_texts.h"
 #include "ui/shared/qt_text.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QTimer>
+#include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -244,6 +251,11 @@ bool SaveStream::write(const char* data, qint64 size) {
     if (failed_) {
         return false;
     }
+    if (watch_ != nullptr && watch_->cancel.load(std::memory_order_relaxed)) {
+        failed_ = true;
+        cancelled_ = true;
+        return false;
+    }
     if (size <= 0) {
         return true;
     }
@@ -252,11 +264,28 @@ bool SaveStream::write(const char* data, qint64 size) {
     if (file_.write(data, size) != size) {
         failed_ = true;
         fault_ = faultOf(file_, tried_);
+    } else if (watch_ != nullptr) {
+        watch_->written.fetch_add(size, std::memory_order_relaxed);
     }
     return !failed_;
 }
 
-QString saveFile(const QString& path, const QString& notSaved, const SaveProducer& produce) {
+namespace {
+
+QString messageOf(const QString& notSaved, const QString& path, const QString& reason,
+                  bool existed) {
+    QString message = qs(screens::texts::notSavedInto)
+                          .arg(notSaved, shownPath(QFileInfo(path).absoluteFilePath()), reason);
+    if (existed) {
+        message += ' ' + qs(screens::texts::oldFileKept);
+    }
+    return message;
+}
+
+// saveFile, watched; `cancelled` is set when the user stopped it (the message is then empty).
+QString saveWatched(const QString& path, const QString& notSaved, const SaveProducer& produce,
+                    SaveWatch* watch, bool& cancelled) {
+    cancelled = false;
     const QFileInfo target(path);
     const bool existed = target.exists() && !target.isDir();
     std::optional<SaveFault> fault;
@@ -270,8 +299,13 @@ QString saveFile(const QString& path, const QString& notSaved, const SaveProduce
         if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
             fault = faultOf(file, 0);
         } else {
-            SaveStream stream(file);
+            SaveStream stream(file, watch);
             produce(stream);
+            if (stream.cancelled()) {
+                file.cancelWriting();
+                cancelled = true;
+                return {};
+            }
             if (stream.failed()) {
                 fault = stream.fault();
                 file.cancelWriting();
@@ -287,13 +321,107 @@ QString saveFile(const QString& path, const QString& notSaved, const SaveProduce
         return {};
     }
     describeDisk(*fault, target.absolutePath());
-    QString message =
-        qs(screens::texts::notSavedInto)
-            .arg(notSaved, shownPath(target.absoluteFilePath()), saveFailureReason(*fault, path));
-    if (existed) {
-        message += ' ' + qs(screens::texts::oldFileKept);
+    return messageOf(notSaved, path, saveFailureReason(*fault, path), existed);
+}
+
+// What the progress dialog says: the bytes written, of how many, and the time left once the
+// pace is known.
+QString progressText(qint64 written, qint64 expected, qint64 elapsedMs) {
+    namespace tx = screens::texts;
+    if (expected <= 0) {
+        return qs(tx::savedSoFar).arg(qs(screens::readableSize(written)));
     }
-    return message;
+    QString text =
+        qs(tx::savedShare)
+            .arg(qs(screens::readableSize(written)), qs(screens::readableSize(expected)));
+    if (elapsedMs >= 1000 && written > 0) {
+        const double left = static_cast<double>(expected - written) / static_cast<double>(written) *
+                            static_cast<double>(elapsedMs) / 1000.0;
+        text += ' ' + qs(tx::timeLeft)
+                          .arg(qs(screens::readableTime(
+                              static_cast<std::int64_t>(std::max(0.0, left) + 0.999))));
+    }
+    return text;
+}
+
+} // namespace
+
+QString saveFile(const QString& path, const QString& notSaved, const SaveProducer& produce) {
+    bool cancelled = false;
+    return saveWatched(path, notSaved, produce, nullptr, cancelled);
+}
+
+qint64 freeBytesOf(const QString& folder) {
+    SaveFault disk;
+    describeDisk(disk, folder);
+    return disk.bytesFree;
+}
+
+SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QString& notSaved,
+                                 SaveProducer produce, qint64 expectedBytes) {
+    const QFileInfo target(path);
+    const bool existed = target.exists() && !target.isDir();
+    if (expectedBytes > 0 && !target.isDir()) {
+        const qint64 free = freeBytesOf(target.absolutePath());
+        if (free >= 0 && free < expectedBytes) {
+            return {false, messageOf(notSaved, path,
+                                     qs(screens::texts::notEnoughRoom)
+                                         .arg(qs(screens::readableSize(free)),
+                                              qs(screens::readableSize(expectedBytes))),
+                                     existed)};
+        }
+    }
+
+    constexpr int steps = 1000;
+    QProgressDialog progress(parent);
+    progress.setObjectName(QStringLiteral("saveProgress"));
+    progress.setWindowTitle(qs(screens::texts::savingTitle));
+    progress.setCancelButtonText(qs(screens::texts::cancel));
+    progress.setLabelText(progressText(0, expectedBytes, 0));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(300);
+    progress.setRange(0, expectedBytes > 0 ? steps : 0);
+    progress.setValue(0);
+
+    SaveWatch watch;
+    QEventLoop loop;
+    std::atomic<bool> done{false};
+    QString failure;
+    bool cancelled = false;
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop,
+                     [&watch] { watch.cancel.store(true); });
+    QElapsedTimer clock;
+    clock.start();
+    QTimer tick;
+    tick.setInterval(50);
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done.load() || watch.cancel.load()) {
+            return;
+        }
+        const qint64 written = watch.written.load(std::memory_order_relaxed);
+        if (expectedBytes > 0) {
+            progress.setValue(static_cast<int>(
+                std::min<qint64>(steps, written * steps / std::max<qint64>(1, expectedBytes))));
+        }
+        progress.setLabelText(progressText(written, expectedBytes, clock.elapsed()));
+    });
+    // The worker owns the file from its opening to its commit or removal.
+    std::thread worker([&] {
+        failure = saveWatched(path, notSaved, produce, &watch, cancelled);
+        done.store(true);
+        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+    });
+    tick.start();
+    loop.exec();
+    worker.join();
+    tick.stop();
+    progress.reset();
+    if (cancelled) {
+        return {};
+    }
+    return {failure.isEmpty(), failure};
 }
 
 QString documentsFolder() {

@@ -6,10 +6,12 @@
 #include <QByteArray>
 #include <QFileDevice>
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <string_view>
 
 class QSaveFile;
+class QWidget;
 
 namespace zv::ui {
 
@@ -34,11 +36,18 @@ struct SaveFault {
 // and from the disk as the fault describes it.
 QString saveFailureReason(const SaveFault& fault, const QString& path);
 
+// What a save in the background shares across threads: the bytes written so far, and the
+// user's «Отмена», which makes the next write fail.
+struct SaveWatch {
+    std::atomic<qint64> written{0};
+    std::atomic<bool> cancel{false};
+};
+
 // Handed to the code that produces a file's bytes. A failed write is remembered and every
 // later one skipped, so a producer may write on and look at the result once at the end.
 class SaveStream {
 public:
-    explicit SaveStream(QSaveFile& file) : file_(file) {}
+    explicit SaveStream(QSaveFile& file, SaveWatch* watch = nullptr) : file_(file), watch_(watch) {}
     // False from the first failed write on.
     bool write(const char* data, qint64 size);
     bool write(std::string_view bytes) {
@@ -46,13 +55,17 @@ public:
     }
     bool write(const QByteArray& bytes) { return write(bytes.constData(), bytes.size()); }
     bool failed() const { return failed_; }
+    // The user stopped the save.
+    bool cancelled() const { return cancelled_; }
     // The fault of the first failed write.
     const SaveFault& fault() const { return fault_; }
     qint64 bytesTried() const { return tried_; }
 
 private:
     QSaveFile& file_;
+    SaveWatch* watch_;
     bool failed_ = false;
+    bool cancelled_ = false;
     qint64 tried_ = 0;
     SaveFault fault_;
 };
@@ -63,6 +76,25 @@ using SaveProducer = std::function<void(SaveStream&)>;
 // message for the user: `notSaved` ("Рисунок не сохранён"), the file, the reason and, when
 // there was a file by that name, that it is unchanged.
 QString saveFile(const QString& path, const QString& notSaved, const SaveProducer& produce);
+
+// How a save in the background ended: saved, failed with the message for the user, or
+// stopped by the user (neither).
+struct SaveOutcome {
+    bool saved = false;
+    QString failure;
+};
+
+// saveFile on a thread of its own, for a write that may be long: a progress dialog over
+// `parent` shows the share of `expectedBytes` written (only how much, where the size is not
+// known: -1) and the time left, and keeps the window answering; «Отмена» stops the save within
+// one write, removes the temporary file and leaves an old file as it was. A disk with less free
+// space than `expectedBytes` refuses the save at once. `produce` runs on that thread: it may
+// touch no widget and must own, or be sure of, everything it reads.
+SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QString& notSaved,
+                                 SaveProducer produce, qint64 expectedBytes);
+
+// The free bytes of the disk that holds `folder`, -1 when the system does not say.
+qint64 freeBytesOf(const QString& folder);
 
 // Where a save dialog first opens: the user's documents folder, or the home folder when there
 // is none (never the working folder, which may be anything, the program's source included).

@@ -120,6 +120,59 @@ private slots:
         QCOMPARE(fileBytes(path), expected);
     }
 
+    // 3000 × 3000 points and none feasible: 344 MB. The size and the line count come first;
+    // «Отмена» writes nothing, and on a small disk of its own «Сохранить» is refused at once,
+    // naming both sizes, before a byte is written.
+    void largeReportSaysItsSizeFirst() {
+        MainWindow* w = openWindow();
+        QVERIFY(w);
+        test::setProblem(w, {.fl = {-1, -1}, .x1r = {0, 2999}, .x2r = {0, 2999}});
+        w->run();
+        const QString small = qEnvironmentVariable("ZENTRAVIK_SMALL_DISK");
+        QTemporaryDir dir;
+        const QString path = QDir(small.isEmpty() ? dir.path() : small).filePath("big.txt");
+        // Answers the question with `button`, then runs `next`.
+        const auto answer = [](const QString& button, QString* text,
+                               std::function<void()> next = {}) {
+            whenModal([button, text, next](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                QCOMPARE(box->objectName(), QStringLiteral("largeReport"));
+                *text = box->text();
+                if (next) {
+                    next();
+                }
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == button) {
+                        b->click();
+                    }
+                }
+            });
+        };
+        QString question;
+        answer("Отмена", &question);
+        QVERIFY(!w->saveReportTo(path));
+        QCOMPARE(question, QString("Отчёт займёт 344 МБ (9\u00a0000\u00a0000 строк). Сохранить?"));
+        QVERIFY(!QFileInfo::exists(path));
+        if (small.isEmpty()) {
+            return;
+        }
+        QString refusal;
+        answer("Сохранить", &question, [&refusal] {
+            whenModal([&refusal](QWidget* modal) {
+                auto* box = qobject_cast<QMessageBox*>(modal);
+                QVERIFY(box);
+                refusal = box->text();
+                box->accept();
+            });
+        });
+        QVERIFY(!w->saveReportTo(path));
+        QVERIFY2(refusal.startsWith("Отчёт не сохранён в файл «" + path + "»: на диске свободно "),
+                 qPrintable(refusal));
+        QVERIFY2(refusal.endsWith(", а файл займёт 344 МБ."), qPrintable(refusal));
+        QCOMPARE(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
     void savedReportIsNeverCut() {
         MainWindow* w = openWindow();
         QVERIFY(w);

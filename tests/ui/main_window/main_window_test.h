@@ -11,10 +11,12 @@
 #include "ui/shared/multi_line_box.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -45,13 +47,25 @@ inline std::string targetText(QWidget* window, const char* name) {
     return box->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n")).toStdString();
 }
 
-// Runs `action` on the next modal dialog once it is up.
+// Runs `action` on the next modal dialog once it is up; a save's progress dialog is passed by,
+// and so is the event loop a save in the background turns before its message comes.
 inline void whenModal(std::function<void(QWidget*)> action) {
-    QTimer::singleShot(0, qApp, [action = std::move(action)] {
+    auto* poll = new QTimer(qApp);
+    auto* waited = new QElapsedTimer;
+    waited->start();
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, waited, action = std::move(action)] {
         QWidget* modal = QApplication::activeModalWidget();
-        QVERIFY(modal != nullptr);
+        const bool ready = modal != nullptr && qobject_cast<QProgressDialog*>(modal) == nullptr;
+        if (!ready && waited->elapsed() < 20000) {
+            return;
+        }
+        poll->stop();
+        poll->deleteLater();
+        delete waited;
+        QVERIFY(ready);
         action(modal);
     });
+    poll->start(0);
 }
 
 inline void typeWorkedExample(ui::MainWindow* w) {
