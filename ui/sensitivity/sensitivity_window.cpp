@@ -7,6 +7,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/window_arrangement.h"
 #include "ui/shared/window_caption.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace zv::ui {
@@ -61,6 +63,17 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
 
     resize(900, 620);
     fitOnScreen(this);
+    // Its lines are read, not scrolled through a slit: a few of them at the least.
+    joinArrangement(this, ArrangedRank::method, QSize(0, 320));
+}
+
+void SensitivityWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous()) {
+        fitOnScreen(this);
+        // Clear of the main window, the graph and the methods where the screen has room.
+        arrangeOnShow(this);
+    }
 }
 
 void SensitivityWindow::showRun(const GraphRun& run) {

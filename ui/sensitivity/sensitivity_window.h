@@ -34,6 +34,9 @@ public:
     QPushButton* copyButton() const { return copy_; }
     QPushButton* saveButton() const { return save_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     QPlainTextEdit* box_ = nullptr;
     QPushButton* copy_ = nullptr;
