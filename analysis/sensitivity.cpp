@@ -152,14 +152,17 @@ void pricesFrom(ContinuousSensitivity& s, const Parameters& p) {
     if (duals.empty()) {
         return; // only with no objective, which has its own sentence
     }
-    const Point& at = s.optimum.front();
     for (const Limit l : allLimits) {
         ShadowPrice price;
         price.limit = l;
         price.value = limitValue(p, l);
         price.binding = std::find(s.binding.begin(), s.binding.end(), l) != s.binding.end();
         const HalfPlane h = limitHalfPlane(p, l);
-        price.slack = Rational(h.c) - valueAt(h.a1, h.a2, at);
+        // Along an optimal edge, the room before the optimum's value moves: to its far end.
+        price.slack = Rational(h.c) - valueAt(h.a1, h.a2, s.optimum.front());
+        for (const Point& at : s.optimum) {
+            price.slack = std::max(price.slack, Rational(h.c) - valueAt(h.a1, h.a2, at));
+        }
         Rational lo = duals.front().y[index(l)];
         Rational hi = lo;
         for (const Dual& d : duals) {

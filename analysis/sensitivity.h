@@ -56,7 +56,8 @@ struct ShadowPrice {
     Limit limit = Limit::Constraint1;
     std::int64_t value = 0;
     bool binding = false;
-    // How far the optimum is from the limit's line, in units of the limit (0 when binding).
+    // How far the optimum is from the limit's line, in units of the limit (0 when binding; along
+    // an optimal edge, from its far end).
     Rational slack;
     // The optimum's change per unit of a small increase of the value, and per unit of a small
     // decrease (optimum(value - t) = optimum - down·t). Equal except at a degenerate corner.

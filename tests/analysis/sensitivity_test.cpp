@@ -138,6 +138,9 @@ TEST(Sensitivity, EdgeOptimum) {
     EXPECT_EQ(price(c, Limit::Constraint1).up, Rational(1));
     EXPECT_EQ(price(c, Limit::Constraint1).down, Rational(1));
     EXPECT_EQ(price(c, Limit::Constraint2).up, Rational(0));
+    // x1 >= 0 touches the edge's end (0; 4) only: it may rise by 2 before the value moves.
+    EXPECT_FALSE(price(c, Limit::X1Start).binding);
+    EXPECT_EQ(price(c, Limit::X1Start).slack, Rational(2));
     EXPECT_EQ(s.integer.face, (std::vector<WholePoint>{{0, 4}, {2, 2}}));
     EXPECT_EQ(s.integer.count, 3);
     EXPECT_NE(sensitivity_texts::report(s).find("Оптимум не единственный"), std::string::npos);
