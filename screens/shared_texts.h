@@ -69,5 +69,9 @@ inline constexpr std::string_view nameTooLong = "слишком длинное �
 inline constexpr std::string_view writeFailed = "ошибка записи (%1)";
 // Said before writing: %1 free on the folder's disk, %2 what the file needs.
 inline constexpr std::string_view notEnoughRoom = "на диске свободно %1, а файл займёт %2";
+// The page's reason: the browser holds a download whole, and refused the room for it.
+inline constexpr std::string_view browserNoRoom =
+    "браузеру не хватило памяти, чтобы собрать файл такой длины (программа для компьютера "
+    "сохраняет его)";
 
 } // namespace zv::screens::texts

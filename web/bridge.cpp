@@ -5,6 +5,8 @@
 #include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
 #include "core/field.h"
+#include "core/report_file.h"
+#include "core/run_log.h"
 #include "core/runtime.h"
 #include "screens/branch_bound_texts.h"
 #include "screens/control_tables.h"
@@ -169,12 +171,44 @@ bool canSave() {
     return screen().canSave();
 }
 
-// The file's bytes, exactly as the desktop writes them; the view is good until the next call.
-val reportFile() {
-    static std::string file;
-    file = screen().reportFile();
-    return val(emscripten::typed_memory_view(file.size(),
-                                             reinterpret_cast<const unsigned char*>(file.data())));
+// Hands the pieces of a file to the page as they fill.
+class PieceSink final : public ReportSink {
+public:
+    explicit PieceSink(const val& take) : take_(take) { piece_.reserve(pieceBytes); }
+    void write(std::string_view chunk) override {
+        if (piece_.size() + chunk.size() > pieceBytes) {
+            flush();
+        }
+        piece_ += chunk;
+    }
+    void flush() {
+        if (!piece_.empty()) {
+            take_(val(emscripten::typed_memory_view(
+                piece_.size(), reinterpret_cast<const unsigned char*>(piece_.data()))));
+            piece_.clear();
+        }
+    }
+
+private:
+    // Few calls into the page, each copying a piece no larger than this.
+    static constexpr std::size_t pieceBytes = std::size_t{4} << 20;
+    const val& take_;
+    std::string piece_;
+};
+
+// The file's bytes, exactly as the desktop writes them, handed to `take(bytes)` in pieces as
+// they are written, the view good only during the call: a large run's file (813 MB at
+// 5000 × 5000) never stands whole in the WebAssembly memory, which could not hold it.
+// False when there is nothing to save.
+bool writeReportFile(const val& take) {
+    const FinishedRun* run = screen().lastRun();
+    if (run == nullptr) {
+        return false;
+    }
+    PieceSink sink(take);
+    writeRunFile(*run, sink);
+    sink.flush();
+    return true;
 }
 
 // ---- problem files and links, read and written by the desktop's own code ----
@@ -281,6 +315,9 @@ val texts() {
                                     {"versionLine", tx::versionLine},
                                     {"ok", tx::ok},
                                     {"cancel", tx::cancel},
+                                    {"notSavedInto", tx::notSavedInto},
+                                    {"reportNotSaved", tx::reportNotSaved},
+                                    {"browserNoRoom", tx::browserNoRoom},
                                     {"firstButton", st::firstButton},
                                     {"firstTip", st::firstTip},
                                     {"previousButton", st::previousButton},
@@ -500,7 +537,7 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("answer", &answer);
     emscripten::function("takeWarning", &takeWarning);
     emscripten::function("canSave", &canSave);
-    emscripten::function("reportFile", &reportFile);
+    emscripten::function("writeReportFile", &writeReportFile);
     emscripten::function("openProblemFile", &openProblemFile);
     emscripten::function("loadFileProblem", &loadFileProblem);
     emscripten::function("problemFile", &problemFile);

@@ -8,6 +8,8 @@
 (function () {
     const pageStart = performance.now();
     const $ = (id) => document.getElementById(id);
+    // A sentence of the program's with its "%1", "%2", … put in, as the core's fill() does.
+    const fill = (line, ...values) => values.reduce((t, v, i) => t.replace(`%${i + 1}`, v), line);
 
     // Shown on the page, not in a console: a failure the user can report.
     function fail(error) {
@@ -180,15 +182,40 @@
             if (!zv.canSave()) {
                 return;
             }
-            // The bytes as the desktop writes them: UTF-8, CR LF, every line of the run.
-            const blob = new Blob([zv.reportFile()], {type: "text/plain;charset=utf-8"});
-            const link = document.createElement("a");
-            link.href = URL.createObjectURL(blob);
-            link.download = "zentravik-report.txt";
-            document.body.append(link);
-            link.click();
-            link.remove();
-            setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+            const name = "zentravik-report.txt";
+            reportBlob().then(
+                (blob) => {
+                    const link = document.createElement("a");
+                    link.href = URL.createObjectURL(blob);
+                    link.download = name;
+                    document.body.append(link);
+                    link.click();
+                    link.remove();
+                    setTimeout(() => URL.revokeObjectURL(link.href), 60000);
+                },
+                () => warn(fill(words.notSavedInto, words.reportNotSaved, name, words.browserNoRoom)));
+        }
+        // The bytes as the desktop writes them (UTF-8, CR LF, every line of the run), gathered
+        // from the pieces the program hands out into blobs of blobs: a large run's file, hundreds
+        // of megabytes, never stands whole in the script's or the WebAssembly's memory. A browser
+        // that refuses the room throws, or makes a blob that cannot be read: its last byte is
+        // read back to tell.
+        async function reportBlob() {
+            const groups = [];
+            let pieces = [];
+            zv.writeReportFile((view) => {
+                pieces.push(view.slice());
+                if (pieces.length === 16) {
+                    groups.push(new Blob(pieces));
+                    pieces = [];
+                }
+            });
+            groups.push(new Blob(pieces));
+            const blob = new Blob(groups, {type: "text/plain;charset=utf-8"});
+            if (blob.size > 0) {
+                await blob.slice(blob.size - 1).arrayBuffer();
+            }
+            return blob;
         }
         msave.addEventListener("click", save);
 
@@ -662,7 +689,6 @@
             }));
             markStep();
         }
-        const fill = (line, ...values) => values.reduce((t, v, i) => t.replace(`%${i + 1}`, v), line);
         function markStep() {
             const n = stepCount();
             [...protocol.children].forEach((li, i) => li.classList.toggle("current", step > 0 && i === step));

@@ -8,11 +8,14 @@
 //           show, and the verdict on the point;
 //           or "bnb" followed by the texts and a step: branch and bound's protocol, and what the
 //           graph of that step draws over the picture;
-//           or "problems": the tests' problems whose pictures are laid out, as box texts
+//           or "problems": the tests' problems whose pictures are laid out, as box texts;
+//           or "filesum" followed by the texts: the saved file's length and CRC-32 alone, for
+//           a file too large to pass whole
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
 //           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
 //           whole range and the panel's text; for "bnb", the paragraphs, the step line of the
-//           whole solution and the counts of what the step draws
+//           whole solution and the counts of what the step draws; for "filesum", {"bytes",
+//           "crc32"}
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
 #include "analysis/picture.h"
@@ -28,7 +31,9 @@
 #include "tests/analysis/picture_problems.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -76,6 +81,32 @@ public:
 
 private:
     std::string& text_;
+};
+
+// The length and CRC-32 (zlib's) of what is written, without keeping it.
+class SumSink final : public zv::ReportSink {
+public:
+    SumSink() {
+        for (std::uint32_t n = 0; n < 256; ++n) {
+            std::uint32_t c = n;
+            for (int k = 0; k < 8; ++k) {
+                c = (c & 1U) != 0 ? 0xEDB88320U ^ (c >> 1U) : c >> 1U;
+            }
+            table_[n] = c;
+        }
+    }
+    void write(std::string_view chunk) override {
+        bytes += chunk.size();
+        for (const char ch : chunk) {
+            crc_ = table_[(crc_ ^ static_cast<unsigned char>(ch)) & 0xFFU] ^ (crc_ >> 8U);
+        }
+    }
+    std::uint32_t crc32() const { return crc_ ^ 0xFFFFFFFFU; }
+    std::uint64_t bytes = 0;
+
+private:
+    std::array<std::uint32_t, 256> table_{};
+    std::uint32_t crc_ = 0xFFFFFFFFU;
 };
 
 // The graph's description of the run, as the desktop's graph window is given it, counted.
@@ -212,7 +243,8 @@ int main() {
         const bool timed = line.starts_with("time\x1f");
         const bool picture = line.starts_with("picture\x1f");
         const bool bnb = line.starts_with("bnb\x1f");
-        if (timed || picture || bnb) {
+        const bool filesum = line.starts_with("filesum\x1f");
+        if (timed || picture || bnb || filesum) {
             line.erase(0, line.find('\x1f') + 1);
         }
         std::vector<std::string> texts(1);
@@ -264,6 +296,16 @@ int main() {
         }
         if (picture) {
             std::cout << pictureFacts(state, end, answer.view(), checked) << std::endl;
+            continue;
+        }
+        if (filesum) {
+            SumSink sum;
+            if (end != zv::RunEnd::Refused) {
+                zv::writeRunFile(
+                    zv::FinishedRun::of(state, answer.view(), end == zv::RunEnd::Stopped), sum);
+            }
+            std::cout << "{\"bytes\":" << sum.bytes << ",\"crc32\":" << sum.crc32() << "}"
+                      << std::endl;
             continue;
         }
         std::string file;

@@ -103,6 +103,11 @@ class Desktop {
         return (await this.ask("problems")).problems;
     }
 
+    // The length and CRC-32 of the file the desktop saves for these texts.
+    fileSum(texts) {
+        return this.ask(["filesum", ...texts].join("\x1f"));
+    }
+
     async time(texts) {
         return (await this.ask("time\x1f" + texts.join("\x1f"))).millis;
     }
