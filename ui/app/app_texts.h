@@ -52,6 +52,8 @@ inline constexpr std::string_view standardInput = "стандартный вво
 // %1: an option given last, without the value it takes.
 inline constexpr std::string_view missingValue = "после «%1» нет значения.";
 inline constexpr std::string_view extraArgument = "лишний аргумент «%1».";
+// An option the program does not know, as the user typed it (Qt's own sentence drops the dashes).
+inline constexpr std::string_view unknownOption = "неизвестный параметр «%1».";
 inline constexpr std::string_view bothOutputs =
     "--report и --answer не даются вместе: нужно одно из них.";
 inline constexpr std::string_view problemWithoutFile =

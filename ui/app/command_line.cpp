@@ -287,6 +287,21 @@ QString parserError(const QCommandLineParser& parser, const QStringList& argumen
             return fromProgram(qs(app_texts::missingValue).arg(last));
         }
     }
+    const QStringList unknown = parser.unknownOptionNames();
+    if (!unknown.isEmpty()) {
+        for (const QString& typed : arguments.mid(1)) {
+            QString name = typed.section('=', 0, 0);
+            if (!name.startsWith('-')) {
+                continue;
+            }
+            while (name.startsWith('-')) {
+                name.remove(0, 1);
+            }
+            if (name == unknown.constFirst()) {
+                return fromProgram(qs(app_texts::unknownOption).arg(typed.section('=', 0, 0)));
+            }
+        }
+    }
     QString error = parser.errorText();
     if (!error.isEmpty()) {
         error[0] = error[0].toLower();

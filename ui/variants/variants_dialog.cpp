@@ -8,6 +8,7 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_file.h"
 #include "ui/shared/settings.h"
+#include "ui/shared/window_caption.h"
 #include "ui/variants/variant_files.h"
 
 #include <QCheckBox>
@@ -241,16 +242,18 @@ void VariantsDialog::makeSet(const QString& folder) {
     progress_->setAutoReset(false);
     progress_->setAutoClose(false);
     progress_->setValue(0);
+    widenToCaption(*progress_);
     connect(progress_, &QProgressDialog::canceled, this, &VariantsDialog::cancel);
 
     const auto cancelFlag = cancel_;
     QPointer<QProgressDialog> progress = progress_;
     worker_ = QThread::create([this, s, folder, cancelFlag, progress] {
-        const auto step = [progress](int done, int total) {
+        const auto step = [this, progress](int done, int total) {
             QMetaObject::invokeMethod(
                 progress,
-                [progress, done, total] {
-                    if (progress) {
+                [this, progress, done, total] {
+                    // A step that arrives after the set has ended would show the dialog again.
+                    if (progress && progress == progress_) {
                         progress->setValue(done);
                         progress->setLabelText(done < total
                                                    ? qs(t::progressText).arg(done).arg(total)
@@ -310,6 +313,9 @@ void VariantsDialog::done(const QString& failure, const QString& report) {
     }
     QProgressDialog* progress = progress_;
     progress_ = nullptr;
+    // Its timer would show it again from inside the message box below, over the message, and
+    // the deferred delete would wait until that box is closed.
+    progress->reset();
     progress->hide();
     progress->deleteLater();
     make_->setEnabled(true);

@@ -67,7 +67,10 @@ private slots:
                                                << "Зентравик: лишний аргумент «extra».";
         QTest::newRow("unknown option")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"--bogus"} << 1 << ""
-            << "Зентравик: неизвестный параметр «bogus».";
+            << "Зентравик: неизвестный параметр «--bogus».";
+        QTest::newRow("unknown option with a value and one dash")
+            << noDisplay << QStringList{"-frob=3", "--version"} << 1 << ""
+            << "Зентравик: неизвестный параметр «-frob».";
         QTest::newRow("a second file")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"a.ztv", "b.ztv"} << 1 << ""
             << "Зентравик: лишний аргумент «b.ztv».";
@@ -75,7 +78,7 @@ private slots:
         // main window's tests.
         QTest::newRow("unknown option before --version")
             << noDisplay << QStringList{"--bogus", "--version"} << 1 << ""
-            << "Зентравик: неизвестный параметр «bogus».";
+            << "Зентравик: неизвестный параметр «--bogus».";
         QTest::newRow("-platform without its value")
             << QStringList{"QT_QPA_PLATFORM=offscreen"} << QStringList{"-platform"} << 1 << ""
             << "Зентравик: после «-platform» нет значения.";
