@@ -7,17 +7,20 @@
 #include "ui/shared/qt_text.h"
 #include "ui/shared/save_dialog.h"
 #include "ui/shared/save_file.h"
+#include "ui/shared/settings.h"
 #include "ui/shared/window_arrangement.h"
 #include "ui/shared/window_caption.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QVBoxLayout>
@@ -25,6 +28,10 @@
 namespace zv::ui {
 
 namespace words = analysis::sensitivity_texts;
+
+namespace {
+const QString geometryKey = QStringLiteral("sensitivity/geometry");
+} // namespace
 
 SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("sensitivity"));
@@ -62,9 +69,27 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     layout->addLayout(controls);
 
     resize(900, 620);
+    restoreGeometry(programSettings().value(geometryKey).toByteArray());
     fitOnScreen(this);
     // Its lines are read, not scrolled through a slit: a few of them at the least.
     joinArrangement(this, ArrangedRank::method, QSize(0, 320));
+}
+
+SensitivityWindow::~SensitivityWindow() {
+    // Quitting with the window open closes no window: its size and place are kept here.
+    if (isVisible()) {
+        rememberGeometry();
+    }
+}
+
+void SensitivityWindow::rememberGeometry() {
+    QSettings stored = programSettings();
+    stored.setValue(geometryKey, saveGeometry());
+}
+
+void SensitivityWindow::closeEvent(QCloseEvent* event) {
+    rememberGeometry();
+    QWidget::closeEvent(event);
 }
 
 void SensitivityWindow::showEvent(QShowEvent* event) {

@@ -18,6 +18,7 @@ class SensitivityWindow final : public QWidget {
 
 public:
     explicit SensitivityWindow(QWidget* parent = nullptr);
+    ~SensitivityWindow() override;
 
     // The main window's last run (also a Clear or a refused run): the analysis is made again.
     void showRun(const GraphRun& run);
@@ -36,8 +37,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Its size and place, for the next start.
+    void rememberGeometry();
+
     QPlainTextEdit* box_ = nullptr;
     QPushButton* copy_ = nullptr;
     QPushButton* save_ = nullptr;

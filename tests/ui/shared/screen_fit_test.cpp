@@ -290,15 +290,15 @@ private slots:
         }
         test::setProblem(main, analysis::problems::textbookRow(7));
         main->run();
-        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory"}) {
+        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory", "msensitivity"}) {
             main->findChild<QAction*>(action)->trigger();
         }
         QApplication::processEvents();
         const std::vector<QWidget*> windows{main->graphWindow(), main->branchBoundWindow(),
-                                            main->gomoryWindow()};
+                                            main->gomoryWindow(), main->sensitivityWindow()};
         // Places clear of each other and of the main window at the top left.
         const std::vector<QRect> places{
-            {1200, 60, 700, 600}, {500, 60, 680, 460}, {500, 560, 690, 440}};
+            {1200, 60, 700, 600}, {500, 60, 680, 460}, {500, 560, 690, 440}, {1200, 680, 700, 340}};
         for (std::size_t i = 0; i < windows.size(); ++i) {
             QVERIFY(QTest::qWaitForWindowExposed(windows[i]));
             windows[i]->setGeometry(places[i]);
@@ -309,12 +309,12 @@ private slots:
 
         main = openWindow();
         QVERIFY(main);
-        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory"}) {
+        for (const char* action : {"mshowgraph", "mbranchbound", "mgomory", "msensitivity"}) {
             main->findChild<QAction*>(action)->trigger();
         }
         QApplication::processEvents();
         const std::vector<QWidget*> again{main->graphWindow(), main->branchBoundWindow(),
-                                          main->gomoryWindow()};
+                                          main->gomoryWindow(), main->sensitivityWindow()};
         for (std::size_t i = 0; i < again.size(); ++i) {
             QCOMPARE(again[i]->geometry(), places[i]);
         }
