@@ -85,9 +85,9 @@ EnumerationCheck enumerateForCheck(const Parameters& p) {
         c.limit = e.what();
         return c;
     }
-    if (s.nf > 0) {
+    if (!s.feasible.empty()) {
         c.kind = EnumerationCheck::Kind::Maximum;
-        c.maximum = s.cf;
+        c.maximum = s.maximum;
     }
     return c;
 }

@@ -6,12 +6,12 @@ RunFacts RunFacts::solved(const ProblemState& state) {
     RunFacts run;
     run.outcome = Outcome::solved;
     run.parameters = state;
-    if (state.nf > 0) {
-        run.maximum = state.cf;
+    if (!state.feasible.empty()) {
+        run.maximum = state.maximum;
     }
-    for (int k = 1; k <= state.nf; ++k) {
-        if (state.cfs[static_cast<std::size_t>(k)] == state.cf) {
-            run.optimum.push_back(state.xys[static_cast<std::size_t>(k)]);
+    for (const FeasiblePoint& f : state.feasible) {
+        if (f.value == state.maximum) {
+            run.optimum.push_back(f.point);
         }
     }
     return run;

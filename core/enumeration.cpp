@@ -1,7 +1,6 @@
 #include "core/enumeration.h"
 
 #include "core/column_scan.h"
-#include "core/limit_error.h"
 #include "core/runtime.h"
 #include "core/texts.h"
 
@@ -37,27 +36,27 @@ std::string reportHeader(const Parameters& s) {
 namespace {
 
 std::string buildAnswer(ProblemState& s) {
-    if (s.nf == 0) {
-        s.cf = 0;
+    if (s.feasible.empty()) {
+        s.maximum = 0;
         return std::string(texts::answerNone);
     }
-    s.cf = s.cfs[1];
-    for (int k = 2; k <= s.nf; ++k) {
-        if (s.cfs[k] > s.cf) {
-            s.cf = s.cfs[k];
-        }
-    }
-    std::string a = std::string(texts::answerMaximum) + formatSigned(s.cf);
-    const auto ties = std::count(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf, s.cf);
+    s.maximum = std::max_element(s.feasible.begin(), s.feasible.end(),
+                                 [](const FeasiblePoint& a, const FeasiblePoint& b) {
+                                     return a.value < b.value;
+                                 })
+                    ->value;
+    std::string a = std::string(texts::answerMaximum) + formatSigned(s.maximum);
+    const auto ties = std::count_if(s.feasible.begin(), s.feasible.end(),
+                                    [&](const FeasiblePoint& f) { return f.value == s.maximum; });
     constexpr std::size_t widestPoint = sizeof "-32768,-32768" - 1;
     a.reserve(a.size() +
               static_cast<std::size_t>(ties) *
                   (texts::answerAtOpen.size() + widestPoint + texts::answerAtClose.size()) +
               1);
-    for (int k = 1; k <= s.nf; ++k) {
-        if (s.cfs[k] == s.cf) {
+    for (const FeasiblePoint& f : s.feasible) {
+        if (f.value == s.maximum) {
             a += texts::answerAtOpen;
-            a += s.pts[k];
+            a += f.text;
             a += texts::answerAtClose;
         }
     }
@@ -82,28 +81,20 @@ void runEnumeration(ProblemState& state, TextTarget& report, TextTarget& answer)
 void runEnumerationWith(PointScan scan, ProblemState& state, TextTarget& report,
                         TextTarget& answer) {
     state.clearFeasible();
-    state.sLog.clear();
+    state.answer.clear();
     report.setText({});
     answer.setText({});
-    state.sIn = reportHeader(state);
-    report.setText(state.sIn);
-    try {
-        // The whole report is built in one text, header first, and handed over at the end.
-        state.sLog = state.sIn;
-        RunLog log(state.sLog, pointCount(state));
-        scan(state, log);
-        log.finish();
-    } catch (const LimitError&) {
-        state.sIn.clear();
-        state.sLog.clear();
-        state.sAns.clear();
-        throw;
-    }
-    state.sAns = buildAnswer(state);
-    report.setText(std::move(state.sLog));
-    answer.setText(state.sAns);
-    state.sIn.clear();
-    state.sLog.clear();
+    // A run stopped at a limit leaves the header alone in the report.
+    const std::string header = reportHeader(state);
+    report.setText(header);
+    // The whole report is built in one text, header first, and handed over at the end.
+    std::string text = header;
+    RunLog log(text, pointCount(state));
+    scan(state, log);
+    log.finish();
+    state.answer = buildAnswer(state);
+    report.setText(std::move(text));
+    answer.setText(state.answer);
 }
 
 void writeFullReport(const Parameters& p, ReportSink& sink) {

@@ -22,12 +22,8 @@ std::optional<Field> ProblemState::firstOutOfRange() const {
 }
 
 void ProblemState::clearFeasible() {
-    for (int k = 1; k <= nf; ++k) {
-        cfs[k] = 0;
-        pts[k].clear();
-        xys[k] = {0, 0};
-    }
-    nf = 0;
+    feasible.clear();
+    maximum = 0;
 }
 
 } // namespace zv

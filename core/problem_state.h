@@ -12,22 +12,26 @@
 
 namespace zv {
 
+// A lattice point that satisfies both constraints, as a run found it.
+struct FeasiblePoint {
+    Int16Pair point;
+    std::int16_t value = 0; // the objective there
+    std::string text;       // as the report and the answer write it: " 4, 0"
+
+    bool operator==(const FeasiblePoint&) const = default;
+};
+
 // The problem the main window holds, how each of its boxes read, and what the latest run
-// found. A run writes only the members below the parameters; the feasible list uses slots
-// 1 … nf of cfs, pts and xys, and slot 0 is never filled.
+// found. A run writes only the members below the parameters.
 struct ProblemState : Parameters {
     static constexpr int feasibleCapacity = 10000;
 
-    std::string sIn;     // the report's header while a run builds it
-    std::string sLog;    // the report while a run builds it
-    std::string sAns;    // the latest run's answer
-    std::int16_t cf = 0; // the latest feasible value; after a run, the largest
-    std::vector<std::int16_t> cfs = std::vector<std::int16_t>(feasibleCapacity + 1, 0);
-    // The points as the report and the answer write them: " 4, 0".
-    std::vector<std::string> pts = std::vector<std::string>(feasibleCapacity + 1);
-    // The same points as numbers, for whatever draws or checks them.
-    std::vector<Int16Pair> xys = std::vector<Int16Pair>(feasibleCapacity + 1);
-    std::int16_t nf = 0;
+    // The feasible points in the order the run met them, at most feasibleCapacity.
+    std::vector<FeasiblePoint> feasible;
+    // After a complete run, the largest objective value of the feasible points (0 when there is
+    // none), and the answer it gave.
+    std::int16_t maximum = 0;
+    std::string answer;
 
     // Reads the text (readField) and keeps the reading; a value in range goes into the field's
     // parameter. Out of range, the parameter keeps its value and false is returned.
@@ -40,7 +44,7 @@ struct ProblemState : Parameters {
     // another problem than the one on the screen.
     std::optional<Field> firstOutOfRange() const;
 
-    // Empties slots 1 … nf and sets nf to 0.
+    // Forgets the feasible points and the maximum.
     void clearFeasible();
 
 private:

@@ -312,20 +312,19 @@ void recordFeasibleColumn(ProblemState& state, std::int16_t x1, Span column, std
     std::array<char, 16> label{};
     char* const x2At = writeSigned(label.data(), x1) + 1;
     x2At[-1] = ',';
+    std::vector<FeasiblePoint>& feasible = state.feasible;
+    feasible.reserve(ProblemState::feasibleCapacity);
     for (i64 x2 = column.lo; x2 <= column.hi; ++x2) {
-        if (state.nf == ProblemState::feasibleCapacity) {
+        if (feasible.size() == ProblemState::feasibleCapacity) {
             throw LimitError(LimitKind::FeasibleListFull, LimitPlace::Objective, x1,
                              static_cast<std::int16_t>(x2));
         }
-        ++state.nf;
-        const auto slot = static_cast<std::size_t>(state.nf);
-        state.cf = static_cast<std::int16_t>(a + b * x2);
-        state.cfs[slot] = state.cf;
         const char* end = writeSigned(x2At, x2);
-        state.xys[slot] = {x1, static_cast<std::int16_t>(x2)};
-        std::string& text = state.pts[slot];
-        text.clear(); // then a short append stays in the string's own buffer, with no checks
-        text.append(label.data(), static_cast<std::size_t>(end - label.data()));
+        // The label is shorter than a string's own buffer: no allocation.
+        feasible.push_back(
+            {{x1, static_cast<std::int16_t>(x2)},
+             static_cast<std::int16_t>(a + b * x2),
+             std::string(label.data(), static_cast<std::size_t>(end - label.data()))});
     }
 }
 

@@ -22,19 +22,20 @@ RunOutcome runProblem(ProblemState& s, const Parameters& p, bool literal) {
     }
     o.report = report.view();
     o.answer = answer.view();
-    o.sAns = s.sAns;
-    o.nf = s.nf;
-    o.cf = s.cf;
-    o.cfs.assign(s.cfs.begin() + 1, s.cfs.begin() + 1 + s.nf);
-    o.pts.assign(s.pts.begin() + 1, s.pts.begin() + 1 + s.nf);
+    o.stateAnswer = s.answer;
+    o.maximum = s.maximum;
+    o.feasible = s.feasible;
     return o;
 }
 
 std::optional<std::int64_t> maximumOf(const RunOutcome& run) {
-    if (run.cfs.empty()) {
+    if (run.feasible.empty()) {
         return std::nullopt;
     }
-    return *std::max_element(run.cfs.begin(), run.cfs.end());
+    return std::max_element(
+               run.feasible.begin(), run.feasible.end(),
+               [](const FeasiblePoint& a, const FeasiblePoint& b) { return a.value < b.value; })
+        ->value;
 }
 
 } // namespace zv::test

@@ -12,10 +12,10 @@ namespace zv::test {
 
 // Everything a run produces: both texts, the run's fields and the limit it reached, if any.
 struct RunOutcome {
-    std::string report, answer, sAns;
-    std::int16_t nf = 0, cf = 0;
-    std::vector<std::int16_t> cfs; // slots 1 … nf
-    std::vector<std::string> pts;
+    std::string report, answer;
+    std::string stateAnswer;
+    std::int16_t maximum = 0;
+    std::vector<FeasiblePoint> feasible;
     std::optional<std::tuple<LimitKind, LimitPlace, int, int>> limit;
 
     bool operator==(const RunOutcome&) const = default;

@@ -22,7 +22,7 @@ Solved solve(const Parameters& p) {
     test::setParameters(s, p);
     StringTarget report, answer;
     runEnumeration(s, report, answer);
-    return {analyse(s), answer.view(), s.cf};
+    return {analyse(s), answer.view(), s.maximum};
 }
 
 TEST(ClassicMistakes, RoundingTheContinuousOptimumMissesTheIntegerOne) {

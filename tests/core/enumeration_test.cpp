@@ -91,11 +91,9 @@ TEST(Enumeration, WorkedExampleByteForByte) {
     });
     EXPECT_EQ(report, expected);
     EXPECT_EQ(answer, "Максимум ЦФ = 15 при ( 5, 0),.");
-    EXPECT_EQ(s.nf, 11);
-    EXPECT_EQ(s.cf, 15);
-    EXPECT_EQ(s.sAns, answer);
-    EXPECT_TRUE(s.sIn.empty());
-    EXPECT_TRUE(s.sLog.empty());
+    EXPECT_EQ(s.feasible.size(), 11U);
+    EXPECT_EQ(s.maximum, 15);
+    EXPECT_EQ(s.answer, answer);
 }
 
 struct TextCase {
@@ -119,8 +117,8 @@ TEST_P(EnumerationTextTest, ReportAndAnswer) {
     }
     EXPECT_EQ(logOf(report), c.log);
     EXPECT_EQ(answer, c.answer);
-    EXPECT_EQ(s.nf, c.nf);
-    EXPECT_EQ(s.cf, c.cf);
+    EXPECT_EQ(static_cast<int>(s.feasible.size()), c.nf);
+    EXPECT_EQ(s.maximum, c.cf);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -201,13 +199,14 @@ TEST_P(FeasibleListTest, HoldsTheReportsFeasiblePointsInOrder) {
         }
         at = end + 2;
     }
-    ASSERT_EQ(feasibleLines.size(), static_cast<std::size_t>(s.nf));
-    for (std::size_t k = 1; k <= feasibleLines.size(); ++k) {
-        const auto [x1, x2] = s.xys[k];
-        EXPECT_EQ(feasibleLines[k - 1], formatPlain(x1) + "," + formatPlain(x2) +
-                                            ": 1 ок,2 ок, ЦФ = " + formatSigned(s.cfs[k]))
+    ASSERT_EQ(feasibleLines.size(), s.feasible.size());
+    for (std::size_t k = 0; k < feasibleLines.size(); ++k) {
+        const FeasiblePoint& f = s.feasible[k];
+        const auto [x1, x2] = f.point;
+        EXPECT_EQ(feasibleLines[k], formatPlain(x1) + "," + formatPlain(x2) +
+                                        ": 1 ок,2 ок, ЦФ = " + formatSigned(f.value))
             << k;
-        EXPECT_EQ(s.pts[k], formatSigned(x1) + "," + formatSigned(x2)) << k;
+        EXPECT_EQ(f.text, formatSigned(x1) + "," + formatSigned(x2)) << k;
     }
 }
 
@@ -236,8 +235,7 @@ TEST(Enumeration, TwoRunsInARowGiveTheSameTexts) {
     const auto second = run(s);
     EXPECT_EQ(first.report, second.report);
     EXPECT_EQ(first.answer, second.answer);
-    EXPECT_EQ(s.nf, 11);
-    EXPECT_TRUE(s.pts[12].empty());
+    EXPECT_EQ(s.feasible.size(), 11U);
 }
 
 TEST(Enumeration, NeverChangesAParameter) {
@@ -277,8 +275,8 @@ TEST_P(EnumerationLimitTest, StopsWithHeaderAndEmptyAnswer) {
     EXPECT_EQ(report.view(), headerOf(report.view()));
     EXPECT_TRUE(report.view().ends_with(");\r\n"));
     EXPECT_EQ(answer.view(), "");
-    EXPECT_EQ(s.nf, c.nf);
-    EXPECT_TRUE(s.sAns.empty());
+    EXPECT_EQ(static_cast<int>(s.feasible.size()), c.nf);
+    EXPECT_TRUE(s.answer.empty());
 }
 
 constexpr auto Ov = LimitKind::Overflow;
@@ -357,7 +355,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Enumeration, ExactlyTenThousandFeasiblePointsFit) {
     auto s = makeState({.x1r = {0, 99}, .x2r = {0, 99}});
     const auto [report, answer] = run(s);
-    EXPECT_EQ(s.nf, 10000);
+    EXPECT_EQ(s.feasible.size(), 10000U);
     EXPECT_TRUE(answer.starts_with("Максимум ЦФ = 0 при ( 0, 0), при ( 0, 1),"));
     EXPECT_TRUE(answer.ends_with(" при ( 99, 99),."));
 }

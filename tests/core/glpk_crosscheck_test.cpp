@@ -50,8 +50,8 @@ TEST(GlpkCrossCheck, MaximumAgreesWithGlpsol) {
         } catch (const LimitError&) {
             continue;
         }
-        if (s.nf > 0) {
-            cases.push_back({p, answer.view(), s.cf});
+        if (!s.feasible.empty()) {
+            cases.push_back({p, answer.view(), s.maximum});
         }
     }
 

@@ -18,9 +18,9 @@ TEST(ProblemState, StartsEmpty) {
         EXPECT_EQ(s.reading(field), FieldReading{}) << f; // reads as an empty box: 0, no hint
     }
     EXPECT_EQ(s.firstOutOfRange(), std::nullopt);
-    EXPECT_EQ(s.nf, 0);
-    EXPECT_EQ(s.cf, 0);
-    EXPECT_TRUE(s.sIn.empty() && s.sLog.empty() && s.sAns.empty());
+    EXPECT_TRUE(s.feasible.empty());
+    EXPECT_EQ(s.maximum, 0);
+    EXPECT_TRUE(s.answer.empty());
 }
 
 TEST(ProblemState, EachFieldSetsItsOwnParameterOnly) {
@@ -90,20 +90,17 @@ TEST(ProblemState, OutOfRangeTextsAreRefusedInWords) {
 TEST(ProblemState, ClearFeasibleEmptiesWhatARunRecorded) {
     ProblemState s = test::makeState(test::workedExample);
     s.clearFeasible(); // nothing recorded yet: changes nothing
-    EXPECT_EQ(s.nf, 0);
+    EXPECT_TRUE(s.feasible.empty());
 
     StringTarget report;
     StringTarget answer;
     runEnumeration(s, report, answer);
-    ASSERT_EQ(s.nf, 11);
-    ASSERT_EQ(s.xys[11], Int16Pair(5, 0));
+    ASSERT_EQ(s.feasible.size(), 11U);
+    ASSERT_EQ(s.feasible.back().point, Int16Pair(5, 0));
+    ASSERT_EQ(s.maximum, 15);
     s.clearFeasible();
-    EXPECT_EQ(s.nf, 0);
-    for (std::size_t k = 0; k <= 11; ++k) { // slot 0 is never part of the list
-        EXPECT_EQ(s.cfs[k], 0) << k;
-        EXPECT_TRUE(s.pts[k].empty()) << k;
-        EXPECT_EQ(s.xys[k], Int16Pair(0, 0)) << k;
-    }
+    EXPECT_TRUE(s.feasible.empty());
+    EXPECT_EQ(s.maximum, 0);
     EXPECT_EQ(s.Mx1, test::workedExample.Mx1); // the problem stays
 }
 

@@ -78,7 +78,7 @@ TEST_P(TextbookRowTest, LoadsAndSolvesTheRow) {
     EXPECT_EQ(host.calls[1], "clear");
     EXPECT_EQ(host.calls.back(), "run");
     EXPECT_EQ(host.pointLines(), c.visited);
-    EXPECT_EQ(host.state.nf, c.feasible);
+    EXPECT_EQ(static_cast<int>(host.state.feasible.size()), c.feasible);
     EXPECT_EQ(host.answer.view(), c.answer);
     // The fixed write order, with the row's texts as they stand.
     const Field order[] = {Field::f1l,   Field::f1x1,  Field::f1x2, Field::f2l,
@@ -123,8 +123,7 @@ TEST(Textbook, LoadingOverAnotherProblemReplacesEverything) {
     host.promptAnswer = "9";
     loadTextbookProblem(host);
     EXPECT_EQ(host.answer.view(), "Максимум ЦФ = 4 при ( 0, 2),.");
-    EXPECT_EQ(host.state.nf, 2);
-    EXPECT_TRUE(host.state.pts[3].empty());
+    EXPECT_EQ(host.state.feasible.size(), 2U);
     EXPECT_EQ(host.state.x1r.second, 3);
 }
 
@@ -143,7 +142,7 @@ TEST_P(TextbookRefusedTest, LeavesTheWindowUntouched) {
     const auto boxes = host.boxes;
     const auto report = host.report.view();
     const auto answer = host.answer.view();
-    const auto nf = host.state.nf;
+    const auto feasible = host.state.feasible;
     host.calls.clear();
 
     host.promptAnswer = GetParam().answer;
@@ -156,7 +155,7 @@ TEST_P(TextbookRefusedTest, LeavesTheWindowUntouched) {
     EXPECT_EQ(host.boxes, boxes);
     EXPECT_EQ(host.report.view(), report);
     EXPECT_EQ(host.answer.view(), answer);
-    EXPECT_EQ(host.state.nf, nf);
+    EXPECT_EQ(host.state.feasible, feasible);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -203,10 +202,11 @@ TEST_F(RandomProblemTest, EverySeedGivesASolvedProblem) {
         FakeHost host;
         loadRandomProblem(host);
         const auto& s = host.state;
-        EXPECT_GE(s.cfs[1], 0);
-        EXPECT_EQ(s.pts[1], " 0, 0"); // (0, 0) always satisfies both constraints
+        ASSERT_FALSE(s.feasible.empty());
+        EXPECT_GE(s.feasible[0].value, 0);
+        EXPECT_EQ(s.feasible[0].text, " 0, 0"); // (0, 0) always satisfies both constraints
         EXPECT_NE(host.answer.view().find(" при ("), std::string::npos);
-        EXPECT_GE(s.cf, 0);
+        EXPECT_GE(s.maximum, 0);
         EXPECT_EQ(host.pointLines(),
                   static_cast<std::size_t>((s.x1r.second + 1) * (s.x2r.second + 1)));
     }

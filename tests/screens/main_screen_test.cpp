@@ -59,7 +59,7 @@ TEST(MainScreen, ClearEmptiesEveryBoxAndLeavesNothingToSave) {
     }
     EXPECT_EQ(s.report(), "");
     EXPECT_EQ(s.answer(), "");
-    EXPECT_EQ(s.state().nf, 0);
+    EXPECT_TRUE(s.state().feasible.empty());
     EXPECT_FALSE(s.canSave());
     EXPECT_EQ(s.reportFile(), "");
 }

@@ -125,11 +125,11 @@ std::string pictureFacts(const zv::ProblemState& state, zv::RunEnd end, const st
     if (end == zv::RunEnd::Stopped) {
         facts.error = answer;
     }
-    if (end == zv::RunEnd::Solved && state.nf > 0) {
-        facts.maximum = state.cf;
-        for (int k = 1; k <= state.nf; ++k) {
-            if (state.cfs[static_cast<std::size_t>(k)] == state.cf) {
-                facts.optimum.push_back(state.xys[static_cast<std::size_t>(k)]);
+    if (end == zv::RunEnd::Solved && !state.feasible.empty()) {
+        facts.maximum = state.maximum;
+        for (const zv::FeasiblePoint& f : state.feasible) {
+            if (f.value == state.maximum) {
+                facts.optimum.push_back(f.point);
             }
         }
     }
@@ -185,13 +185,12 @@ std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, i
     zv::analysis::EnumerationSummary run;
     if (end == zv::RunEnd::Solved) {
         run.outcome = zv::analysis::EnumerationSummary::Outcome::solved;
-        if (state.nf > 0) {
-            run.maximum = state.cf;
+        if (!state.feasible.empty()) {
+            run.maximum = state.maximum;
         }
-        for (int k = 1; k <= state.nf; ++k) {
-            if (state.cfs[static_cast<std::size_t>(k)] == state.cf) {
-                const auto [x1, x2] = state.xys[static_cast<std::size_t>(k)];
-                run.optimum.emplace_back(x1, x2);
+        for (const zv::FeasiblePoint& f : state.feasible) {
+            if (f.value == state.maximum) {
+                run.optimum.emplace_back(f.point.first, f.point.second);
             }
         }
     }

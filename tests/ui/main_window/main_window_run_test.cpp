@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(targetText(w, "txt_answ"), std::string("Максимум ЦФ = 15 при ( 5, 0),."));
         QVERIFY(report.view().starts_with("Исходные даные:\r\nЦелевая функция: max( 3x1 +  3x2);"));
         QVERIFY(report.view().ends_with("\r\n5,4: 1 облом,2 облом,"));
-        QCOMPARE(w->state().nf, 11);
+        QCOMPARE(w->state().feasible.size(), std::size_t{11});
     }
 
     void clearAfterARunTwice() {
@@ -44,8 +44,7 @@ private slots:
             for (int f = 0; f < fieldCount; ++f) {
                 QCOMPARE(w->state().parameter(static_cast<Field>(f)), 0);
             }
-            QCOMPARE(w->state().nf, 0);
-            QVERIFY(w->state().pts[1].empty());
+            QVERIFY(w->state().feasible.empty());
         }
     }
 
