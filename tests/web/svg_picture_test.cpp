@@ -114,8 +114,8 @@ TEST(SvgPicture, textsNeitherOverlapNorLeaveThePlot) {
 // The page's style sheet holds the rules the style table makes, between its two marks: a
 // colour changed in one place and not the other fails here, with the block to paste.
 TEST(SvgPicture, styleSheetHoldsTheTablesRules) {
-    std::ifstream file(ZENTRAVIK_PAGE_CSS);
-    ASSERT_TRUE(file) << ZENTRAVIK_PAGE_CSS;
+    std::ifstream file(ZENTRAVIK_PICTURE_CSS);
+    ASSERT_TRUE(file) << ZENTRAVIK_PICTURE_CSS;
     std::stringstream whole;
     whole << file.rdbuf();
     const std::string css = whole.str();
@@ -127,7 +127,7 @@ TEST(SvgPicture, styleSheetHoldsTheTablesRules) {
     ASSERT_NE(from, std::string::npos) << "no mark: " << begin;
     ASSERT_NE(to, std::string::npos) << "no mark: " << end;
     EXPECT_EQ(css.substr(from + begin.size(), to - from - begin.size()), web::pictureCss())
-        << "paste between the marks of web/page.css:\n"
+        << "paste between the marks of web/picture.css:\n"
         << web::pictureCss();
 }
 
