@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -39,7 +40,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const GomoryLimits limits{60, 600};
     const GomoryRun run = solveGomory(p, std::nullopt, limits);
     require(run.pivots <= limits.pivots && static_cast<int>(run.cuts.size()) <= limits.cuts);
-    require(protocolLines(run).back().rfind("Ответ:", 0) == 0);
+    // The answer, or, at a limit, that none was found.
+    const std::string last = protocolLines(run).back();
+    require(last.rfind("Ответ: ", 0) == 0 || last.rfind("Ответ не найден: ", 0) == 0);
 
     for (const GomoryStep& s : run.steps) {
         const SimplexTable& t = s.table;
