@@ -18,6 +18,9 @@ inline constexpr std::string_view showGraphItem = "Показать график
 // The methods' menu; its items are the methods' names, which their windows' texts hold.
 inline constexpr std::string_view solveMenu = "Решение";
 
+// The last line of an empty parameter box's tooltip.
+inline constexpr std::string_view emptyReadsAsZero = "Пустое поле читается как 0.";
+
 // The About window's caption, before the program's title.
 inline constexpr std::string_view aboutCaption = "Про программу ";
 inline constexpr std::string_view versionLine = "Version ";

@@ -8,8 +8,10 @@
 #include "core/report_file.h"
 #include "core/run_log.h"
 #include "core/runtime.h"
+#include "screens/box_names.h"
 #include "screens/branch_bound_texts.h"
 #include "screens/control_tables.h"
+#include "screens/graph_texts.h"
 #include "screens/main_screen.h"
 #include "screens/main_window_texts.h"
 #include "screens/problem_file.h"
@@ -125,6 +127,18 @@ std::string look(int field) {
 
 std::string tip(int field) {
     return screen().tip(fieldAt(field));
+}
+
+// What a screen reader calls the box: "Коэффициент при x2 в ограничении 1".
+std::string boxName(int field) {
+    return screens::boxName(fieldAt(field));
+}
+
+// The box's tooltip and hint, as the desktop's box has it: its name, how it reads, and that an
+// empty box reads as 0.
+std::string boxTip(int field) {
+    const Field f = fieldAt(field);
+    return screens::boxTip(f, screen().fieldText(f), screen().state().reading(f));
 }
 
 // The run alone, and how long the core took, in milliseconds.
@@ -351,6 +365,9 @@ val texts() {
                                     {"stabilityCopyTip", analysis::sensitivity_texts::copyTip}}) {
         t.set(key, std::string(text));
     }
+    // What the graph's window says when «Проверить точку» is given a number out of range.
+    t.set("pointOutOfRange",
+          std::string(screens::graph_texts::typeWholeNumbers) + std::string(int16RangeWords) + ".");
     return t;
 }
 
@@ -528,6 +545,8 @@ EMSCRIPTEN_BINDINGS(zentravik) {
     emscripten::function("fieldText", &fieldText);
     emscripten::function("look", &look);
     emscripten::function("tip", &tip);
+    emscripten::function("boxName", &boxName);
+    emscripten::function("boxTip", &boxTip);
     emscripten::function("run", &run);
     emscripten::function("clearAll", &clearAll);
     emscripten::function("textbookPrompt", &textbookPrompt);

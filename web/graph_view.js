@@ -52,6 +52,12 @@ window.zentravikParts = window.zentravikParts || {};
             const {w, h} = size();
             const texts = zv.graphTexts();
             plot.innerHTML = zv.graphSvg(w, h, view, marked, method, step, measure);
+            // A screen reader's text for the picture: what the panel says of it.
+            const svg = plot.querySelector("svg");
+            if (svg) {
+                svg.setAttribute("aria-label", [texts.message, texts.summary, $("verdict").textContent]
+                    .filter((t) => t).join(" "));
+            }
             if (texts.message) {
                 const note = document.createElement("p");
                 note.className = texts.hasGeometry ? "message corner" : "message";
@@ -307,7 +313,12 @@ window.zentravikParts = window.zentravikParts || {};
             e.preventDefault();
             const x1 = zv.readBox($("check_x1").value);
             const x2 = zv.readBox($("check_x2").value);
-            if (x1 !== null && x2 !== null && zv.graphTexts().hasGeometry) {
+            if (x1 === null || x2 === null) {
+                // Nothing was checked: the verdict of an earlier point must not stay as if.
+                marked = null;
+                $("verdict").textContent = words.pointOutOfRange;
+                queue();
+            } else if (zv.graphTexts().hasGeometry) {
                 check(x1, x2);
             }
         });

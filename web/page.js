@@ -35,6 +35,8 @@
             }
             if (row.field >= 0) {
                 boxes[row.field] = $(row.name);
+                // The labels name a pair or a row; this names the box itself.
+                boxes[row.field].setAttribute("aria-label", zv.boxName(row.field));
             }
             // The constraint rows' label is "X1 +  X2 <=" spread over blanks that the desktop's
             // boxes cover; here its words stand between the boxes.
@@ -76,7 +78,7 @@
             const look = zv.look(field);
             box.classList.toggle("hint", look === "hint");
             box.classList.toggle("range", look === "range");
-            const tip = zv.tip(field);
+            const tip = zv.boxTip(field);
             box.title = tip;
             box.setAttribute("aria-invalid", look === "range" ? "true" : "false");
             if (document.activeElement === box) {

@@ -26,6 +26,7 @@
 #include "core/run_command.h"
 #include "core/text_target.h"
 #include "presets/presets.h"
+#include "screens/box_names.h"
 #include "screens/step_texts.h"
 #include "test_support/problems.h"
 #include "tests/analysis/picture_problems.h"
@@ -333,7 +334,9 @@ int main() {
         out += "],\"tips\":[";
         for (int f = 0; f < zv::fieldCount; ++f) {
             out += f == 0 ? "" : ",";
-            putJson(out, zv::fieldTip(state.reading(static_cast<zv::Field>(f))));
+            const auto field = static_cast<zv::Field>(f);
+            putJson(out, zv::screens::boxTip(field, texts[static_cast<std::size_t>(f)],
+                                             state.reading(field)));
         }
         out += "]}\n";
         std::cout << out << std::flush;

@@ -669,3 +669,51 @@ test("the step controls are greyed where they would do nothing, as in the deskto
          assert.equal(await page.evaluate(() => window.zentravik.graph.step()), 0);
          assert.deepEqual(page.errors, []);
      });
+
+// Chromium's own accessibility tree, as a screen reader gets it: every box is named for what it
+// is (the labels beside them name only a pair or a row), its hint says that an empty box reads
+// as 0, and the graph's picture has the panel's words as its text.
+test("a screen reader hears what each box is, and what the graph shows", async () => {
+    const page = await openPage(browser);
+    const cdp = await page.context().newCDPSession(page);
+    const tree = async () => (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+    const boxes = (await tree()).filter((n) => n.role.value === "textbox");
+    const names = boxes.map((n) => n.name.value);
+    const want = ["Коэффициент при x1 в ограничении 1", "Коэффициент при x2 в ограничении 1",
+                  "Правая часть ограничения 1", "Коэффициент при x1 в ограничении 2",
+                  "Коэффициент при x2 в ограничении 2", "Правая часть ограничения 2",
+                  "Коэффициент целевой функции при x1", "Коэффициент целевой функции при x2",
+                  "Первое значение x1", "Последнее значение x1", "Первое значение x2",
+                  "Последнее значение x2", "Отчёт", "Ответ"];
+    assert.deepEqual([...names].sort(), [...want].sort());
+    await page.focus("#txt_f1x2");
+    const f1x2 = (await tree()).find((n) => n.name && n.name.value === want[1]);
+    const description = f1x2.description ? f1x2.description.value : "";
+    assert.ok(description.includes("Пустое поле читается как 0."), description);
+
+    await typeProblem(page, ["2", "3", "12", "1", "1", "5", "3", "2", "0", "6", "0", "6"]);
+    await page.click("#start");
+    await page.keyboard.press("Control+G");
+    await page.waitForSelector("#plot svg[aria-label]");
+    // The tree reads a name's line ends as blanks.
+    const summary = (await page.textContent("#summary")).replace(/\s+/g, " ").trim();
+    const image = (await tree()).find((n) => n.role.value === "image");
+    assert.ok(image && image.name.value.includes(summary), JSON.stringify(image && image.name));
+});
+
+test("«Проверить точку» with a number out of range says why nothing was checked", async () => {
+    const page = await openPage(browser);
+    await typeProblem(page, ["2", "3", "12", "1", "1", "5", "3", "2", "0", "6", "0", "6"]);
+    await page.click("#start");
+    await page.keyboard.press("Control+G");
+    await page.waitForSelector("#plot svg");
+    await typeInto(page, "check_x1", "1");
+    await typeInto(page, "check_x2", "1");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("verdict").textContent !== "");
+    await typeInto(page, "check_x2", "40000");
+    await page.keyboard.press("Enter");
+    await page.waitForFunction(() => document.getElementById("verdict").textContent.startsWith("Введите"));
+    assert.equal(await page.textContent("#verdict"),
+                 "Введите x1 и x2 — целые числа от -32768 до 32767.");
+});

@@ -4,6 +4,7 @@
 #include "core/app_info.h"
 #include "core/runtime.h"
 #include "core/texts.h"
+#include "screens/box_names.h"
 #include "screens/branch_bound_texts.h"
 #include "screens/gomory_texts.h"
 #include "screens/main_window_texts.h"
@@ -110,6 +111,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         const auto field = static_cast<Field>(f);
         QLineEdit* box = controls.box(field);
         fields_[static_cast<std::size_t>(f)] = box;
+        box->setAccessibleName(qs(screens::boxName(field)));
+        box->setToolTip(qs(screens::boxTip(field, {}, model_.state().reading(field))));
         connect(box, &QLineEdit::textChanged, this,
                 [this, field](const QString& text) { onFieldChanged(field, text); });
     }
@@ -450,6 +453,7 @@ void MainWindow::onFieldChanged(Field field, const QString& text) {
         shown = reading;
         ui::showReading(fieldBox(field), reading);
     }
+    fieldBox(field)->setToolTip(qs(screens::boxTip(field, model_.fieldText(field), reading)));
 }
 
 void MainWindow::setFieldText(Field field, std::string_view text) {

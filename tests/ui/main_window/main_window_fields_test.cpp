@@ -141,7 +141,7 @@ private slots:
 
         box->setText("21");
         QCOMPARE(box->palette().color(QPalette::Base), normal);
-        QVERIFY(box->toolTip().isEmpty());
+        QCOMPARE(box->toolTip(), QStringLiteral("Правая часть ограничения 1"));
         w->run();
         QVERIFY(boxText(w, "txt_answ").startsWith("Максимум ЦФ ="));
     }
@@ -166,6 +166,9 @@ private slots:
                                << "";
     }
 
+    // The tooltip names the box first, then says how it reads; an empty box reads as 0 and
+    // says so, and a screen reader hears the name.
+
     void boxSaysHowItReads() {
         QFETCH(QString, text);
         QFETCH(QString, tip);
@@ -176,7 +179,10 @@ private slots:
         box->setText("7");
         box->clear();
         QTest::keyClicks(box, text);
-        QCOMPARE(box->toolTip(), tip);
+        QCOMPARE(box->accessibleName(), QStringLiteral("Правая часть ограничения 2"));
+        QCOMPARE(box->toolTip(), QStringLiteral("Правая часть ограничения 2") +
+                                     (tip.isEmpty() ? QString() : "\n" + tip) +
+                                     (text.isEmpty() ? "\nПустое поле читается как 0." : ""));
         const QColor base = box->palette().color(QPalette::Base);
         if (tip.isEmpty()) {
             QCOMPARE(base, normal);
@@ -193,18 +199,19 @@ private slots:
         const QColor normal = box->palette().color(QPalette::Base);
         box->setText("4 000");
         const QColor amber = box->palette().color(QPalette::Base);
-        QCOMPARE(box->toolTip(), QStringLiteral("Читается как 4000: пробелы пропущены"));
+        const QString name = QStringLiteral("Коэффициент при x2 в ограничении 1\n");
+        QCOMPARE(box->toolTip(), name + "Читается как 4000: пробелы пропущены");
         box->setText("4 0000"); // skipped blanks, and out of range
         const QColor red = box->palette().color(QPalette::Base);
         QVERIFY2(red.hue() <= 10 || red.hue() >= 350, qPrintable(red.name()));
         QVERIFY(red != amber);
-        QCOMPARE(box->toolTip(), QStringLiteral("Допустимы целые числа от -32768 до 32767."));
+        QCOMPARE(box->toolTip(), name + "Допустимы целые числа от -32768 до 32767.");
         QCOMPARE(w->state().f1.second, 4000);
         box->setText("4 000");
         QCOMPARE(box->palette().color(QPalette::Base), amber);
         box->setText("4000");
         QCOMPARE(box->palette().color(QPalette::Base), normal);
-        QVERIFY(box->toolTip().isEmpty());
+        QCOMPARE(box->toolTip(), name.trimmed());
     }
 
     // Run at scale 1 (the window fits the offscreen screen: nothing changes) and, as its own

@@ -69,7 +69,8 @@ private slots:
         int amber = 0;
         for (const auto& [field, text] : texts) {
             QTest::keyClicks(w->fieldBox(field), QString::fromLatin1(text));
-            amber += w->fieldBox(field)->toolTip().isEmpty() ? 0 : 1;
+            amber +=
+                w->fieldBox(field)->toolTip().contains('\n') ? 1 : 0; // a reading below the name
         }
         QCOMPARE(amber, 11); // all but " 4 "
         QTest::mouseClick(w->findChild<QPushButton*>("start"), Qt::LeftButton);
