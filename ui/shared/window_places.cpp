@@ -186,8 +186,7 @@ std::optional<Layout> inColumns(const Place& screen, const std::vector<Size>& si
 }
 
 // Tier two: the best of the column layouts of all the windows, if any fits.
-std::optional<std::vector<Place>> laidOut(const Place& screen,
-                                          const std::vector<WindowNeed>& windows) {
+std::optional<Layout> laidOut(const Place& screen, const std::vector<WindowNeed>& windows) {
     std::vector<Size> sizes;
     sizes.reserve(windows.size());
     for (const WindowNeed& w : windows) {
@@ -203,10 +202,7 @@ std::optional<std::vector<Place>> laidOut(const Place& screen,
             best = l;
         }
     }
-    if (!best) {
-        return std::nullopt;
-    }
-    return best->places;
+    return best;
 }
 
 // The last tier: the others stay, and the last two stand side by side as far as they can, the
@@ -234,6 +230,59 @@ std::vector<Place> besideAtTheEdges(const Place& screen, const std::vector<Windo
     return out;
 }
 
+// Where the first windows are left out of the layout: the others laid out to the right of a
+// strip at the screen's left edge, and the windows left out moved to that edge, each one that
+// would stand exactly where one before it stands a step lower, so that each shows a part of
+// itself to be clicked. Where no strip is left, the layout over the whole screen, the windows
+// left out where they were.
+std::optional<std::vector<Place>>
+besideTheLeftOut(const Place& screen, const std::vector<WindowNeed>& windows, std::size_t first) {
+    const std::vector<WindowNeed> rest(windows.begin() + static_cast<std::ptrdiff_t>(first),
+                                       windows.end());
+    std::vector<Place> out;
+    int widest = 0;
+    for (std::size_t i = 0; i < first; ++i) {
+        out.push_back(kept(windows[i], screen));
+        widest = std::max(widest, out.back().width);
+    }
+    constexpr int step = 32; // about a title bar, and a strip worth clicking
+    constexpr int strips = 16;
+    // Of the strips a quarter of the widest window left out or wider, the one that leaves the
+    // others most of their sizes; a narrower one only where none of those fits.
+    std::optional<Layout> best;
+    for (int k = 0; k < strips && first > 0; ++k) {
+        const int strip = widest - (widest - step) * k / (strips - 1);
+        if (best && strip < widest / 4) {
+            break;
+        }
+        if (strip < step || strip >= screen.width) {
+            continue;
+        }
+        const Place area{screen.x + strip, screen.y, screen.width - strip, screen.height};
+        const std::optional<Layout> l = laidOut(area, rest);
+        if (l && (!best || l->kept > best->kept + 1e-9)) {
+            best = l;
+        }
+    }
+    if (best) {
+        for (std::size_t i = 0; i < out.size(); ++i) {
+            out[i].x = screen.x;
+            for (std::size_t j = 0; j < i; ++j) {
+                if (out[j].x == out[i].x && out[j].y == out[i].y) {
+                    out[i].y = std::min(out[i].y + step, screen.bottom() - out[i].height);
+                }
+            }
+        }
+        out.insert(out.end(), best->places.begin(), best->places.end());
+        return out;
+    }
+    if (auto l = laidOut(screen, rest)) {
+        out.insert(out.end(), l->places.begin(), l->places.end());
+        return out;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::vector<Place> placeWindows(const Place& screen, const std::vector<WindowNeed>& windows) {
@@ -245,15 +294,8 @@ std::vector<Place> placeWindows(const Place& screen, const std::vector<WindowNee
     }
     // Leaving out the first windows one by one, down to the last two.
     for (std::size_t first = 0; first + 1 < windows.size() || first == 0; ++first) {
-        const std::vector<WindowNeed> rest(windows.begin() + static_cast<std::ptrdiff_t>(first),
-                                           windows.end());
-        if (auto places = laidOut(screen, rest)) {
-            std::vector<Place> out;
-            for (std::size_t i = 0; i < first; ++i) {
-                out.push_back(kept(windows[i], screen));
-            }
-            out.insert(out.end(), places->begin(), places->end());
-            return out;
+        if (auto places = besideTheLeftOut(screen, windows, first)) {
+            return *places;
         }
         if (windows.size() - first <= 2) {
             break;

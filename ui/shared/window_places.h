@@ -37,8 +37,12 @@ struct WindowNeed {
 //  - Otherwise all are laid out anew in columns side by side, in their order, each column a
 //    stack of windows, sizes between their smallest and their own: of the layouts that fit, the
 //    one that keeps most of each window's size.
-//  - Where no such layout holds them all, the first windows are left out of it, one by one: they
-//    keep their place (pulled onto the screen) and may be covered.
+//  - Where no such layout holds them all, the first windows are left out of it, one by one: the
+//    others are laid out to the right of a strip at the screen's left edge (a quarter of the
+//    widest one left out at the least, where that leaves room), and those left out stand at
+//    that edge, one that would stand exactly on another a step lower, so that each shows a
+//    part. Where no strip is left, they keep their place (pulled onto the screen) and may be
+//    covered.
 //  - Where not even the last two fit so, the others stay, the last stands at the screen's right
 //    edge and the one before at its left, both narrowed to make what room there is.
 // Every place lies wholly on the screen, at most as large as the screen.

@@ -3,8 +3,11 @@
 // readable protocol, the graph at its smallest).
 #include "ui/shared/window_places.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zv::ui {
 namespace {
@@ -27,11 +30,27 @@ std::string text(const Place& p) {
            std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
 }
 
+// Whether some of `p` shows beside `others`, sampled every few pixels.
+bool partlyClear(const Place& p, const std::vector<Place>& others) {
+    constexpr int step = 4;
+    for (int y = p.y; y < p.bottom(); y += step) {
+        for (int x = p.x; x < p.right(); x += step) {
+            const Place dot{x, y, 1, 1};
+            if (std::none_of(others.begin(), others.end(),
+                             [&](const Place& o) { return o.overlaps(dot); })) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 struct Row {
     const char* name;
     Place screen;
     std::vector<WindowNeed> windows;
-    std::size_t clearFrom; // the windows from this one on overlap none of each other
+    std::size_t clearFrom; // the windows from this one on overlap none of each other; those
+                           // before show a part at the least
 };
 
 class WindowPlacesTest : public testing::TestWithParam<Row> {};
@@ -50,6 +69,12 @@ TEST_P(WindowPlacesTest, EachOnTheScreenAndClearWhereThereIsRoom) {
                 EXPECT_FALSE(places[i].overlaps(places[k]))
                     << i << ": " << text(places[i]) << " and " << k << ": " << text(places[k]);
             }
+        }
+        // One that may be covered still shows a part, to be clicked and brought forward.
+        if (i < row.clearFrom) {
+            std::vector<Place> others = places;
+            others.erase(others.begin() + static_cast<std::ptrdiff_t>(i));
+            EXPECT_TRUE(partlyClear(places[i], others)) << i << ": " << text(places[i]);
         }
     }
 }
@@ -73,6 +98,19 @@ const Row rows[] = {
      screen1920,
      {mainWindowAt(screen1920), method, method, graph},
      0},
+    // The main window (and a method) at the top left corner, where an earlier layout put them:
+    // the windows laid out anew leave a part of each in sight.
+    {"MainWindowAtTheCornerUnderAMethodAndTheGraph1366",
+     screen1366,
+     {{460, 420, 460, 420, Place{0, 0, 460, 420}}, method, graph},
+     1},
+    {"MainWindowAndAMethodAtTheCornerUnderAMethodAndTheGraph1366",
+     screen1366,
+     {{460, 420, 460, 420, Place{0, 0, 460, 420}},
+      {643, 424, 1108, 680, Place{0, 0, 734, 660}},
+      method,
+      graph},
+     2},
     // Too large for the screen: pulled onto it, no larger than it.
     {"LargerThanTheScreen", screen1024, {{900, 700, 3000, 2000, Place{-500, -300, 3000, 2000}}}, 0},
 };
