@@ -5,13 +5,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/setup.sh
-zv_need valgrind
+zv_need valgrind jq
+# Each program runs with the environment its CTest test gives it, not plain offscreen: the graph's
+# tests, for one, need a screen with room for the graph beside the main window.
+tests=$(ctest --preset release --show-only=json-v1)
+environment_of() {
+    jq -r --arg program "$(pwd -P)/build/release/tests/ui/$1" '.tests[] |
+        select(.command == [$program]) | .properties[]? | select(.name == "ENVIRONMENT") |
+        .value[]' <<<"$tests"
+}
 # Qt's regular expressions (the save dialog's name filters) run code that PCRE2 compiles at run
 # time; valgrind cannot follow it and reports uninitialised reads inside it.
 under_valgrind() {
-    QT_ENABLE_REGEXP_JIT=0 QT_QPA_PLATFORM=offscreen valgrind --leak-check=full \
+    local environment
+    mapfile -t environment < <(environment_of "$1")
+    env QT_QPA_PLATFORM=offscreen "${environment[@]}" QT_ENABLE_REGEXP_JIT=0 valgrind --leak-check=full \
         --errors-for-leak-kinds=definite,indirect,possible --suppressions=tests/ui/support/valgrind.supp \
-        --error-exitcode=3 --num-callers=30 build/release/tests/ui/$1 -maxwarnings 0 2>&1 |
+        --error-exitcode=3 --num-callers=30 "build/release/tests/ui/$1" -maxwarnings 0 2>&1 |
         grep -E '^==[0-9]+== (ERROR|.*lost:|.*suppressed:|Invalid|Conditional|Use of|Mismatched)|Totals'
 }
 # Two at a time: valgrind runs each program on one core.
