@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <algorithm>
 
 namespace zv::ui {
 namespace {
@@ -23,6 +25,89 @@ bool replaceAllowed(QWidget* parent, const QString& title, const QString& path) 
     box.exec();
     return box.clickedButton() == replace;
 }
+
+// A name without a suffix gets the chosen type's; one that ends in a dot gets it after that
+// dot, so that "trail." is saved as "trail.txt", not "trail..txt".
+QString completedName(const QString& path, const std::vector<SaveType>& types, std::size_t chosen) {
+    if (!QFileInfo(path).suffix().isEmpty() || chosen >= types.size() ||
+        types[chosen].suffix.isEmpty()) {
+        return path;
+    }
+    QString stem = path;
+    while (stem.endsWith('.') && !QFileInfo(stem.chopped(1)).fileName().isEmpty()) {
+        stem.chop(1);
+    }
+    return stem + '.' + types[chosen].suffix;
+}
+
+// Qt's own dialog reads a name with a '"' in it as a list of quoted names: as "a\"c.txt" is
+// typed, it selects c.txt in its list, puts that name in the box and returns it, after a
+// question about that file only. The name as the user typed it is kept, and taken as the file
+// when the box holds what the dialog read out of it.
+class SaveDialog final : public QFileDialog {
+public:
+    SaveDialog(QWidget* parent, const QString& title, const std::vector<SaveType>& types)
+        : QFileDialog(parent, title), types_(types) {}
+    // Called once the dialog is set up; a native dialog has no name box here and reads no quotes.
+    void watchTheNameBox() {
+        if (auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            connect(edit, &QLineEdit::textEdited, this,
+                    [this](const QString& text) { typed_ = text; });
+        }
+    }
+    // The file of a name taken as typed, else empty.
+    const QString& typedPath() const { return typedPath_; }
+    std::size_t chosenType() const {
+        const QString filter = selectedNameFilter();
+        for (std::size_t i = 0; i < types_.size(); ++i) {
+            if (types_[i].filter == filter) {
+                return i;
+            }
+        }
+        return 0;
+    }
+
+protected:
+    void accept() override {
+        const auto* edit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        const QString shown = edit != nullptr ? edit->text() : QString();
+        // A name that ends in a dot Qt reads as the folder it stands in.
+        const bool trailingDot = shown.endsWith('.') && shown != "." && shown != ".." &&
+                                 !shown.endsWith("/.") && !shown.endsWith("/..");
+        if (!readAsList(shown) && !trailingDot) {
+            QFileDialog::accept();
+            return;
+        }
+        const QString name = trailingDot && !readAsList(shown) ? shown : typed_;
+        const QString path = completedName(QDir(directory().absolutePath()).absoluteFilePath(name),
+                                           types_, chosenType());
+        if (QFileInfo::exists(path) && !replaceAllowed(this, windowTitle(), path)) {
+            return;
+        }
+        typedPath_ = path;
+        QDialog::accept(); // NOLINT(bugprone-parent-virtual-call): Qt's would read the name anew
+    }
+
+private:
+    // Whether the box shows what the dialog made of a typed name with quotes: the name itself,
+    // or one of the pieces between its quotes.
+    bool readAsList(const QString& shown) const {
+        if (!typed_.contains('"')) {
+            return false;
+        }
+        if (shown == typed_) {
+            return true;
+        }
+        const QStringList pieces = typed_.split('"');
+        return std::any_of(pieces.begin(), pieces.end(), [&shown](const QString& piece) {
+            return !piece.trimmed().isEmpty() && piece.trimmed() == shown.trimmed();
+        });
+    }
+
+    const std::vector<SaveType>& types_;
+    QString typed_; // the name box's text as the user last typed it
+    QString typedPath_;
+};
 
 } // namespace
 
@@ -49,7 +134,7 @@ QString typedName(const QString& path, const std::vector<SaveType>& types, std::
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const std::vector<SaveType>& types, std::size_t selected) {
     const QtDialogSettingsKept keptAside;
-    QFileDialog dialog(parent, title);
+    SaveDialog dialog(parent, title, types);
     dialog.setObjectName(QStringLiteral("saveDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -63,7 +148,14 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
     }
     dialog.setDirectory(QFileInfo(suggested).absolutePath());
     dialog.selectFile(QFileInfo(suggested).fileName());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+    dialog.watchTheNameBox();
+    if (dialog.exec() != QDialog::Accepted) {
+        return {};
+    }
+    if (!dialog.typedPath().isEmpty()) {
+        return dialog.typedPath();
+    }
+    if (dialog.selectedFiles().isEmpty()) {
         return {};
     }
     const auto chosen = static_cast<std::size_t>(
@@ -72,14 +164,12 @@ QString askSavePath(QWidget* parent, const QString& title, const QString& sugges
 #ifdef Q_OS_WIN
     path = typedName(path, types, chosen);
 #endif
-    if (QFileInfo(path).suffix().isEmpty() && chosen < types.size() &&
-        !types[chosen].suffix.isEmpty()) {
-        path += '.' + types[chosen].suffix;
-        if (QFileInfo::exists(path) && !replaceAllowed(parent, title, path)) {
-            return {};
-        }
+    QString completed = completedName(path, types, chosen);
+    if (completed != path && QFileInfo::exists(completed) &&
+        !replaceAllowed(parent, title, completed)) {
+        return {};
     }
-    return path;
+    return completed;
 }
 
 } // namespace zv::ui

@@ -27,6 +27,9 @@ struct SaveType {
 // one's loses the added one. Any other name is returned as it is.
 QString typedName(const QString& path, const std::vector<SaveType>& types, std::size_t chosen);
 
+// The name is the one typed: Qt's own dialog would read a name with a '"' as a list of quoted
+// names, and one that ends in a dot as its folder; such a name is taken as typed, and one ending
+// in a dot gets the type's suffix after that dot ("trail." is saved as "trail.txt").
 QString askSavePath(QWidget* parent, const QString& title, const QString& suggested,
                     const std::vector<SaveType>& types, std::size_t selected);
 

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -106,6 +107,83 @@ private slots:
         QCOMPARE(asked.isEmpty(), !existing);
         if (existing) {
             QCOMPARE(asked, "Файл «" + QDir::toNativeSeparators(dir.filePath(typed + ".txt")) +
+                                "» уже есть. Заменить его?");
+        }
+    }
+
+    // What the user types in the name box is the file asked for: a '"' does not make it a list
+    // of quoted names (a"c.txt gave c.txt in the dialog's folder), a name ending in a dot gets
+    // the suffix after that dot, and a decoy c.txt beside it is neither asked about nor chosen.
+    void typedNameIsTheFileChosen_data() {
+        QTest::addColumn<QString>("typed"); // {dir} is the dialog's folder
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("answer"); // the button of a replace question, if asked
+        QTest::newRow("a quote, relative") << "a\"c.txt"
+                                           << "a\"c.txt"
+                                           << "";
+        QTest::newRow("a quote in a full path") << "{dir}/q2/a\"c.txt"
+                                                << "q2/a\"c.txt"
+                                                << "";
+        QTest::newRow("a quote, completed") << "a\"c"
+                                            << "a\"c.txt"
+                                            << "";
+        QTest::newRow("a quote over an existing file, replaced") << "old\"c.txt"
+                                                                 << "old\"c.txt"
+                                                                 << "Заменить";
+        QTest::newRow("a quote over an existing file, kept") << "old\"c.txt"
+                                                             << ""
+                                                             << "Отмена";
+        QTest::newRow("a trailing dot") << "trail."
+                                        << "trail.txt"
+                                        << "";
+    }
+
+    void typedNameIsTheFileChosen() {
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        QFETCH(QString, answer);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("q2"));
+        for (const char* name : {"c.txt", "old\"c.txt"}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const std::vector<SaveType> types{{QStringLiteral("Текст (*.txt)"), QStringLiteral("txt")},
+                                          {QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf")}};
+        QString asked;
+        QTimer::singleShot(0, qApp, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* edit = dialog->findChild<QLineEdit*>("fileNameEdit");
+            QVERIFY(edit);
+            // Typed key by key, as the dialog reads a quote while it is typed.
+            edit->clear();
+            QTest::keyClicks(edit, QString(typed).replace("{dir}", dir.path()));
+            edit->setFocus();
+            QTimer::singleShot(0, qApp, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (box == nullptr) {
+                    return;
+                }
+                asked = box->text();
+                for (QAbstractButton* b : box->buttons()) {
+                    if (b->text() == answer) {
+                        b->click();
+                    }
+                }
+                // A replace refused leaves the dialog open for another name.
+                if (chosen.isEmpty()) {
+                    QTimer::singleShot(0, dialog, [dialog] { dialog->reject(); });
+                }
+            });
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        const QString path = askSavePath(nullptr, QStringLiteral("Сохранить"),
+                                         dir.filePath(QStringLiteral("suggested.txt")), types, 0);
+        QCOMPARE(path, chosen.isEmpty() ? QString() : dir.filePath(chosen));
+        QCOMPARE(asked.isEmpty(), answer.isEmpty());
+        if (!answer.isEmpty()) {
+            QCOMPARE(asked, "Файл «" + QDir::toNativeSeparators(dir.filePath("old\"c.txt")) +
                                 "» уже есть. Заменить его?");
         }
     }

@@ -219,6 +219,15 @@ private slots:
                      : QStringList{});
     }
 
+    // A name past the file system's limit is named so in Russian, not in the system's English.
+    void nameTooLongIsSaidInRussian() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QString(300, 'a') + ".txt");
+        QCOMPARE(saveBytes(path, "Отчёт не сохранён", "x"),
+                 "Отчёт не сохранён в файл «" + path + "»: слишком длинное имя файла.");
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{});
+    }
+
     // Run on a small file system of its own (tests/ui/support/on_small_disk.sh); skipped where
     // there is none.
     void fullDiskKeepsTheOldFile() {
