@@ -98,10 +98,14 @@ SaveOutcome saveReportFile(QWidget* parent, const FinishedRun& run, const QStrin
     if (size.bytes > largeReportBytes && !largeReportAccepted(parent, size)) {
         return {};
     }
+    return saveReportInBackground(parent, run, path);
+}
+
+SaveOutcome saveReportInBackground(QWidget* parent, const FinishedRun& run, const QString& path) {
     // The worker writes its own copy: the window may run another problem meanwhile.
     return saveFileInBackground(
         parent, path, qs(screens::texts::reportNotSaved),
-        [run](SaveStream& stream) { writeReport(run, stream); }, size.bytes);
+        [run](SaveStream& stream) { writeReport(run, stream); }, runFileSize(run).bytes);
 }
 
 } // namespace zv::ui

@@ -29,4 +29,8 @@ inline constexpr qint64 largeReportBytes = 100'000'000;
 // refused at once; the writing runs in the background with its progress and «Отмена».
 SaveOutcome saveReportFile(QWidget* parent, const FinishedRun& run, const QString& path);
 
+// The same without the question: the free space is checked and the report written in the
+// background.
+SaveOutcome saveReportInBackground(QWidget* parent, const FinishedRun& run, const QString& path);
+
 } // namespace zv::ui

@@ -1,15 +1,22 @@
-// "Сохранить отчёт…" for the 1000 × 1000 problem: every one of its million report lines
-// formatted and written through QSaveFile, against QSaveFile writing the same bytes, already
-// made, in blocks of the same size. Both write into the same temporary folder.
+// "Сохранить отчёт…" as the window runs it, in the background with its progress dialog, for the
+// 1000 × 1000 and 5000 × 5000 problems: every report line formatted and written through
+// QSaveFile, against QSaveFile writing the same bytes, already made, in blocks of 64 KiB. Both
+// write into the same temporary folder, in turns. Beside each: the longest wait of the window's
+// event loop during the save (a timer due every 5 ms), and for the larger the peak resident
+// memory during the save against the program's before it.
 #include "bench/timing.h"
 #include "core/enumeration.h"
 #include "core/report_file.h"
 #include "ui/shared/save_report.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QSaveFile>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,32 +29,68 @@ struct StringSink final : ReportSink {
     void write(std::string_view chunk) override { text += chunk; }
 };
 
-} // namespace
-
-int main() {
-    ProblemState s; // 1000 × 1000 points, 5151 of them feasible
+FinishedRun runOf(std::int16_t last) {
+    ProblemState s; // x1 + x2 <= 100 over 0 … last in both
     s.Mx1 = 1;
     s.Mx2 = 2;
     s.f1 = {1, 1};
     s.fl = {100, 0};
-    s.x1r = {0, 999};
-    s.x2r = {0, 999};
+    s.x1r = {0, last};
+    s.x2r = {0, last};
     StringTarget report;
     StringTarget answer;
     runEnumeration(s, report, answer);
-    const FinishedRun run = FinishedRun::of(s, answer.view(), false);
-    StringSink bytes;
-    writeRunFile(run, bytes);
+    return FinishedRun::of(s, answer.view(), false);
+}
 
-    QTemporaryDir dir;
-    const QString ours = dir.filePath(QStringLiteral("zentravik-report.txt"));
-    const QString plain = dir.filePath(QStringLiteral("bytes.txt"));
-    constexpr std::size_t block = std::size_t{1} << 16;
-    const auto save = [&] {
-        if (!ui::writeReportFile(run, ours).isEmpty()) {
+// A line of /proc/self/status, in kB.
+long statusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::atol(line.c_str() + std::string_view(key).size());
+        }
+    }
+    return -1;
+}
+
+// The background save, timed, with the longest gap between the event loop's 5 ms ticks.
+double backgroundSave(const FinishedRun& run, const QString& path, double& longestStall) {
+    QElapsedTimer sinceTick;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setInterval(5);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed());
+        sinceTick.restart();
+    });
+    tick.start();
+    sinceTick.start();
+    const double time = bench::seconds([&] {
+        if (!ui::saveReportInBackground(nullptr, run, path).saved) {
             std::abort();
         }
-    };
+    });
+    longestStall = static_cast<double>(longest) / 1e9;
+    return time;
+}
+
+void measure(const char* name, std::int16_t last, int rounds, const QString& folder) {
+    const FinishedRun run = runOf(last);
+    const QString ours = folder + QStringLiteral("/zentravik-report.txt");
+    const QString plain = folder + QStringLiteral("/bytes.txt");
+
+    // Memory first, before the baseline's bytes are held in memory.
+    const long before = statusKb("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+    double stall = 0;
+    backgroundSave(run, ours, stall);
+    const long peak = statusKb("VmHWM:");
+
+    StringSink bytes;
+    writeRunFile(run, bytes);
+    constexpr std::size_t block = std::size_t{1} << 16;
     const auto writeBytes = [&] {
         QSaveFile file(plain);
         if (!file.open(QIODevice::WriteOnly)) {
@@ -61,18 +104,37 @@ int main() {
             std::abort();
         }
     };
-    // In turns, so that both meet the same state of the page cache and the disk.
     std::vector<double> saves;
     std::vector<double> baselines;
-    for (int i = 0; i < 15; ++i) {
-        saves.push_back(bench::medianSeconds(1, save));
-        baselines.push_back(bench::medianSeconds(1, writeBytes));
+    std::vector<double> stalls;
+    for (int i = 0; i < rounds; ++i) {
+        saves.push_back(backgroundSave(run, ours, stall));
+        stalls.push_back(stall);
+        baselines.push_back(bench::seconds(writeBytes));
     }
-    const double saveTime = bench::median(saves);
-    const double baseline = bench::median(baselines);
-    std::printf("1000 x 1000 saved: %zu bytes, %lld lines\n", bytes.text.size(),
-                static_cast<long long>(std::count(bytes.text.begin(), bytes.text.end(), '\n')));
-    bench::report("1000 x 1000, save the whole report", saveTime, "QSaveFile of the same bytes",
-                  baseline, "< 2");
+    QFile::remove(ours);
+    QFile::remove(plain);
+    std::printf("%s: %zu bytes, %lld point lines\n", name, bytes.text.size(),
+                static_cast<long long>(runFileSize(run).pointLines));
+    bench::report(name, bench::median(saves), "QSaveFile of the same bytes",
+                  bench::median(baselines), "<= 1.3");
+    const bench::Spread s = bench::spread(stalls);
+    std::printf("  longest event-loop wait: %.1f / %.1f / %.1f ms   goal <= 50 ms\n", s.min * 1e3,
+                s.median * 1e3, s.max * 1e3);
+    std::printf("  resident memory: %ld kB before, peak %ld kB during the first save: %.2f x   "
+                "goal <= 1.2\n",
+                before, peak, static_cast<double>(peak) / static_cast<double>(before));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication app(argc, argv);
+    QTemporaryDir dir;
+    measure("1000 x 1000, save in the background", 999, 9, dir.path());
+    measure("5000 x 5000, save in the background", 4999, 3, dir.path());
     return 0;
 }
