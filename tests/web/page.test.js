@@ -701,12 +701,15 @@ test("a screen reader hears what each box is, and what the graph shows", async (
     assert.ok(image && image.name.value.includes(summary), JSON.stringify(image && image.name));
 });
 
-test("«Проверить точку» with a number out of range says why nothing was checked", async () => {
-    const page = await openPage(browser);
+test("«Проверить точку» on a phone: x1 and x2 on one row, and a number out of range told", async () => {
+    const page = await openPage(browser, {width: 360, height: 740});
     await typeProblem(page, ["2", "3", "12", "1", "1", "5", "3", "2", "0", "6", "0", "6"]);
     await page.click("#start");
     await page.keyboard.press("Control+G");
     await page.waitForSelector("#plot svg");
+    const rows = await page.$$eval("#check label", (labels) =>
+        labels.map((l) => Math.round(l.getBoundingClientRect().top)));
+    assert.equal(rows[0], rows[1], "x1 and x2 on one row");
     await typeInto(page, "check_x1", "1");
     await typeInto(page, "check_x2", "1");
     await page.keyboard.press("Enter");
