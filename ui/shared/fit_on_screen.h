@@ -27,8 +27,11 @@ public:
 };
 
 // A frameless scroll area that asks for its content's whole minimum size, so that nothing
-// scrolls while the window fits its screen; fitOnScreen lets it ask for less.
+// scrolls while the window fits its screen; fitOnScreen lets it ask for less. Its own meta-object
+// lets a window find these among its plain scroll areas.
 class FitScrollArea final : public QScrollArea {
+    Q_OBJECT
+
 public:
     explicit FitScrollArea(QWidget* content, QWidget* parent = nullptr);
 
