@@ -17,7 +17,6 @@ inline constexpr std::string_view copyTip = "Скопировать анализ
 inline constexpr std::string_view saveTip = "Сохранить анализ в текстовый файл (Ctrl+S)";
 inline constexpr std::string_view saveDialogTitle = "Сохранить анализ устойчивости";
 inline constexpr std::string_view notSaved = "Анализ не сохранён";
-inline constexpr std::string_view textFilter = "Текст UTF-8 (*.txt)";
 // The graph's tick box.
 inline constexpr std::string_view showHull = "Показать выпуклую оболочку целых точек";
 inline constexpr std::string_view showLimits = "Показать границы устойчивости";

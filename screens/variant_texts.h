@@ -2,6 +2,8 @@
 // command line and on the page. Each sentence is written here once; "%1", "%2" mark the values.
 #pragma once
 
+#include "analysis/variant_texts.h"
+
 #include <string_view>
 
 namespace zv::screens::variant_texts {
@@ -53,16 +55,15 @@ inline constexpr std::string_view x1Label = "Диапазон x1:";
 inline constexpr std::string_view x2Label = "Диапазон x2:";
 inline constexpr std::string_view fromTo = "до";
 inline constexpr std::string_view propertiesHeading = "Каждый вариант:";
-inline constexpr std::string_view roundingBox =
-    "округление непрерывного оптимума не даёт целочисленного";
+// The tick boxes name the properties as the messages about them do.
+inline constexpr std::string_view roundingBox = analysis::variant_texts::roundingName;
 inline constexpr std::string_view optimumBox = "целочисленный оптимум:";
 inline constexpr std::string_view uniqueChoice = "единственный";
 inline constexpr std::string_view severalChoice = "в двух точках или более";
-inline constexpr std::string_view fractionalBox =
-    "непрерывный оптимум дробный по обеим координатам";
+inline constexpr std::string_view fractionalBox = analysis::variant_texts::fractionalName;
 inline constexpr std::string_view branchBox = "метод ветвей и границ решает подзадач от";
 inline constexpr std::string_view gomoryBox = "методу Гомори хватает отсечений:";
-inline constexpr std::string_view distinctBox = "все варианты разные";
+inline constexpr std::string_view distinctBox = analysis::variant_texts::distinctName;
 inline constexpr std::string_view writeButton = "Составить и сохранить…";
 inline constexpr std::string_view folderTitle = "Папка для набора вариантов";
 inline constexpr std::string_view progressText = "Составляются варианты: %1 из %2";
@@ -131,6 +132,7 @@ inline constexpr std::string_view badRange = "--%1: нужно два целых
 inline constexpr std::string_view badKind = "--optimum: нужно unique, several или any, а не «%1».";
 inline constexpr std::string_view noOutFolder = "--variants: папка не задана, нужен --out ПАПКА.";
 inline constexpr std::string_view outNotFolder = "--out: папки «%1» нет.";
-inline constexpr std::string_view seedChosen = "Номер набора (seed): %1";
+// A seed the program chose, printed as a task page names it.
+inline constexpr std::string_view seedChosen = pageSeed;
 
 } // namespace zv::screens::variant_texts

@@ -124,7 +124,7 @@ void SensitivityWindow::saveAs() {
     const QString path =
         askSavePath(this, qs(words::saveDialogTitle),
                     QDir(suggested.absolutePath()).filePath(suggested.completeBaseName()),
-                    {{qs(words::textFilter), QStringLiteral("txt")}}, 0);
+                    {{qs(screens::step_texts::textFilter), QStringLiteral("txt")}}, 0);
     if (path.isEmpty()) {
         return;
     }
