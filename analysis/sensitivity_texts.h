@@ -11,18 +11,7 @@
 
 namespace zv::analysis::sensitivity_texts {
 
-// The window, its menu item and its buttons' tips.
-inline constexpr std::string_view windowName = "Анализ устойчивости";
-inline constexpr std::string_view copyTip = "Скопировать анализ целиком (Ctrl+Shift+C)";
-inline constexpr std::string_view saveTip = "Сохранить анализ в текстовый файл (Ctrl+S)";
-inline constexpr std::string_view saveDialogTitle = "Сохранить анализ устойчивости";
-inline constexpr std::string_view notSaved = "Анализ не сохранён";
-// The graph's tick box.
-inline constexpr std::string_view showHull = "Показать выпуклую оболочку целых точек";
-inline constexpr std::string_view showLimits = "Показать границы устойчивости";
-inline constexpr std::string_view showLimitsTip =
-    "Крайние линии уровня через оптимум, при которых он ещё оптимален (пунктиром), и "
-    "связывающие ограничения (толще)";
+// Why there is no analysis to show.
 inline constexpr std::string_view noProblem =
     "Задайте задачу и нажмите «Перебрать»: анализ устойчивости строится для последней задачи.";
 inline constexpr std::string_view runStopped =

@@ -17,6 +17,7 @@
 #include "screens/problem_file.h"
 #include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
+#include "screens/stability_texts.h"
 #include "screens/step_texts.h"
 #include "screens/variant_set.h"
 #include "screens/variant_texts.h"
@@ -358,11 +359,11 @@ val texts() {
                                     {"checkButton", screens::variant_texts::checkButton},
                                     {"showAnswerButton", screens::variant_texts::showAnswerButton},
                                     {"copyButton", st::copyButton},
-                                    {"stabilityName", analysis::sensitivity_texts::windowName},
-                                    {"showHull", analysis::sensitivity_texts::showHull},
-                                    {"showLimits", analysis::sensitivity_texts::showLimits},
-                                    {"showLimitsTip", analysis::sensitivity_texts::showLimitsTip},
-                                    {"stabilityCopyTip", analysis::sensitivity_texts::copyTip}}) {
+                                    {"stabilityName", screens::stability_texts::windowName},
+                                    {"showHull", screens::stability_texts::showHull},
+                                    {"showLimits", screens::stability_texts::showLimits},
+                                    {"showLimitsTip", screens::stability_texts::showLimitsTip},
+                                    {"stabilityCopyTip", screens::stability_texts::copyTip}}) {
         t.set(key, std::string(text));
     }
     // What the graph's window says when «Проверить точку» is given a number out of range.

@@ -1,8 +1,8 @@
 #include "ui/graph/graph_export.h"
 
-#include "analysis/sensitivity_texts.h"
 #include "screens/graph_texts.h"
 #include "screens/shared_texts.h"
+#include "screens/stability_texts.h"
 #include "ui/shared/pdf_page.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
@@ -258,7 +258,7 @@ QByteArray handout(const GraphExport& graph) {
     drawBlock(2);
     if (!graph.stability.isEmpty() && pdf.newPage()) {
         // A page of its own: its lines are too many to share one with the picture.
-        const QString heading = qs(analysis::sensitivity_texts::windowName);
+        const QString heading = qs(screens::stability_texts::windowName);
         // In half points from 10 pt down to 6 pt, counted whole so that no step is lost.
         int halfPoints = 20;
         for (; halfPoints > 12; --halfPoints) {

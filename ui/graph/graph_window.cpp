@@ -4,6 +4,7 @@
 #include "core/field.h"
 #include "core/runtime.h"
 #include "screens/graph_texts.h"
+#include "screens/stability_texts.h"
 #include "screens/variant_texts.h"
 #include "ui/graph/graph_export.h"
 #include "ui/graph/graph_picture.h"
@@ -87,11 +88,11 @@ GraphWindow::GraphWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     column->addWidget(buildCheckGroup(checkButton));
     column->addLayout(buildButtons());
     column->addWidget(equalScales_);
-    showHull_ = new QCheckBox(qs(analysis::sensitivity_texts::showHull));
+    showHull_ = new QCheckBox(qs(screens::stability_texts::showHull));
     showHull_->setObjectName(QStringLiteral("showHull"));
-    showLimits_ = new QCheckBox(qs(analysis::sensitivity_texts::showLimits));
+    showLimits_ = new QCheckBox(qs(screens::stability_texts::showLimits));
     showLimits_->setObjectName(QStringLiteral("showLimits"));
-    showLimits_->setToolTip(qs(analysis::sensitivity_texts::showLimitsTip));
+    showLimits_->setToolTip(qs(screens::stability_texts::showLimitsTip));
     for (QCheckBox* box : {showHull_, showLimits_}) {
         connect(box, &QCheckBox::toggled, this, &GraphWindow::showStability);
         column->addWidget(box);

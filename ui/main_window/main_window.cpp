@@ -1,6 +1,5 @@
 #include "ui/main_window/main_window.h"
 
-#include "analysis/sensitivity_texts.h"
 #include "core/app_info.h"
 #include "core/runtime.h"
 #include "core/texts.h"
@@ -10,6 +9,7 @@
 #include "screens/main_window_texts.h"
 #include "screens/problem_file_texts.h"
 #include "screens/shared_texts.h"
+#include "screens/stability_texts.h"
 #include "screens/variant_set.h"
 #include "screens/variant_texts.h"
 #include "ui/graph/graph_window.h"
@@ -232,7 +232,7 @@ void MainWindow::buildMenus() {
     // How stable the answer is, after the two methods. Not Ctrl+Shift+U, which input methods
     // take for typing a character by its code.
     msolve->addSeparator();
-    command(msolve->addAction(qs(analysis::sensitivity_texts::windowName)), "msensitivity",
+    command(msolve->addAction(qs(screens::stability_texts::windowName)), "msensitivity",
             QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_T), &MainWindow::openSensitivity);
     QAction* mcheck = msolve->addAction(qs(screens::variant_texts::checkItem));
     mcheck->setObjectName(QStringLiteral("mcheckanswer"));

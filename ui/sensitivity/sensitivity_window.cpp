@@ -1,6 +1,7 @@
 #include "ui/sensitivity/sensitivity_window.h"
 
 #include "analysis/sensitivity_texts.h"
+#include "screens/stability_texts.h"
 #include "screens/step_texts.h"
 #include "ui/shared/fit_on_screen.h"
 #include "ui/shared/message_box.h"
@@ -35,7 +36,7 @@ const QString geometryKey = QStringLiteral("sensitivity/geometry");
 
 SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("sensitivity"));
-    setWindowTitle(windowCaption(words::windowName));
+    setWindowTitle(windowCaption(screens::stability_texts::windowName));
 
     box_ = new QPlainTextEdit();
     box_->setObjectName(QStringLiteral("analysis"));
@@ -53,9 +54,10 @@ SensitivityWindow::SensitivityWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         connect(shortcut, &QShortcut::activated, b, &QPushButton::click);
         return b;
     };
-    copy_ = button("copy", screens::step_texts::copyButton, words::copyTip,
+    copy_ = button("copy", screens::step_texts::copyButton, screens::stability_texts::copyTip,
                    QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C));
-    save_ = button("save", screens::step_texts::saveButton, words::saveTip, QKeySequence::Save);
+    save_ = button("save", screens::step_texts::saveButton, screens::stability_texts::saveTip,
+                   QKeySequence::Save);
     connect(copy_, &QPushButton::clicked, this, &SensitivityWindow::copyText);
     connect(save_, &QPushButton::clicked, this, &SensitivityWindow::saveAs);
 
@@ -113,7 +115,8 @@ void SensitivityWindow::copyText() const {
 QString SensitivityWindow::saveTextTo(const QString& path) const {
     QString text = text_;
     text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    return saveBytes(path, qs(words::notSaved), text.toUtf8() + QByteArrayLiteral("\r\n"));
+    return saveBytes(path, qs(screens::stability_texts::notSaved),
+                     text.toUtf8() + QByteArrayLiteral("\r\n"));
 }
 
 void SensitivityWindow::saveAs() {
@@ -122,7 +125,7 @@ void SensitivityWindow::saveAs() {
     }
     const QFileInfo suggested(savePath_);
     const QString path =
-        askSavePath(this, qs(words::saveDialogTitle),
+        askSavePath(this, qs(screens::stability_texts::saveDialogTitle),
                     QDir(suggested.absolutePath()).filePath(suggested.completeBaseName()),
                     {{qs(screens::step_texts::textFilter), QStringLiteral("txt")}}, 0);
     if (path.isEmpty()) {
