@@ -238,6 +238,28 @@ private:
     std::uint64_t tail_ = 0; // the first line's bytes after the tens, in the patch word
 };
 
+BufferedSink::BufferedSink(std::size_t capacity) : capacity_(capacity) {
+    buffer_.reserve(capacity);
+}
+
+void BufferedSink::write(std::string_view chunk) {
+    if (buffer_.size() + chunk.size() > capacity_) {
+        flush();
+    }
+    if (chunk.size() >= capacity_) {
+        put(chunk);
+    } else {
+        buffer_ += chunk;
+    }
+}
+
+void BufferedSink::flush() {
+    if (!buffer_.empty()) {
+        put(buffer_);
+        buffer_.clear();
+    }
+}
+
 RunLog::RunLog(std::string& text, std::int64_t points) : text_(&text), limit_(reportLineLimit) {
     const auto lines = static_cast<std::size_t>(std::clamp<i64>(points, 0, limit_));
     text.reserve(text.size() + lines * longestLine + tailSpace);

@@ -4,6 +4,7 @@
 #include "core/problem_state.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -30,6 +31,23 @@ protected:
     ReportSink() = default;
     ReportSink(const ReportSink&) = default;
     ReportSink& operator=(const ReportSink&) = default;
+};
+
+// A sink that gathers the report's small blocks into pieces of `capacity` bytes and hands each
+// piece to put(): a file or a pipe gets few large writes. A block as large as a piece goes on
+// at once. The last piece waits for flush().
+class BufferedSink : public ReportSink {
+public:
+    void write(std::string_view chunk) final;
+    void flush();
+
+protected:
+    explicit BufferedSink(std::size_t capacity);
+    virtual void put(std::string_view piece) = 0;
+
+private:
+    std::size_t capacity_;
+    std::string buffer_;
 };
 
 // The point lines of a run, written where they are kept: after the header in the report box's

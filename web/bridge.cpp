@@ -186,29 +186,19 @@ bool canSave() {
     return screen().canSave();
 }
 
-// Hands the pieces of a file to the page as they fill.
-class PieceSink final : public ReportSink {
+// Hands the pieces of a file to the page as they fill: few calls into the page, each copying a
+// piece of at most 4 MiB.
+class PieceSink final : public BufferedSink {
 public:
-    explicit PieceSink(const val& take) : take_(take) { piece_.reserve(pieceBytes); }
-    void write(std::string_view chunk) override {
-        if (piece_.size() + chunk.size() > pieceBytes) {
-            flush();
-        }
-        piece_ += chunk;
-    }
-    void flush() {
-        if (!piece_.empty()) {
-            take_(val(emscripten::typed_memory_view(
-                piece_.size(), reinterpret_cast<const unsigned char*>(piece_.data()))));
-            piece_.clear();
-        }
-    }
+    explicit PieceSink(const val& take) : BufferedSink(std::size_t{4} << 20), take_(take) {}
 
 private:
-    // Few calls into the page, each copying a piece no larger than this.
-    static constexpr std::size_t pieceBytes = std::size_t{4} << 20;
+    void put(std::string_view piece) override {
+        take_(val(emscripten::typed_memory_view(
+            piece.size(), reinterpret_cast<const unsigned char*>(piece.data()))));
+    }
+
     const val& take_;
-    std::string piece_;
 };
 
 // The file's bytes, exactly as the desktop writes them, handed to `take(bytes)` in pieces as

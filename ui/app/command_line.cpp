@@ -320,41 +320,27 @@ std::optional<QString> refusalOf(const QStringList& arguments) {
 }
 
 // Standard output in blocks of a megabyte; the first failed write ends the report being made.
-class OutputSink final : public ReportSink {
+class OutputSink final : public BufferedSink {
 public:
-    OutputSink() { buffer_.reserve(capacity); }
-    void write(std::string_view chunk) override {
-        if (buffer_.size() + chunk.size() > capacity) {
-            flush();
-        }
-        if (chunk.size() >= capacity) {
-            put(chunk);
-        } else {
-            buffer_ += chunk;
-        }
-    }
-    void flush() {
-        put(buffer_);
-        buffer_.clear();
+    OutputSink() : BufferedSink(std::size_t{1} << 20) {}
+    // The last block, then the C library's own buffer.
+    void finish() {
+        flush();
         if (std::fflush(stdout) != 0) {
             throw OutputFault{errno};
         }
     }
 
 private:
-    static constexpr std::size_t capacity = std::size_t{1} << 20;
-
-    static void put(std::string_view bytes) {
+    void put(std::string_view bytes) override {
         if (outputClosed) {
             throw OutputFault{EBADF};
         }
         errno = 0;
-        if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
+        if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) {
             throw OutputFault{errno};
         }
     }
-
-    std::string buffer_;
 };
 
 // The standard input, read as a file is: no more than one byte past the limit.
@@ -461,7 +447,7 @@ int solveWithoutWindow(const QCommandLineParser& parser) {
         } else {
             writeRunFile(run, sink);
         }
-        sink.flush();
+        sink.finish();
     } catch (const OutputFault& fault) {
         printLine(stderr, fromProgram(qs(answerOnly ? app_texts::answerNotWritten
                                                     : app_texts::reportNotWritten)

@@ -20,35 +20,18 @@ namespace {
 struct WriteStopped {};
 
 // Gathers the report's blocks (at most 16 KiB of point lines each) into large writes.
-class StreamSink final : public ReportSink {
+class StreamSink final : public BufferedSink {
 public:
-    explicit StreamSink(SaveStream& stream) : stream_(stream) { buffer_.reserve(capacity); }
-    void write(std::string_view chunk) override {
-        if (buffer_.size() + chunk.size() > capacity) {
-            flush();
-        }
-        if (chunk.size() >= capacity) {
-            put(chunk);
-        } else {
-            buffer_ += chunk;
-        }
-    }
-    void flush() {
-        put(buffer_);
-        buffer_.clear();
-    }
+    explicit StreamSink(SaveStream& stream) : BufferedSink(std::size_t{1} << 20), stream_(stream) {}
 
 private:
-    static constexpr std::size_t capacity = std::size_t{1} << 20;
-
-    void put(std::string_view bytes) {
+    void put(std::string_view bytes) override {
         if (!stream_.write(bytes)) {
             throw WriteStopped{};
         }
     }
 
     SaveStream& stream_;
-    std::string buffer_;
 };
 
 void writeReport(const FinishedRun& run, SaveStream& stream) {
