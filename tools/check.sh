@@ -8,8 +8,8 @@ zv_need clang-format clang-tidy cppcheck
 sources=$(git ls-files 'core/*.cpp' 'presets/*.cpp' 'analysis/*.cpp' 'screens/*.cpp' 'ui/*.cpp')
 headers=$(git ls-files 'core/*.h' 'presets/*.h' 'analysis/*.h' 'screens/*.h' 'ui/*.h' 'web/*.h')
 
-# The page's bridge is formatted too; it is compiled only by emscripten.
-clang-format --dry-run --Werror $sources $headers web/bridge.cpp $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
+# The page's C++ is formatted too; its bridge is compiled only by emscripten.
+clang-format --dry-run --Werror $sources $headers $(git ls-files 'web/*.cpp') $(git ls-files 'tests/*.cpp' 'tests/*.h' 'test_support/*.cpp' 'test_support/*.h' 'bench/*.cpp' 'bench/*.h' 'fuzz/*.cpp')
 
 # In parallel: each file parses all of Qt's headers.
 tidy=$(printf '%s\n' $sources | xargs -P "$zv_jobs" -n 1 clang-tidy --quiet -p build/release \
