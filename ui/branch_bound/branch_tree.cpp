@@ -19,28 +19,14 @@
 namespace zv::ui {
 namespace {
 
-using analysis::Fate;
-using analysis::Subproblem;
+using analysis::TreeLayout;
 
-constexpr double rowHeight = TreeScene::nodeHeight + 40;
-// Room either side of a node's lines.
-constexpr double nodePadding = 6;
-constexpr double margin = 24;
+QColor colour(analysis::TreeColour c) {
+    return {c.red, c.green, c.blue};
+}
 
-QColor fill(const Subproblem& s) {
-    switch (s.fate) {
-    case Fate::waiting:
-        return Qt::white;
-    case Fate::infeasible:
-        return {246, 208, 208};
-    case Fate::integer:
-        return s.newRecord ? QColor(255, 222, 120) : QColor(208, 236, 200);
-    case Fate::cutOff:
-        return {222, 222, 222};
-    case Fate::branched:
-        break;
-    }
-    return {214, 228, 250};
+QRectF rect(const analysis::PixelRect& r) {
+    return {QPointF(r.left, r.top), QPointF(r.right, r.bottom)};
 }
 
 } // namespace
@@ -49,160 +35,109 @@ TreeScene::TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree, const
     : tree_(std::move(tree)) {
     const QFontMetricsF fate(font);
     const QFontMetricsF value(valueFont(font));
-    double widest = 0;
-    for (const Subproblem& s : tree_->nodes) {
-        widest = std::max({widest, fate.horizontalAdvance(fateLine(s.number, 0)),
-                           value.horizontalAdvance(valueLine(s.number, 0))});
-    }
-    nodeWidth_ = std::clamp(std::ceil(widest) + 2 * nodePadding, narrowestNode, widestNode);
-    const std::vector<double> x = analysis::treeColumns(*tree_);
-    double lo = 0, hi = 0;
-    int depth = 0;
-    for (const Subproblem& s : tree_->nodes) {
-        const double cx = x[static_cast<std::size_t>(s.number - 1)] * columnWidth();
-        centres_.emplace_back(cx, s.depth * rowHeight);
-        lo = std::min(lo, cx);
-        hi = std::max(hi, cx);
-        depth = std::max(depth, s.depth);
-    }
-    bounds_ =
-        QRectF(lo - nodeWidth_ / 2 - margin, -nodeHeight / 2 - margin,
-               hi - lo + nodeWidth_ + 2 * margin, depth * rowHeight + nodeHeight + 2 * margin);
+    const analysis::TreeMeasure measure{
+        [&fate](std::string_view text) { return fate.horizontalAdvance(qs(text)); },
+        [&value](std::string_view text) {
+            return value.horizontalAdvance(qs(text));
+        }};
+    layout_ =
+        TreeLayout(*tree_, measure,
+                   {screens::branch_bound_texts::waiting, screens::branch_bound_texts::valueLine});
 }
 
-double TreeScene::columnWidth() const {
-    return nodeWidth_ + 16;
+QRectF TreeScene::bounds() const {
+    return rect(layout_.bounds());
 }
 
 QFont TreeScene::valueFont(const QFont& font) {
     QFont small = font;
     if (font.pointSizeF() > 0) {
-        small.setPointSizeF(font.pointSizeF() * 0.85);
+        small.setPointSizeF(font.pointSizeF() * TreeLayout::valueScale);
     } else {
-        small.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * 0.85)));
+        small.setPixelSize(
+            std::max(1, static_cast<int>(font.pixelSize() * TreeLayout::valueScale)));
     }
     return small;
 }
 
 QString TreeScene::fateLine(int number, int step) const {
-    const Subproblem& s = tree_->node(number);
-    const bool done = s.step != 0 && (step == 0 || s.step <= step);
-    const QString fate =
-        done ? qs(analysis::fateWord(s)) : qs(screens::branch_bound_texts::waiting);
-    return QStringLiteral("%1: %2").arg(number).arg(fate);
+    return qs(layout_.fateLine(number, step));
 }
 
 QString TreeScene::valueLine(int number, int step) const {
-    const Subproblem& s = tree_->node(number);
-    const bool done = s.step != 0 && (step == 0 || s.step <= step);
-    if (done && s.value) {
-        return qs(screens::branch_bound_texts::valueLine) + qs(s.value->text());
-    }
-    return QStringLiteral("—");
+    return qs(layout_.valueLine(number, step));
 }
 
 QRectF TreeScene::nodeRect(int number) const {
-    const QPointF c = centres_[static_cast<std::size_t>(number - 1)];
-    return {c.x() - nodeWidth_ / 2, c.y() - nodeHeight / 2, nodeWidth_, nodeHeight};
+    return rect(layout_.nodeRect(number));
 }
 
 int TreeScene::nodeAt(QPointF scene) const {
-    if (empty()) {
-        return 0;
-    }
-    const auto row = static_cast<int>(std::lround(scene.y() / rowHeight));
-    for (const Subproblem& s : tree_->nodes) {
-        if (s.depth == row && nodeRect(s.number).contains(scene)) {
-            return s.number;
-        }
-    }
-    return 0;
+    return empty() ? 0 : layout_.nodeAt(scene.x(), scene.y());
 }
 
 void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int selected) const {
     if (empty()) {
         return;
     }
-    const analysis::BranchAndBound& b = *tree_;
-    // Created by the step: the root, and the children of every subproblem solved by then.
-    auto created = [&](const Subproblem& s) {
-        return step == 0 || s.parent == 0 || b.node(s.parent).step <= step;
-    };
-    auto solved = [&](const Subproblem& s) {
-        return s.step != 0 && (step == 0 || s.step <= step);
-    };
-    const QRectF grown = visible.adjusted(-columnWidth(), -rowHeight, columnWidth(), rowHeight);
-    // Small at this zoom: boxes without words.
-    const double pixels = painter.transform().m11() * nodeWidth_;
-    const bool words = pixels >= 40;
+    const double column = layout_.nodeWidth() + TreeLayout::margin;
+    const QRectF grown =
+        visible.adjusted(-column, -TreeLayout::rowHeight, column, TreeLayout::rowHeight);
+    const bool words = layout_.wordsAt(painter.transform().m11());
 
     QFont font = painter.font();
     QFont small = valueFont(font);
     painter.setRenderHint(QPainter::Antialiasing, true);
 
     // Edges and their bounds first, under the boxes.
-    for (const Subproblem& s : b.nodes) {
-        if (s.parent == 0 || !created(s)) {
+    for (const analysis::TreeEdge& e : layout_.edges()) {
+        if (!layout_.created(e.child, step)) {
             continue;
         }
-        const QPointF from =
-            centres_[static_cast<std::size_t>(s.parent - 1)] + QPointF(0, nodeHeight / 2);
-        const QPointF to =
-            centres_[static_cast<std::size_t>(s.number - 1)] - QPointF(0, nodeHeight / 2);
+        const QPointF from(e.line.x1, e.line.y1);
+        const QPointF to(e.line.x2, e.line.y2);
         if (!grown.contains(from) && !grown.contains(to)) {
             continue;
         }
-        painter.setPen(QPen(solved(s) ? QColor(90, 90, 90) : QColor(180, 180, 180), 1.2));
+        painter.setPen(QPen(colour(layout_.edgeColour(e, step)), TreeLayout::edgeWidth));
         painter.drawLine(from, to);
-        if (words && s.bound) {
+        if (words && !e.label.empty()) {
             painter.setFont(small);
-            const QPointF mid = (from + to) / 2;
-            const QString label = qs(s.bound->text());
-            const QRectF r(mid.x() - 60, mid.y() - 10, 120, 20);
-            painter.setPen(QColor(40, 40, 40));
-            // The label sits on the outer side of its edge.
-            const bool left = s.bound->upper;
-            painter.drawText(r.translated(left ? -64 : 64, 0),
-                             Qt::AlignVCenter | (left ? Qt::AlignRight : Qt::AlignLeft), label);
+            painter.setPen(colour(TreeLayout::labelInk));
+            const double w = TreeLayout::labelWidth;
+            const double h = TreeLayout::labelHeight;
+            const QRectF r(e.labelLeft ? e.labelX - w : e.labelX, e.labelY - h / 2, w, h);
+            painter.drawText(r, Qt::AlignVCenter | (e.labelLeft ? Qt::AlignRight : Qt::AlignLeft),
+                             qs(e.label));
         }
     }
-    for (const Subproblem& s : b.nodes) {
-        if (!created(s)) {
+    for (int n = 1; n <= layout_.nodeCount(); ++n) {
+        const analysis::TreeNodeLook look = layout_.look(n, step, selected);
+        if (!look.created) {
             continue;
         }
-        const QRectF r = nodeRect(s.number);
+        const QRectF r = nodeRect(n);
         if (!r.intersects(grown)) {
             continue;
         }
-        const bool done = solved(s);
-        QColor background = done ? fill(s) : QColor(Qt::white);
-        QPen pen(done ? QColor(60, 60, 60) : QColor(170, 170, 170), 1.2);
-        if (!done) {
+        QPen pen(colour(look.border), look.borderWidth);
+        if (look.dashed) {
             pen.setStyle(Qt::DashLine);
         }
-        if (done && s.number == b.recordNode && (step == 0 || step >= s.step)) {
-            pen = QPen(QColor(170, 110, 0), 3);
-        }
-        if (s.number == selected) {
-            pen = QPen(QColor(20, 80, 200), 3.5);
-        }
         painter.setPen(pen);
-        painter.setBrush(background);
-        painter.drawRoundedRect(r, 6, 6);
+        painter.setBrush(colour(look.fill));
+        painter.drawRoundedRect(r, TreeLayout::cornerRadius, TreeLayout::cornerRadius);
         if (!words) {
             continue;
         }
-        painter.setPen(done ? QColor(20, 20, 20) : QColor(150, 150, 150));
-        // Past the widest box a line is shortened, never cut at the box's edge.
-        const double room = r.width() - 2 * nodePadding;
+        painter.setPen(colour(look.ink));
+        const double pad = TreeLayout::nodePadding;
         painter.setFont(font);
-        painter.drawText(
-            r.adjusted(nodePadding, 2, -nodePadding, -r.height() / 2), Qt::AlignCenter,
-            QFontMetricsF(font).elidedText(fateLine(s.number, step), Qt::ElideRight, room));
+        painter.drawText(r.adjusted(pad, 2, -pad, -r.height() / 2), Qt::AlignCenter,
+                         qs(layout_.shownFate(n, step)));
         painter.setFont(small);
-        painter.drawText(
-            r.adjusted(nodePadding, r.height() / 2, -nodePadding, -2), Qt::AlignCenter,
-            QFontMetricsF(small).elidedText(valueLine(s.number, step), Qt::ElideMiddle, room));
+        painter.drawText(r.adjusted(pad, r.height() / 2, -pad, -2), Qt::AlignCenter,
+                         qs(layout_.shownValue(n, step)));
     }
 }
 

@@ -1,34 +1,32 @@
 #pragma once
 
+// moc cannot parse the analysis headers.
+#ifndef Q_MOC_RUN
+#include "analysis/branch_tree_layout.h"
+#endif
+
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QRectF>
 #include <QString>
 #include <memory>
-#include <vector>
 
 class QPainter;
 
-namespace zv::analysis {
-struct BranchAndBound;
-}
-
 namespace zv::ui {
 
-// The branch-and-bound tree as drawn: each subproblem a box with its number, its fate and its
-// value, the bound it adds on the edge from its parent. Positions in scene units (pixels at
-// zoom 1); worked out once per tree, for the face it is painted in: the boxes are as wide as
-// the longest value needs, up to a limit past which a value is shortened with "…" (its whole
-// text is the node's tip).
+// The branch-and-bound tree as painted: the tree's layout worked out for the face it is painted
+// in, so that the boxes are as wide as the longest value needs, up to a limit past which a value
+// is shortened with "…" (its whole text is the node's tip).
 class TreeScene {
 public:
     TreeScene() = default;
     TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree, const QFont& font);
 
-    bool empty() const { return !tree_ || centres_.empty(); }
+    bool empty() const { return !tree_ || layout_.empty(); }
     const analysis::BranchAndBound& tree() const { return *tree_; }
     // The whole tree, margins included.
-    QRectF bounds() const { return bounds_; }
+    QRectF bounds() const;
     QRectF nodeRect(int number) const;
     // The node under a scene point, or 0.
     int nodeAt(QPointF scene) const;
@@ -41,20 +39,14 @@ public:
     QString fateLine(int number, int step) const;
     QString valueLine(int number, int step) const;
 
-    double nodeWidth() const { return nodeWidth_; }
-    static constexpr double narrowestNode = 128;
-    static constexpr double widestNode = 3 * narrowestNode;
-    static constexpr double nodeHeight = 42;
+    double nodeWidth() const { return layout_.nodeWidth(); }
+    const analysis::TreeLayout& layout() const { return layout_; }
     // The face of a node's value, from the face of the tree.
     static QFont valueFont(const QFont& font);
 
 private:
-    double columnWidth() const;
-
     std::shared_ptr<const analysis::BranchAndBound> tree_;
-    double nodeWidth_ = narrowestNode;
-    std::vector<QPointF> centres_; // by number - 1
-    QRectF bounds_;
+    analysis::TreeLayout layout_;
 };
 
 // The tree in a scrolling, zooming view: the wheel scrolls, Ctrl with the wheel or + and −
