@@ -106,9 +106,17 @@ const analysis::BranchAndBound* MainScreen::branchAndBound() {
         return nullptr;
     }
     if (!branchAndBound_) {
-        branchAndBound_.emplace(analysis::branchAndBound(facts_.parameters));
+        branchAndBound_.emplace(analysis::branchAndBound(facts_.parameters, branchRules_));
     }
     return &*branchAndBound_;
+}
+
+void MainScreen::setBranchRules(analysis::BranchRules rules) {
+    if (rules != branchRules_) {
+        branchRules_ = rules;
+        branchAndBound_.reset();
+        protocol_.reset();
+    }
 }
 
 const analysis::Protocol* MainScreen::branchAndBoundProtocol() {

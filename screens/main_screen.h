@@ -74,6 +74,9 @@ public:
     // The methods that solve the same problem step by step, worked out when first asked for:
     // nothing while there is no problem (before a run, after Clear or a refused run).
     const analysis::BranchAndBound* branchAndBound();
+    // The rules branch and bound follows, as the method's two boxes choose them.
+    void setBranchRules(analysis::BranchRules rules);
+    analysis::BranchRules branchRules() const { return branchRules_; }
     const analysis::Protocol* branchAndBoundProtocol();
     // Why the methods have nothing to solve, as their windows say it; empty when they have.
     std::string withoutProblem() const;
@@ -99,6 +102,7 @@ private:
     int outputsVersion_ = 0;
     std::optional<analysis::Picture> picture_;
     std::optional<analysis::BranchAndBound> branchAndBound_;
+    analysis::BranchRules branchRules_;
     std::optional<analysis::Protocol> protocol_;
 
     void forgetMethods();

@@ -88,6 +88,26 @@ TEST(MainScreen, SavesTheHeaderAndTheErrorOfARunStoppedAtALimit) {
         << file;
 }
 
+TEST(MainScreen, BranchRulesSolveTheMethodAgain) {
+    MainScreen s;
+    s.loadTextbook("7");
+    const analysis::BranchAndBound lowerFirst = *s.branchAndBound();
+    const std::vector<std::string> lowerProtocol = s.branchAndBoundProtocol()->paragraphs;
+    const analysis::BranchRules upper{analysis::BranchVariable::largerFraction,
+                                      analysis::NodeOrder::depthUpperFirst};
+    s.setBranchRules(upper);
+    EXPECT_EQ(s.branchRules(), upper);
+    EXPECT_EQ(s.branchAndBound()->rules, upper);
+    EXPECT_NE(s.branchAndBound()->order, lowerFirst.order);
+    EXPECT_NE(s.branchAndBoundProtocol()->paragraphs, lowerProtocol);
+    // A new run keeps the rules chosen.
+    s.run();
+    EXPECT_EQ(s.branchAndBound()->rules, upper);
+    s.setBranchRules({});
+    EXPECT_EQ(s.branchAndBound()->order, lowerFirst.order);
+    EXPECT_EQ(s.branchAndBoundProtocol()->paragraphs, lowerProtocol);
+}
+
 TEST(MainScreen, GraphSaysWhatToDoBeforeARunAndAfterClear) {
     MainScreen s;
     EXPECT_EQ(s.picture().message, "Здесь будет график задачи. Нажмите «Перебрать» в главном окне "

@@ -2,6 +2,7 @@
 
 #include "analysis/picture.h"
 #include "screens/shared_texts.h"
+#include "screens/step_protocol.h"
 #include "screens/step_texts.h"
 #include "ui/graph/graph_picture.h"
 #include "ui/graph/graph_window.h"
@@ -261,7 +262,16 @@ void StepWindow::setSteps(QStringList paragraphs, std::vector<int> stepOfParagra
 }
 
 QString StepWindow::protocolText() const {
-    return paragraphs_.join(QStringLiteral("\n\n")).replace(QChar::Nbsp, QLatin1Char(' '));
+    return qs(screens::protocolText(utf8Paragraphs()));
+}
+
+std::vector<std::string> StepWindow::utf8Paragraphs() const {
+    std::vector<std::string> utf8;
+    utf8.reserve(static_cast<std::size_t>(paragraphs_.size()));
+    for (const QString& p : paragraphs_) {
+        utf8.push_back(p.toStdString());
+    }
+    return utf8;
 }
 
 void StepWindow::selectStep(int step) {
@@ -389,10 +399,8 @@ void StepWindow::copyProtocol() const {
 }
 
 QString StepWindow::saveTextTo(const QString& path) const {
-    QString text = protocolText();
-    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-    const QByteArray bytes = text.toUtf8() + QByteArrayLiteral("\r\n");
-    return saveBytes(path, notSaved, bytes);
+    const std::string file = screens::protocolFile(utf8Paragraphs());
+    return saveBytes(path, notSaved, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
 }
 
 QString StepWindow::savePdfTo(const QString& path) {

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QLabel;
@@ -125,6 +126,7 @@ protected:
 private:
     void keepProtocolReadable();
     void rememberLayout();
+    std::vector<std::string> utf8Paragraphs() const;
     void markParagraph();
     // The paragraph a block of the protocol belongs to; -1 for the empty block between two.
     int paragraphOfBlock(int block) const;
