@@ -145,4 +145,24 @@ function screenshotDir() {
     return dir;
 }
 
-module.exports = {fieldNames, boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir};
+// What Chromium's printing of the page makes of it, as a student's "Save as PDF" would: the
+// PDF (kept under `name` beside the screenshots), its page count from pdfinfo and each page's
+// text from pdftotext.
+async function printed(page, name) {
+    const file = path.join(screenshotDir(), name + ".pdf");
+    await page.emulateMedia({media: "print"});
+    fs.writeFileSync(file, await page.pdf({preferCSSPageSize: true, printBackground: true}));
+    await page.emulateMedia({media: "screen"});
+    const info = execFileSync("pdfinfo", [file]).toString();
+    const pages = Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
+    const size = /^Page size:\s+([\d.]+) x ([\d.]+) pts/m.exec(info);
+    const texts = [];
+    for (let p = 1; p <= pages; ++p) {
+        texts.push(execFileSync("pdftotext", ["-f", String(p), "-l", String(p), file, "-"])
+                       .toString());
+    }
+    return {file, pages, texts, width: Number(size[1]), height: Number(size[2])};
+}
+
+module.exports = {fieldNames, boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir,
+                  printed};
