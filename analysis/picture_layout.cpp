@@ -338,6 +338,54 @@ void placeOverlayPoints(Placer& placer, const Picture& pic, const PlotFrame& f) 
 
 } // namespace
 
+namespace {
+
+// The plot inside the margins kept for the axis labels.
+double freeSize(double pixels) {
+    return std::max(pixels - 2 * pictureStyle.margin, 10.0);
+}
+
+} // namespace
+
+double plotStretch(const Area& home, double width, double height) {
+    return stretchOf(home, freeSize(width), freeSize(height));
+}
+
+PlotFrame homeFrame(const Area& home, double width, double height, bool equal) {
+    PlotFrame f;
+    f.width = std::max(width, 1.0);
+    f.height = std::max(height, 1.0);
+    const Scales scales = homeScales(home, freeSize(f.width), freeSize(f.height), equal);
+    f.sx = scales.x1;
+    f.sy = scales.x2;
+    f.cx = home.x1 + (f.width / 2 - pictureStyle.margin) / f.sx;
+    f.cy = home.x2 + (f.height / 2 - pictureStyle.margin) / f.sy;
+    return f;
+}
+
+bool opensOnEqualScales(const Area& home, double width, double height) {
+    return std::min(plotStretch(home, width, height),
+                    plotStretch(home, usualPlotWidth, usualPlotHeight)) <= openEqualStretch;
+}
+
+bool offersEqualScales(const Area& home, double width, double height) {
+    return plotStretch(home, width, height) <= maxEqualStretch;
+}
+
+PlotFrame savedFrame(const PlotFrame& shown, bool atHome, const Area& home, bool equal,
+                     double width, double height) {
+    if (atHome) {
+        return homeFrame(home, width, height, equal);
+    }
+    const double grown = std::min(width / shown.width, height / shown.height);
+    PlotFrame f = shown;
+    f.width = width;
+    f.height = height;
+    f.sx *= grown;
+    f.sy *= grown;
+    return f;
+}
+
 AxesLayout axesOf(const PlotFrame& f, const TextMeasure& measure) {
     // Whole numbers, as the points are, until one unit is wide enough for finer marks.
     const auto step = [](double scale, double minPixels) {

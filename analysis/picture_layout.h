@@ -31,6 +31,36 @@ struct PlotFrame {
     PixelRect rect() const { return {0, 0, width, height}; }
 };
 
+// The graph's plot at the desktop window's usual size (1000 × 640, its panel 340 wide).
+inline constexpr double usualPlotWidth = 660;
+inline constexpr double usualPlotHeight = 640;
+// Squared paper is what a run's picture opens on up to this stretch of its range.
+inline constexpr double openEqualStretch = 3;
+
+// How many times one axis would have to be stretched against the other for `home` to fill a plot
+// of this many pixels, inside the margins kept for the axis labels: 1 when their aspects match.
+double plotStretch(const Area& home, double width, double height);
+// The frame a plot of this size opens `home` on, the scales as homeScales() gives them inside
+// the margins: the room left over goes to the right and the top, so that the picture starts in
+// the lower left corner, as on paper.
+PlotFrame homeFrame(const Area& home, double width, double height, bool equal);
+// Whether a run's picture opens on squared paper: unless it would leave most of the plot empty
+// both in the plot as it is and at its usual size, so that a plot narrowed for the moment (by a
+// step window beside it, or a phone held upright) does not take squared paper from a square
+// range.
+bool opensOnEqualScales(const Area& home, double width, double height);
+// Whether squared paper is offered at all: not where the range would be a thin strip on it.
+bool offersEqualScales(const Area& home, double width, double height);
+// A saved picture's own size, whatever the plot's: 1200 × 900 pixels of a 96-dpi screen, a
+// slide's or half a page's worth, where a graph squeezed beside a method's window gave a strip.
+inline constexpr double savedPictureWidth = 1200;
+inline constexpr double savedPictureHeight = 900;
+// A saved picture of `width` × `height` pixels: the whole of `home` fitted anew when the plot
+// shows it whole (`atHome`), else the part of the plane the plot shows, about its centre, grown
+// to fill the picture.
+PlotFrame savedFrame(const PlotFrame& shown, bool atHome, const Area& home, bool equal,
+                     double width, double height);
+
 // How the renderer's font writes a line of text: its width in pixels (bold or not), and the
 // height of a line, the distance between lines and the height above the baseline.
 struct TextMeasure {

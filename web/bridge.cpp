@@ -1,5 +1,7 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
 // them) so that page.js needs nothing of C++; one MainScreen stands for the main window.
+#include "web/bridge.h"
+
 #include "analysis/answer_check.h"
 #include "analysis/picture_style.h"
 #include "analysis/sensitivity_texts.h"
@@ -33,14 +35,15 @@
 #include <vector>
 
 namespace zv::web {
-namespace {
-
-using emscripten::val;
 
 screens::MainScreen& screen() {
     static screens::MainScreen s;
     return s;
 }
+
+namespace {
+
+using emscripten::val;
 
 Field fieldAt(int index) {
     return static_cast<Field>(index);
@@ -359,6 +362,7 @@ val texts() {
     // What the graph's window says when «Проверить точку» is given a number out of range.
     t.set("pointOutOfRange",
           std::string(screens::graph_texts::typeWholeNumbers) + std::string(int16RangeWords) + ".");
+    addGraphSaveTexts(t);
     return t;
 }
 
@@ -373,9 +377,9 @@ val frameObject(const PlotFrame& f) {
     return v;
 }
 
-// The view the graph opens on, for a plot of this size.
-val graphHome(double width, double height) {
-    return frameObject(fitFrame(screen().picture().home, width, height));
+// The view the graph opens on, for a plot of this size, on squared paper if `equal` asks.
+val graphHome(double width, double height, bool equal) {
+    return frameObject(analysis::homeFrame(screen().picture().home, width, height, equal));
 }
 
 PlotFrame frameOf(double width, double height, const val& view) {

@@ -16,6 +16,9 @@ window.zentravikParts = window.zentravikParts || {};
         const zoomStep = 1.25;
         let view = null;
         let home = null;
+        // Whether the view is the home one: a saved picture then fits the whole range anew.
+        let atHome = false;
+        const equalScales = $("equal_scales");
         let marked = null;
         let queued = false;
         // A method shown step by step: its name for the program ("bnb"), the step (0: all).
@@ -74,8 +77,11 @@ window.zentravikParts = window.zentravikParts || {};
 
         function goHome() {
             const {w, h} = size();
-            home = zv.graphHome(w, h);
+            home = zv.graphHome(w, h, equalScales.checked);
             view = {...home};
+            atHome = true;
+            // Squared paper is not offered where the range would be a thin strip on it.
+            equalScales.disabled = !zv.graphOffersEqualScales(w, h);
             queue();
         }
 
@@ -93,6 +99,7 @@ window.zentravikParts = window.zentravikParts || {};
             view.sy *= factor;
             view.cx = fx - (px - w / 2) / view.sx;
             view.cy = fy + (py - h / 2) / view.sy;
+            atHome = false;
             queue();
         }
         function panBy(dx, dy) {
@@ -101,6 +108,7 @@ window.zentravikParts = window.zentravikParts || {};
             }
             view.cx -= dx / view.sx;
             view.cy += dy / view.sy;
+            atHome = false;
             queue();
         }
         const centre = () => [size().w / 2, size().h / 2];
@@ -297,6 +305,7 @@ window.zentravikParts = window.zentravikParts || {};
         $("zoomin").addEventListener("click", () => zoomAt(...centre(), zoomStep));
         $("zoomout").addEventListener("click", () => zoomAt(...centre(), 1 / zoomStep));
         $("home").addEventListener("click", goHome);
+        equalScales.addEventListener("change", goHome);
         const showStability = () => {
             zv.setStability($("show_hull").checked, $("show_limits").checked);
             queue();
@@ -336,7 +345,12 @@ window.zentravikParts = window.zentravikParts || {};
             const {w, h} = size();
             if (`${w}x${h}` !== lastSize && view) {
                 lastSize = `${w}x${h}`;
-                queue();
+                // At home the whole range stays in sight; elsewhere the middle stays the middle.
+                if (atHome) {
+                    goHome();
+                } else {
+                    queue();
+                }
             }
         }).observe(plot);
 
@@ -356,11 +370,16 @@ window.zentravikParts = window.zentravikParts || {};
                     return;
                 }
                 showTexts();
+                const {w, h} = size();
+                equalScales.checked = zv.graphOpensOnEqualScales(w, h);
                 goHome();
             },
             render,
             view: () => view,
             step: () => step,
+            // What a saved picture needs to draw what the plot shows.
+            shown: () => ({view, atHome, equal: equalScales.checked, marked, method, step,
+                           size: size(), measure}),
         };
     }
 

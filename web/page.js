@@ -6,7 +6,7 @@
 "use strict";
 
 (function (parts) {
-    const {fill, isSelectAll, makeReportView, makeGraph} = parts;
+    const {fill, isSelectAll, makeReportView, makeGraph, makeGraphSave} = parts;
     const pageStart = performance.now();
     const $ = (id) => document.getElementById(id);
 
@@ -449,6 +449,7 @@
         });
 
         const graph = makeGraph(zv, words);
+        makeGraphSave(zv, words, graph, warn);
         $("mshowgraph").addEventListener("click", () => {
             closeMenus();
             graph.show();

@@ -517,20 +517,6 @@ void linesAndMarks(Svg& svg, const Picture& pic) {
 
 } // namespace
 
-PlotFrame fitFrame(const analysis::Area& area, double width, double height) {
-    const double margin = style().margin;
-    PlotFrame f;
-    f.width = std::max(width, 1.0);
-    f.height = std::max(height, 1.0);
-    const analysis::Scales scales = analysis::homeScales(
-        area, std::max(f.width - 2 * margin, 10.0), std::max(f.height - 2 * margin, 10.0), false);
-    f.sx = scales.x1;
-    f.sy = scales.x2;
-    f.cx = area.x1 + (f.width / 2 - margin) / f.sx;
-    f.cy = area.x2 + (f.height / 2 - margin) / f.sy;
-    return f;
-}
-
 std::string pictureSvg(const Picture& pic, const PlotFrame& frame,
                        std::optional<analysis::LatticePoint> mark,
                        const analysis::TextMeasure& measure) {
@@ -554,6 +540,29 @@ std::string pictureSvg(const Picture& pic, const PlotFrame& frame,
     }
     svg.raw("</svg>");
     return svg.take();
+}
+
+std::string standaloneSvg(std::string_view svg, std::string_view title,
+                          std::string_view description) {
+    const std::size_t open = svg.find("<svg ");
+    const std::size_t body = open == std::string_view::npos ? open : svg.find('>', open);
+    if (body == std::string_view::npos) {
+        return {};
+    }
+    // Only the picture's own rules: the page's plot around it is not in the file.
+    std::string rules;
+    const std::string css = pictureCss();
+    for (std::size_t start = 0; start < css.size();) {
+        const std::size_t end = std::min(css.find('\n', start), css.size());
+        const std::string_view line = std::string_view(css).substr(start, end - start);
+        if (line.starts_with(".picture ")) {
+            rules += std::string(line) + '\n';
+        }
+        start = end + 1;
+    }
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(svg.substr(0, body + 1)) +
+           "<title>" + escaped(title) + "</title><desc>" + escaped(description) +
+           "</desc><style>\n" + rules + "</style>" + std::string(svg.substr(body + 1));
 }
 
 } // namespace zv::web

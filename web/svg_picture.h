@@ -9,14 +9,11 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zv::web {
 
 using analysis::PlotFrame;
-
-// The frame that shows `area` in a plot of this size: equal scales unless a third of the plot
-// would stay empty, the room left over to the right and the top, as the desktop opens its view.
-PlotFrame fitFrame(const analysis::Area& area, double width, double height);
 
 // The whole picture as one <svg> element. `marked` is the point the user checks; `measure` is
 // how the page's font (pictureStyle.pageFont) writes a text, which the browser tells.
@@ -26,5 +23,10 @@ std::string pictureSvg(const analysis::Picture& picture, const PlotFrame& frame,
 
 // The style sheet's rules for the picture's classes, made from the style table.
 std::string pictureCss();
+
+// The picture as a file of its own, which looks the same wherever it is opened: `svg` (as
+// pictureSvg() made it) with its title, its description and the rules of its classes inside.
+std::string standaloneSvg(std::string_view svg, std::string_view title,
+                          std::string_view description);
 
 } // namespace zv::web

@@ -1,13 +1,16 @@
 // What the description of a picture holds for a run: which marks it draws, with which labels,
 // and the view it opens on.
 #include "analysis/picture.h"
+#include "analysis/picture_layout.h"
 #include "test_support/row_name.h"
 #include "tests/analysis/problems.h"
 
 #include <array>
+#include <cmath>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace zv::analysis {
 namespace {
@@ -250,6 +253,90 @@ INSTANTIATE_TEST_SUITE_P(Ranges, HomeScalesTest,
                                                   0.8,
                                                   false}),
                          test::RowName{});
+
+// A plot opens on the whole home, its lower left corner at the margins' corner, on squared paper
+// where it is asked and the stretch allows it.
+struct HomeFrameCase {
+    const char* name;
+    Area home;
+    double width, height;
+    bool equal;
+    bool squared;
+};
+
+class HomeFrameTest : public testing::TestWithParam<HomeFrameCase> {};
+
+TEST_P(HomeFrameTest, ShowsTheWholeHomeFromTheLowerLeftCorner) {
+    const HomeFrameCase& c = GetParam();
+    const PlotFrame f = homeFrame(c.home, c.width, c.height, c.equal);
+    const double margin = pictureStyle.margin;
+    EXPECT_NEAR(f.screenX(c.home.x1), margin, 1e-9);
+    EXPECT_NEAR(f.screenY(c.home.x2), c.height - margin, 1e-9);
+    EXPECT_LE(f.screenX(c.home.x1 + c.home.width), c.width - margin + 1e-9);
+    EXPECT_GE(f.screenY(c.home.x2 + c.home.height), margin - 1e-9);
+    EXPECT_EQ(f.sx == f.sy, c.squared) << f.sx << " " << f.sy;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Plots, HomeFrameTest,
+    testing::Values(
+        HomeFrameCase{
+            "SquareHomeInAPlotOfItsShapeIsSquaredUnasked", {-1, -1, 8, 8}, 600, 500, false, true},
+        HomeFrameCase{"FourTimesAsWideIsStretchedUnasked", {0, 0, 40, 6}, 900, 500, false, false},
+        HomeFrameCase{"FourTimesAsWideIsSquaredWhenAsked", {0, 0, 40, 6}, 900, 500, true, true},
+        HomeFrameCase{"AThinStripStaysStretchedWhenAsked", {0, 0, 1000, 3}, 900, 500, true, false},
+        HomeFrameCase{"APhonesTallPlot", {-1, -1, 8, 8}, 320, 600, true, true}),
+    test::RowName{});
+
+// The picture opens squared where the range suits squared paper in the plot as it is or at its
+// usual size, and squared paper is offered unless the range would be a thin strip on it.
+TEST(EqualScales, OpenedAndOfferedByTheRangesStretch) {
+    const Area square{-1, -1, 8, 8};
+    const Area fiveWide{-1, -1, 22, 6};
+    const Area strip{-1, -1, 1002, 5};
+    EXPECT_TRUE(opensOnEqualScales(square, usualPlotWidth, usualPlotHeight));
+    // Narrowed for the moment: the usual size still suits it.
+    EXPECT_TRUE(opensOnEqualScales(square, 250, usualPlotHeight));
+    EXPECT_FALSE(opensOnEqualScales(fiveWide, usualPlotWidth, usualPlotHeight));
+    // A plot as wide as the range is suits it.
+    EXPECT_TRUE(opensOnEqualScales(fiveWide, 1800, 500));
+    EXPECT_TRUE(offersEqualScales(fiveWide, usualPlotWidth, usualPlotHeight));
+    EXPECT_FALSE(offersEqualScales(strip, usualPlotWidth, usualPlotHeight));
+    EXPECT_FALSE(opensOnEqualScales(strip, usualPlotWidth, usualPlotHeight));
+}
+
+// A saved picture of a view away from home shows at least what the plot shows, about the same
+// centre, filling the picture in one direction; at home it fits the whole home anew.
+TEST(SavedFrame, ShowsWhatThePlotShowsGrownToFill) {
+    const Area home{-1, -1, 8, 8};
+    const double w = savedPictureWidth;
+    const double h = savedPictureHeight;
+    for (const auto& [width, height] :
+         {std::pair{600.0, 450.0}, {660.0, 640.0}, {360.0, 700.0}, {2400.0, 900.0}}) {
+        PlotFrame shown = homeFrame(home, width, height, false);
+        shown.cx += 1.5; // moved away from home
+        shown.sx *= 3;
+        shown.sy *= 2;
+        const PlotFrame saved = savedFrame(shown, false, home, false, w, h);
+        const std::string where = std::to_string(width) + " × " + std::to_string(height);
+        EXPECT_EQ(saved.width, w);
+        EXPECT_EQ(saved.height, h);
+        EXPECT_DOUBLE_EQ(saved.cx, shown.cx) << where;
+        EXPECT_DOUBLE_EQ(saved.cy, shown.cy) << where;
+        EXPECT_DOUBLE_EQ(saved.sy / saved.sx, shown.sy / shown.sx) << where;
+        EXPECT_LE(saved.left(), shown.left() + 1e-9) << where;
+        EXPECT_GE(saved.right(), shown.right() - 1e-9) << where;
+        EXPECT_LE(saved.bottom(), shown.bottom() + 1e-9) << where;
+        EXPECT_GE(saved.top(), shown.top() - 1e-9) << where;
+        const bool fillsWidth = std::abs(saved.right() - shown.right()) < 1e-9;
+        const bool fillsHeight = std::abs(saved.top() - shown.top()) < 1e-9;
+        EXPECT_TRUE(fillsWidth || fillsHeight) << where;
+    }
+    const PlotFrame atHome = savedFrame(homeFrame(home, 300, 300, true), true, home, true, w, h);
+    const PlotFrame fitted = homeFrame(home, w, h, true);
+    EXPECT_EQ(std::tie(atHome.cx, atHome.cy, atHome.sx, atHome.sy),
+              std::tie(fitted.cx, fitted.cy, fitted.sx, fitted.sy));
+}
 
 // x1 <= 2 cuts the box 0..4 × 0..4 in two; the second constraint has no line: 0 <= 1 holds
 // everywhere, 0 <= -1 nowhere.

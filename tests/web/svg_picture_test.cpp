@@ -83,17 +83,21 @@ std::vector<Drawn> textsOf(const std::string& svg, const analysis::TextMeasure& 
     return out;
 }
 
-// Over the tests' problems at home, at the width of a desktop's page and of a phone's.
+// Over the tests' problems at home, at the width of a desktop's page and of a phone's, on
+// squared paper and stretched.
 TEST(SvgPicture, textsNeitherOverlapNorLeaveThePlot) {
     const analysis::TextMeasure m = pageMeasure();
     for (const Parameters& p : analysis::problems::pictureProblems()) {
         const analysis::Picture picture = analysis::describe(analysis::problems::solvedRun(p));
-        for (const auto& [width, height] : {std::pair{1280.0, 720.0}, {360.0, 300.0}}) {
-            const web::PlotFrame frame = web::fitFrame(picture.home, width, height);
+        for (const auto& [width, height, equal] : {std::tuple{1280.0, 720.0, false},
+                                                   {360.0, 300.0, false},
+                                                   {1280.0, 720.0, true},
+                                                   {360.0, 300.0, true}}) {
+            const web::PlotFrame frame = analysis::homeFrame(picture.home, width, height, equal);
             const std::string svg = web::pictureSvg(picture, frame, std::nullopt, m);
             const std::vector<Drawn> texts = textsOf(svg, m);
-            const std::string where =
-                test::describe(p) + " at " + std::to_string(int(width)) + " px: ";
+            const std::string where = test::describe(p) + " at " + std::to_string(int(width)) +
+                                      " px" + (equal ? ", squared" : "") + ": ";
             // Each text the layout placed is drawn once.
             ASSERT_EQ(texts.size(), analysis::placeLabels(picture, frame, analysis::pictureStyle, m,
                                                           screens::graph_texts::scalesDiffer)

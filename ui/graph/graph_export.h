@@ -3,6 +3,7 @@
 // routine. PNG, SVG and JPEG hold the picture alone and carry the problem as text.
 #pragma once
 
+#include "analysis/picture_layout.h"
 #include "core/parameters.h"
 
 #include <QByteArray>
@@ -20,9 +21,9 @@ namespace zv::ui {
 
 enum class PictureFormat { png, svg, jpeg, pdf };
 
-// A saved picture's own size, whatever the window's: 1200 × 900 pixels of a 96-dpi screen, a
-// slide's or half a page's worth, where a graph squeezed beside a method's window gave a strip.
-inline constexpr QSize savedPictureSize{1200, 900};
+// A saved picture's own size, whatever the window's, as the analysis gives it.
+inline constexpr QSize savedPictureSize{static_cast<int>(analysis::savedPictureWidth),
+                                        static_cast<int>(analysis::savedPictureHeight)};
 
 // What goes into a file of the graph.
 struct GraphExport {

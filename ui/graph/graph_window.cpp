@@ -1,5 +1,6 @@
 #include "ui/graph/graph_window.h"
 
+#include "analysis/picture_layout.h"
 #include "analysis/sensitivity_texts.h"
 #include "core/field.h"
 #include "core/runtime.h"
@@ -50,11 +51,12 @@ struct GraphWindow::Driver {
 
 namespace {
 
-// Equal scales are offered at first up to this stretch of the range against the plot.
-constexpr double maxEqualStretch = 3;
-// The window's size before the user chooses one, and its panel's share of the width.
+// The window's size before the user chooses one, and its panel's share of the width: the plot's
+// usual size, at which the analysis judges whether a range suits squared paper.
 constexpr QSize defaultSize{1000, 640};
 constexpr int defaultPanelWidth = 340;
+static_assert(defaultSize.width() - defaultPanelWidth == analysis::usualPlotWidth &&
+              defaultSize.height() == analysis::usualPlotHeight);
 
 const QString geometryKey = QStringLiteral("graph/geometry");
 const QString splitterKey = QStringLiteral("graph/splitter");
@@ -295,14 +297,9 @@ void GraphWindow::showRun(const GraphRun& run) {
     plot_->setPicture(next.get());
     picture_ = std::move(next);
     showStability();
-    // Squared paper unless it would leave most of the plot empty, both as the plot is now and
-    // as it is at the window's usual size: a narrow window of the moment (one a step window
-    // placed) does not take squared paper from a square range.
-    PlotView usual;
-    usual.setSize(QSizeF(defaultSize.width() - defaultPanelWidth, defaultSize.height()));
-    const double stretch =
-        std::min(plot_->view().stretchFor(picture_->home()), usual.stretchFor(picture_->home()));
-    equalScales_->setChecked(stretch <= maxEqualStretch);
+    const QSizeF plotSize = plot_->view().size();
+    equalScales_->setChecked(analysis::opensOnEqualScales(picture_->description().home,
+                                                          plotSize.width(), plotSize.height()));
     plot_->setEqualScales(equalScales_->isChecked());
     offerEqualScales();
     verdicts_->setText(picture_->verdicts());
@@ -346,8 +343,9 @@ void GraphWindow::offerEqualScales() {
     if (!picture_) {
         return; // the first picture is on its way
     }
-    equalScales_->setEnabled(plot_->view().stretchFor(picture_->home()) <=
-                             analysis::maxEqualStretch);
+    const QSizeF plotSize = plot_->view().size();
+    equalScales_->setEnabled(analysis::offersEqualScales(picture_->description().home,
+                                                         plotSize.width(), plotSize.height()));
 }
 
 void GraphWindow::checkPoint(std::int16_t x1, std::int16_t x2) {
@@ -382,19 +380,11 @@ bool GraphWindow::saveTo(const QString& path, QString* failure) {
 
 namespace {
 
-// What a saved picture shows: the whole range fitted anew when the window shows it whole, else
-// the part of the plane the window shows, about its centre, grown to fill the picture.
-PlotView savedView(const GraphPlot& plot, const QRectF& home) {
+// What a saved picture shows, as the analysis frames it.
+PlotView savedView(const GraphPlot& plot, const analysis::Area& home) {
     PlotView view = plot.view();
-    const QSizeF shown = view.size();
-    const QSizeF size(savedPictureSize);
-    view.setSize(size);
-    if (plot.atHome()) {
-        view.fit(home);
-    } else {
-        view.zoomAt(QPointF(size.width(), size.height()) / 2,
-                    std::min(size.width() / shown.width(), size.height() / shown.height()));
-    }
+    view.setFrame(analysis::savedFrame(view.frame(), plot.atHome(), home, view.equalScales(),
+                                       savedPictureSize.width(), savedPictureSize.height()));
     return view;
 }
 
@@ -403,7 +393,7 @@ PlotView savedView(const GraphPlot& plot, const QRectF& home) {
 GraphExport GraphWindow::exported() const {
     GraphExport graph;
     graph.font = plot_->font();
-    const PlotView view = savedView(*plot_, picture_->home());
+    const PlotView view = savedView(*plot_, picture_->description().home);
     const GraphPicture* picture = picture_.get();
     const std::optional<LatticePoint> marked = plot_->marked();
     graph.paint = [picture, view, marked](QPainter& painter, const QFont& font) {

@@ -1,6 +1,7 @@
 #include "ui/graph/plot_view.h"
 
 #include "analysis/picture.h"
+#include "analysis/picture_layout.h"
 #include "ui/shared/qt_text.h"
 
 #include <QString>
@@ -17,15 +18,6 @@ constexpr double maxZoomOut = 16;
 // The centre stays where coordinates are still small whole numbers in a double.
 constexpr double maxCentre = 1e6;
 
-// The plot inside the margins kept for the axis labels.
-double freeWidth(QSizeF size) {
-    return std::max(size.width() - 2 * PlotView::margin, 10.0);
-}
-
-double freeHeight(QSizeF size) {
-    return std::max(size.height() - 2 * PlotView::margin, 10.0);
-}
-
 analysis::Area areaOf(const QRectF& world) {
     return {world.left(), world.top(), world.width(), world.height()};
 }
@@ -37,20 +29,21 @@ void PlotView::setSize(QSizeF size) {
 }
 
 void PlotView::fit(const QRectF& world) {
-    const analysis::Scales scales =
-        analysis::homeScales(areaOf(world), freeWidth(size_), freeHeight(size_), equalScales_);
-    sx_ = scales.x1;
-    sy_ = scales.x2;
+    setFrame(analysis::homeFrame(areaOf(world), size_.width(), size_.height(), equalScales_));
     homeScale_ = std::min(sx_, sy_);
-    // Room left over goes to the right and the top: the picture starts in the lower left
-    // corner, as on paper.
-    cx_ = world.left() + (size_.width() / 2 - margin) / sx_;
-    cy_ = world.top() + (size_.height() / 2 - margin) / sy_;
-    clamp();
 }
 
-double PlotView::stretchFor(const QRectF& world) const {
-    return analysis::stretchOf(areaOf(world), freeWidth(size_), freeHeight(size_));
+analysis::PlotFrame PlotView::frame() const {
+    return {size_.width(), size_.height(), cx_, cy_, sx_, sy_};
+}
+
+void PlotView::setFrame(const analysis::PlotFrame& frame) {
+    setSize(QSizeF(frame.width, frame.height));
+    cx_ = frame.cx;
+    cy_ = frame.cy;
+    sx_ = frame.sx;
+    sy_ = frame.sy;
+    clamp();
 }
 
 void PlotView::zoomAt(QPointF anchor, double factor) {

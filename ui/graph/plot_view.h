@@ -8,6 +8,12 @@
 #include <QSizeF>
 #include <vector>
 
+// (Only declared here: moc reads this header through graph_plot.h, and the layout's header
+// brings in what it cannot parse.)
+namespace zv::analysis {
+struct PlotFrame;
+}
+
 namespace zv::ui {
 
 // The map between the plane (x1 to the right, x2 up) and the pixels of the plot: a scale for
@@ -24,9 +30,6 @@ public:
     // fit() stretches one axis as far as the range needs to fill the plot.
     void setEqualScales(bool on) { equalScales_ = on; }
     bool equalScales() const { return equalScales_; }
-    // How many times one axis would have to be stretched against the other for `world` to fill
-    // the plot: 1 when their aspects match.
-    double stretchFor(const QRectF& world) const;
 
     // Fits `world` (x1 from left() to right(), x2 from top() to bottom(), so QRectF's top is the
     // lower edge) into the widget.
@@ -35,6 +38,10 @@ public:
     void zoomAt(QPointF anchor, double factor);
     // Moves the picture by `delta` pixels.
     void panBy(QPointF delta);
+
+    // The same map as the analysis and the page hold it.
+    analysis::PlotFrame frame() const;
+    void setFrame(const analysis::PlotFrame& frame);
 
     QPointF toScreen(double x1, double x2) const;
     QPointF toScreen(QPointF world) const { return toScreen(world.x(), world.y()); }
