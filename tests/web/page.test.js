@@ -6,7 +6,8 @@ const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const {boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir} = require("./support.js");
+const {boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir, labelCollisions} =
+    require("./support.js");
 
 let browser;
 let desktop;
@@ -544,35 +545,7 @@ test("branch and bound step by step beside the graph, as the desktop's step wind
          assert.deepEqual(page.errors, []);
      });
 
-// The picture's texts as the browser draws them: no two boxes of their glyphs intersect and none
-// leaves the plot. (Half a pixel of slack: glyph boxes are rounded where the layout's are not.)
-async function textCollisions(page) {
-    await page.evaluate(() => window.zentravik.graph.render());
-    return page.evaluate(() => {
-        const svg = document.querySelector("#plot svg");
-        const width = Number(svg.getAttribute("width"));
-        const height = Number(svg.getAttribute("height"));
-        const boxes = [...svg.querySelectorAll("text")].map((t) => ({text: t.textContent, box: t.getBBox()}));
-        const slack = 0.5;
-        const faults = [];
-        boxes.forEach(({text, box}, i) => {
-            if (box.x < -slack || box.y < -slack || box.x + box.width > width + slack ||
-                box.y + box.height > height + slack) {
-                faults.push(`${text} leaves the plot`);
-            }
-            for (const other of boxes.slice(i + 1)) {
-                const b = other.box;
-                if (box.x + slack < b.x + b.width && b.x + slack < box.x + box.width &&
-                    box.y + slack < b.y + b.height && b.y + slack < box.y + box.height) {
-                    faults.push(`${text} overlaps ${other.text}`);
-                }
-            }
-        });
-        return faults;
-    });
-}
-
-test("the picture's texts neither overlap nor leave the plot, on a desktop and on a phone",
+test("the picture's texts neither overlap nor cover the lines' rings nor leave the plot, on a desktop and on a phone",
      async () => {
          const problems = await desktop.pictureProblems();
          assert.ok(problems.length >= 10);
@@ -583,7 +556,13 @@ test("the picture's texts neither overlap nor leave the plot, on a desktop and o
              for (const texts of problems) {
                  await typeProblem(page, texts);
                  await page.keyboard.press("F5");
-                 assert.deepEqual(await textCollisions(page), [], `${texts.join(" ")} at ${width} px`);
+                 assert.deepEqual(await labelCollisions(page), [], `${texts.join(" ")} at ${width} px`);
+                 // And on squared paper, where the range may shrink to a strip.
+                 if (!(await page.isChecked("#equal_scales")) && !(await page.isDisabled("#equal_scales"))) {
+                     await page.check("#equal_scales");
+                     assert.deepEqual(await labelCollisions(page), [],
+                                      `${texts.join(" ")} at ${width} px, squared`);
+                 }
              }
              // Branch and bound's steps on the rounding example draw their records and
              // subproblems' values over the picture.
@@ -594,7 +573,7 @@ test("the picture's texts neither overlap nor leave the plot, on a desktop and o
                  ["6", "4", "24", "1", "2", "6", "5", "4", "0", "6", "0", "6"], 0)).paragraphs.length - 2;
              for (let s = 1; s <= steps; ++s) {
                  await page.click("#step_next");
-                 assert.deepEqual(await textCollisions(page), [], `step ${s} at ${width} px`);
+                 assert.deepEqual(await labelCollisions(page), [], `step ${s} at ${width} px`);
              }
              if (width === 1280) {
                  await loadTextbook(page, "7");

@@ -164,5 +164,45 @@ async function printed(page, name) {
     return {file, pages, texts, width: Number(size[1]), height: Number(size[2])};
 }
 
+// The picture's texts as the browser draws them: no two boxes of their glyphs intersect, none
+// covers a line's number ring or an axis' arrowhead, and none leaves the plot. (Half a pixel of
+// slack: glyph boxes are rounded where the layout's are not.)
+async function labelCollisions(page) {
+    await page.evaluate(() => window.zentravik.graph.render());
+    return page.evaluate(() => {
+        const svg = document.querySelector("#plot svg");
+        const width = Number(svg.getAttribute("width"));
+        const height = Number(svg.getAttribute("height"));
+        const boxes = [...svg.querySelectorAll("text")].map((t) => ({text: t.textContent, box: t.getBBox(), node: t}));
+        const marks = [...svg.querySelectorAll("circle.numberring, polygon.axisend")].map((m) => ({
+            what: m.matches(".numberring") ? `the ring of ${m.parentNode.textContent}` : "an axis' arrowhead",
+            box: m.getBBox(),
+            // A number's own ring holds it.
+            holds: m.matches(".numberring") ? m.parentNode.querySelector("text") : null,
+        }));
+        const slack = 0.5;
+        const meet = (a, b) => a.x + slack < b.x + b.width && b.x + slack < a.x + a.width &&
+                               a.y + slack < b.y + b.height && b.y + slack < a.y + a.height;
+        const faults = [];
+        boxes.forEach(({text, box, node}, i) => {
+            if (box.x < -slack || box.y < -slack || box.x + box.width > width + slack ||
+                box.y + box.height > height + slack) {
+                faults.push(`${text} leaves the plot`);
+            }
+            for (const other of boxes.slice(i + 1)) {
+                if (meet(box, other.box)) {
+                    faults.push(`${text} overlaps ${other.text}`);
+                }
+            }
+            for (const mark of marks) {
+                if (mark.holds !== node && meet(box, mark.box)) {
+                    faults.push(`${text} covers ${mark.what}`);
+                }
+            }
+        });
+        return faults;
+    });
+}
+
 module.exports = {fieldNames, boxIds, launch, openPage, typeInto, Desktop, shown, screenshotDir,
-                  printed};
+                  printed, labelCollisions};
