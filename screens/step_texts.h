@@ -64,7 +64,7 @@ inline std::string withoutProblem(const analysis::RunFacts& run) {
 // The protocol's saves.
 inline constexpr std::string_view protocolNotSaved = "Протокол не сохранён";
 // Follows protocolNotSaved when the PDF could not be drawn.
-inline constexpr std::string_view pdfNotDrawn = ": рисунок не удалось построить.";
+inline constexpr std::string_view pdfNotDrawn = "рисунок не удалось построить";
 // Why a protocol is not saved under a name that ends neither in .txt nor in .pdf.
 inline constexpr std::string_view unknownFormat =
     "по имени не понять формат: протокол сохраняется только как текст или PDF, и имя "

@@ -171,29 +171,32 @@ void BranchBoundWindow::showOnGraph(int step) {
                                      : std::vector<analysis::Overlay>{});
 }
 
-std::vector<StepWindow::PdfFigure> BranchBoundWindow::pdfFigures() {
-    std::vector<PdfFigure> figures;
+StepWindow::PdfFigureMaker BranchBoundWindow::pdfFigures() {
     if (!result_) {
-        return figures;
+        return {};
     }
-    QFont font = printFont();
-    font.setPixelSize(12);
-    // Laid out for the face it is printed in, so that every value fits its box.
-    const TreeScene scene(result_, font);
-    figures.push_back({qs(screens::branch_bound_texts::treeCaption), scene.bounds().size(),
-                       [scene, font](QPainter& painter, const QRectF& at) {
-                           const QRectF b = scene.bounds();
-                           painter.translate(at.topLeft());
-                           painter.scale(at.width() / b.width(), at.height() / b.height());
-                           painter.translate(-b.topLeft());
-                           painter.setFont(font);
-                           scene.paint(painter, b, 0, 0);
-                       }});
-    // The graph as it stands after the last step: its subproblem and the record.
-    figures.push_back(
-        graphFigure(qs(screens::branch_bound_texts::graphCaption), run_,
-                    analysis::overlayOfStep(*result_, static_cast<int>(result_->order.size()))));
-    return figures;
+    // Laying out a tree of thousands of subproblems takes a while: done on the save's thread.
+    return [result = result_, run = run_] {
+        std::vector<PdfFigure> figures;
+        QFont font = printFont();
+        font.setPixelSize(12);
+        // Laid out for the face it is printed in, so that every value fits its box.
+        const TreeScene scene(result, font);
+        figures.push_back({qs(screens::branch_bound_texts::treeCaption), scene.bounds().size(),
+                           [scene, font](QPainter& painter, const QRectF& at) {
+                               const QRectF b = scene.bounds();
+                               painter.translate(at.topLeft());
+                               painter.scale(at.width() / b.width(), at.height() / b.height());
+                               painter.translate(-b.topLeft());
+                               painter.setFont(font);
+                               scene.paint(painter, b, 0, 0);
+                           }});
+        // The graph as it stands after the last step: its subproblem and the record.
+        figures.push_back(
+            graphFigure(qs(screens::branch_bound_texts::graphCaption), run,
+                        analysis::overlayOfStep(*result, static_cast<int>(result->order.size()))));
+        return figures;
+    };
 }
 
 } // namespace zv::ui

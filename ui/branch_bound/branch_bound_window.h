@@ -35,7 +35,7 @@ public:
 
 protected:
     void stepChanged(int step) override;
-    std::vector<PdfFigure> pdfFigures() override;
+    PdfFigureMaker pdfFigures() override;
 
 private:
     void solve();

@@ -391,15 +391,14 @@ void GomoryWindow::showOnGraph(int step) {
     g->setOverlays(this, {overlayOf(*result_, step == allSteps ? last : step - 1)});
 }
 
-std::vector<StepWindow::PdfFigure> GomoryWindow::pdfFigures() {
-    std::vector<PdfFigure> figures;
+StepWindow::PdfFigureMaker GomoryWindow::pdfFigures() {
     if (!result_ || result_->steps.empty()) {
-        return figures;
+        return {};
     }
-    figures.push_back(
-        graphFigure(qs(screens::gomory_texts::pdfGraphCaption), run_,
-                    {overlayOf(*result_, static_cast<int>(result_->steps.size()) - 1)}));
-    return figures;
+    return [result = result_, run = run_]() -> std::vector<PdfFigure> {
+        return {graphFigure(qs(screens::gomory_texts::pdfGraphCaption), run,
+                            {overlayOf(*result, static_cast<int>(result->steps.size()) - 1)})};
+    };
 }
 
 } // namespace zv::ui

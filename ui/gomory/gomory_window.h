@@ -37,7 +37,7 @@ public:
 
 protected:
     void stepChanged(int step) override;
-    std::vector<PdfFigure> pdfFigures() override;
+    PdfFigureMaker pdfFigures() override;
 
 private:
     void showOnGraph(int step);

@@ -356,21 +356,49 @@ QByteArray renderGraph(const GraphExport& graph, PictureFormat format) {
     return {};
 }
 
+namespace {
+
+QString refusedSave(const QString& path, const QString& reason) {
+    return qs(screens::texts::notSavedInto)
+        .arg(words::notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()), reason);
+}
+
+} // namespace
+
 QString saveGraph(const GraphExport& graph, const QString& path) {
-    const auto refused = [&path](const QString& reason) {
-        return qs(screens::texts::notSavedInto)
-            .arg(words::notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-                 reason);
-    };
     const std::optional<PictureFormat> format = pictureFormatOf(path);
     if (!format) {
-        return refused(pictureFormatsNote());
+        return refusedSave(path, pictureFormatsNote());
     }
     const QByteArray bytes = renderGraph(graph, *format);
     if (bytes.isEmpty()) {
-        return refused(words::cannotMake);
+        return refusedSave(path, words::cannotMake);
     }
     return saveBytes(path, words::notSaved, bytes);
+}
+
+SaveOutcome saveGraphInBackground(QWidget* parent, const GraphExport& graph, const QString& path) {
+    const std::optional<PictureFormat> format = pictureFormatOf(path);
+    if (!format) {
+        return {false, refusedSave(path, pictureFormatsNote())};
+    }
+    // The picture is made on the worker too, whole in memory: a few megabytes at most, as its
+    // size is fixed whatever the window's.
+    return saveFileInBackground(
+        parent, path, words::notSaved,
+        [graph, format = *format](SaveStream& stream) {
+            const QByteArray bytes = renderGraph(graph, format);
+            if (bytes.isEmpty()) {
+                stream.refuse(words::cannotMake);
+                return;
+            }
+            constexpr qsizetype block = qsizetype{1} << 20;
+            for (qsizetype at = 0; at < bytes.size() && !stream.failed(); at += block) {
+                stream.write(bytes.constData() + at, std::min(block, bytes.size() - at));
+                stream.progress(at + block, bytes.size());
+            }
+        },
+        -1);
 }
 
 } // namespace zv::ui

@@ -5,6 +5,7 @@
 
 #include "analysis/picture_layout.h"
 #include "core/parameters.h"
+#include "ui/shared/save_file.h"
 
 #include <QByteArray>
 #include <QFont>
@@ -16,6 +17,7 @@
 #include <vector>
 
 class QPainter;
+class QWidget;
 
 namespace zv::ui {
 
@@ -65,5 +67,8 @@ QByteArray renderGraph(const GraphExport& graph, PictureFormat format);
 // Writes the graph to `path` in the format its name asks for. Empty on success, else the
 // Russian message for the user.
 QString saveGraph(const GraphExport& graph, const QString& path);
+// The same on a thread of its own behind a progress dialog over `parent`, with «Отмена»:
+// `graph.paint` runs on that thread and must own what it draws.
+SaveOutcome saveGraphInBackground(QWidget* parent, const GraphExport& graph, const QString& path);
 
 } // namespace zv::ui

@@ -371,11 +371,11 @@ void GraphWindow::checkTypedPoint() {
 }
 
 bool GraphWindow::saveTo(const QString& path, QString* failure) {
-    const QString message = saveGraph(exported(), path);
-    if (!message.isEmpty() && failure != nullptr) {
-        *failure = message;
+    const SaveOutcome outcome = saveGraphInBackground(this, exported(), path);
+    if (!outcome.failure.isEmpty() && failure != nullptr) {
+        *failure = outcome.failure;
     }
-    return message.isEmpty();
+    return outcome.saved;
 }
 
 namespace {
@@ -394,7 +394,9 @@ GraphExport GraphWindow::exported() const {
     GraphExport graph;
     graph.font = plot_->font();
     const PlotView view = savedView(*plot_, picture_->description().home);
-    const GraphPicture* picture = picture_.get();
+    // Its own copy: the picture may be drawn on a thread of the save while the window takes
+    // the next run.
+    auto picture = std::make_shared<const GraphPicture>(*picture_);
     const std::optional<LatticePoint> marked = plot_->marked();
     graph.paint = [picture, view, marked](QPainter& painter, const QFont& font) {
         paintGraph(painter, *picture, view, font, marked);
@@ -436,7 +438,7 @@ void GraphWindow::saveAs() {
     }
     QString failure;
     lastSavePath_ = path;
-    if (!saveTo(path, &failure)) {
+    if (!saveTo(path, &failure) && !failure.isEmpty()) {
         showWarning(this, windowTitle(), failure);
     }
 }

@@ -45,8 +45,10 @@ public:
     void releaseOverlays(const QObject* driver);
     // Marks the point on the plot and gives the verdict in the panel.
     void checkPoint(std::int16_t x1, std::int16_t x2);
-    // In the format the file's suffix names (PNG, SVG, JPEG or the PDF page); false when the
-    // file cannot be written, and then an old file is left as it was and *failure says why.
+    // In the format the file's suffix names (PNG, SVG, JPEG or the PDF page), on a thread of
+    // its own behind a progress dialog; false when the file cannot be written or the user
+    // stopped the save, and then an old file is left as it was and *failure says why (nothing
+    // when stopped).
     bool saveTo(const QString& path, QString* failure = nullptr);
 
     GraphPlot* plot() const { return plot_; }

@@ -13,11 +13,12 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
+#include <QThread>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <memory>
 #include <optional>
-#include <thread>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -270,6 +271,29 @@ bool SaveStream::write(const char* data, qint64 size) {
     return !failed_;
 }
 
+bool SaveStream::stopped() {
+    if (!failed_ && watch_ != nullptr && watch_->cancel.load(std::memory_order_relaxed)) {
+        failed_ = true;
+        cancelled_ = true;
+    }
+    return failed_;
+}
+
+void SaveStream::progress(qint64 done, qint64 total) {
+    if (watch_ != nullptr) {
+        watch_->total.store(total, std::memory_order_relaxed);
+        watch_->done.store(done, std::memory_order_relaxed);
+    }
+}
+
+void SaveStream::refuse(const QString& reason) {
+    if (!failed_) {
+        failed_ = true;
+        fault_ = SaveFault{};
+        fault_.reason = reason;
+    }
+}
+
 namespace {
 
 QString messageOf(const QString& notSaved, const QString& path, const QString& reason,
@@ -320,21 +344,26 @@ QString saveWatched(const QString& path, const QString& notSaved, const SaveProd
     if (!fault) {
         return {};
     }
+    if (!fault->reason.isEmpty()) {
+        return messageOf(notSaved, path, fault->reason, existed);
+    }
     describeDisk(*fault, target.absolutePath());
     return messageOf(notSaved, path, saveFailureReason(*fault, path), existed);
 }
 
 // What the progress dialog says: the bytes written, of how many, and the time left once the
-// pace is known.
-QString progressText(qint64 written, qint64 expected, qint64 elapsedMs) {
+// pace is known: from the bytes where their total is known, else from the producer's units.
+QString progressText(qint64 written, qint64 expected, qint64 done, qint64 total, qint64 elapsedMs) {
     namespace tx = screens::texts;
+    QString text = expected <= 0 ? qs(tx::savedSoFar).arg(qs(screens::readableSize(written)))
+                                 : qs(tx::savedShare)
+                                       .arg(qs(screens::readableSize(written)),
+                                            qs(screens::readableSize(expected)));
     if (expected <= 0) {
-        return qs(tx::savedSoFar).arg(qs(screens::readableSize(written)));
+        written = done;
+        expected = total;
     }
-    QString text =
-        qs(tx::savedShare)
-            .arg(qs(screens::readableSize(written)), qs(screens::readableSize(expected)));
-    if (elapsedMs >= 1000 && written > 0) {
+    if (elapsedMs >= 1000 && written > 0 && expected > 0) {
         const double left = static_cast<double>(expected - written) / static_cast<double>(written) *
                             static_cast<double>(elapsedMs) / 1000.0;
         text += ' ' + qs(tx::timeLeft)
@@ -377,7 +406,7 @@ SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QSt
     progress.setObjectName(QStringLiteral("saveProgress"));
     progress.setWindowTitle(qs(screens::texts::savingTitle));
     progress.setCancelButtonText(qs(screens::texts::cancel));
-    progress.setLabelText(progressText(0, expectedBytes, 0));
+    progress.setLabelText(progressText(0, expectedBytes, 0, 0, 0));
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
@@ -401,21 +430,30 @@ SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QSt
             return;
         }
         const qint64 written = watch.written.load(std::memory_order_relaxed);
+        const qint64 total = watch.total.load(std::memory_order_relaxed);
+        const qint64 done = watch.done.load(std::memory_order_relaxed);
         if (expectedBytes > 0) {
             progress.setValue(static_cast<int>(
                 std::min<qint64>(steps, written * steps / std::max<qint64>(1, expectedBytes))));
+        } else if (total > 0) {
+            if (progress.maximum() != steps) {
+                progress.setRange(0, steps);
+            }
+            progress.setValue(static_cast<int>(std::min<qint64>(steps, done * steps / total)));
         }
-        progress.setLabelText(progressText(written, expectedBytes, clock.elapsed()));
+        progress.setLabelText(progressText(written, expectedBytes, done, total, clock.elapsed()));
     });
-    // The worker owns the file from its opening to its commit or removal.
-    std::thread worker([&] {
+    // The worker owns the file from its opening to its commit or removal. A QThread, not a bare
+    // one: what the producer draws with (a text document's layout) starts Qt timers.
+    std::unique_ptr<QThread> worker(QThread::create([&] {
         failure = saveWatched(path, notSaved, produce, &watch, cancelled);
         done.store(true);
         QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
-    });
+    }));
+    worker->start();
     tick.start();
     loop.exec();
-    worker.join();
+    worker->wait();
     tick.stop();
     progress.reset();
     if (cancelled) {

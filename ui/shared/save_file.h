@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QFileDevice>
+#include <QIODevice>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -29,6 +30,8 @@ struct SaveFault {
     qint64 bytesTried = 0;
     qint64 bytesFree = -1;
     bool diskReadOnly = false;
+    // Said by the producer itself (a picture it could not draw): the reason as it stands.
+    QString reason;
 };
 
 // Why `path` could not be written, as a clause for the user ("на диске не хватает места"):
@@ -36,10 +39,13 @@ struct SaveFault {
 // and from the disk as the fault describes it.
 QString saveFailureReason(const SaveFault& fault, const QString& path);
 
-// What a save in the background shares across threads: the bytes written so far, and the
-// user's «Отмена», which makes the next write fail.
+// What a save in the background shares across threads: the bytes written so far, the share of
+// its work done where the producer counts it (pages of a PDF, whose size is known only at the
+// end), and the user's «Отмена», which makes the next write fail.
 struct SaveWatch {
     std::atomic<qint64> written{0};
+    std::atomic<qint64> done{0};
+    std::atomic<qint64> total{0};
     std::atomic<bool> cancel{false};
 };
 
@@ -57,6 +63,13 @@ public:
     bool failed() const { return failed_; }
     // The user stopped the save.
     bool cancelled() const { return cancelled_; }
+    // Whether writing on is in vain: a write failed or the user pressed «Отмена» (seen before
+    // the next write), so that a producer that draws long between writes stops at once.
+    bool stopped();
+    // `done` of `total` units of the producer's work, for the progress dialog.
+    void progress(qint64 done, qint64 total);
+    // Fails the save with the producer's own reason (a clause, as saveFailureReason gives).
+    void refuse(const QString& reason);
     // The fault of the first failed write.
     const SaveFault& fault() const { return fault_; }
     qint64 bytesTried() const { return tried_; }
@@ -71,6 +84,24 @@ private:
 };
 
 using SaveProducer = std::function<void(SaveStream&)>;
+
+// A SaveStream as a device, for Qt's writers that take one (QPdfWriter, QImageWriter, the SVG
+// generator): they write as they go instead of into memory first. They cannot report a failed
+// write; the stream keeps it.
+class SaveDevice final : public QIODevice {
+public:
+    explicit SaveDevice(SaveStream& stream) : stream_(stream) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char* /*data*/, qint64 /*maxSize*/) override { return -1; }
+    qint64 writeData(const char* data, qint64 size) override {
+        return stream_.write(data, size) ? size : -1;
+    }
+
+private:
+    SaveStream& stream_;
+};
 
 // Writes what `produce` gives into `path`. Empty when the whole file is written; else the
 // message for the user: `notSaved` ("Рисунок не сохранён"), the file, the reason and, when

@@ -20,7 +20,6 @@
 #include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QApplication>
-#include <QBuffer>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QDir>
@@ -37,6 +36,7 @@
 #include <QShortcut>
 #include <QSplitter>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -398,33 +398,51 @@ void StepWindow::copyProtocol() const {
     QApplication::clipboard()->setText(protocolText());
 }
 
-QString StepWindow::saveTextTo(const QString& path) const {
-    const std::string file = screens::protocolFile(utf8Paragraphs());
-    return saveBytes(path, notSaved, QByteArray(file.data(), static_cast<qsizetype>(file.size())));
-}
+namespace {
 
-QString StepWindow::savePdfTo(const QString& path) {
-    // Made whole in memory first: the writer cannot report a failed write of its own.
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        if (!writePdf(writer)) {
-            return notSaved + qs(screens::step_texts::pdfNotDrawn);
-        }
+// A protocol of fewer characters is written at once: its bytes take a few milliseconds to make
+// and write, less than the thread and the dialog would cost.
+constexpr qsizetype textAtOnce = qsizetype{1} << 20;
+
+// The protocol's text file, made whole (some megabytes at most) and written in blocks of a
+// megabyte, each a unit of the progress.
+void writeProtocolText(const QStringList& paragraphs, SaveStream& stream) {
+    std::vector<std::string> utf8;
+    utf8.reserve(static_cast<std::size_t>(paragraphs.size()));
+    for (const QString& p : paragraphs) {
+        utf8.push_back(p.toStdString());
     }
-    return saveBytes(path, notSaved, buffer.data());
+    const std::string file = screens::protocolFile(utf8);
+    constexpr std::size_t block = std::size_t{1} << 20;
+    for (std::size_t at = 0; at < file.size() && !stream.failed(); at += block) {
+        stream.write(std::string_view(file).substr(at, block));
+        stream.progress(static_cast<qint64>(std::min(file.size(), at + block)),
+                        static_cast<qint64>(file.size()));
+    }
 }
 
-bool StepWindow::writePdf(QPdfWriter& writer) {
-    layOutPdfPage(writer, windowTitle());
+// What the PDF shows, copied from the window before the thread that draws it starts.
+struct PdfContent {
+    QString title;
+    QString head; // the first paragraph: the problem
+    QString protocol;
+    PrintFace face = PrintFace::Text;
+    double pointSize = 10;
+    StepWindow::PdfFigureMaker figures;
+};
+
+// Draws the PDF onto `writer`, page after page, telling the progress and stopping at the next
+// page or part of the protocol after a failed write or «Отмена». False when it could not be
+// drawn (not when it stopped: the stream says why).
+bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
+    layOutPdfPage(writer, pdf.title);
     QPainter painter;
     if (!painter.begin(&writer)) {
         return false;
     }
     const QRectF page(QPointF(0, 0), QSizeF(writer.width(), writer.height()));
-    QFont font = printFont(protocolFace_);
-    font.setPointSizeF(pdfPointSize_);
+    QFont font = printFont(pdf.face);
+    font.setPointSizeF(pdf.pointSize);
 
     // The problem (the first paragraph) heads the first page, each figure then has a page.
     QTextDocument head;
@@ -435,17 +453,22 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
     titleFont.setPointSizeF(14);
     titleFont.setBold(true);
     painter.setFont(titleFont);
-    const QRectF titleRect = painter.boundingRect(page, Qt::TextWordWrap, windowTitle());
-    painter.drawText(titleRect, Qt::TextWordWrap, windowTitle());
-    head.setPlainText(paragraphs_.value(0));
+    const QRectF titleRect = painter.boundingRect(page, Qt::TextWordWrap, pdf.title);
+    painter.drawText(titleRect, Qt::TextWordWrap, pdf.title);
+    head.setPlainText(pdf.head);
     painter.save();
     painter.translate(0, titleRect.height() * 1.3);
     head.drawContents(&painter);
     painter.restore();
     double top = titleRect.height() * 1.3 + head.size().height() * 1.1;
 
-    const std::vector<PdfFigure> figures = pdfFigures();
-    for (const PdfFigure& figure : figures) {
+    const std::vector<StepWindow::PdfFigure> figures =
+        pdf.figures ? pdf.figures() : std::vector<StepWindow::PdfFigure>{};
+    for (const StepWindow::PdfFigure& figure : figures) {
+        if (stream.stopped()) {
+            painter.end();
+            return true;
+        }
         QFont captionFont = font;
         captionFont.setBold(true);
         painter.setFont(captionFont);
@@ -481,9 +504,32 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
     text.documentLayout()->setPaintDevice(&writer);
     text.setDefaultFont(font);
     text.setPageSize(page.size());
-    text.setPlainText(protocolText());
+    // Laid out a few hundred lines at a time, each part after the last: the whole of a long
+    // protocol takes a second, too long to wait for a «Отмена». The progress counts a line
+    // laid out as one unit and the drawing of the pages as three per line, about as long.
+    const QStringList lines = pdf.protocol.split(QLatin1Char('\n'));
+    const auto units = 4 * static_cast<qint64>(lines.size());
+    constexpr qsizetype part = 500;
+    QTextCursor end(&text);
+    for (qsizetype at = 0; at < lines.size(); at += part) {
+        if (stream.stopped()) {
+            painter.end();
+            return true;
+        }
+        stream.progress(at, units);
+        if (at > 0) {
+            end.insertBlock();
+        }
+        end.insertText(lines.mid(at, part).join(QLatin1Char('\n')));
+        text.pageCount();
+    }
     const int pages = text.pageCount();
     for (int i = 0; i < pages; ++i) {
+        if (stream.stopped()) {
+            painter.end();
+            return true;
+        }
+        stream.progress(units / 4 + units * 3 / 4 * i / pages, units);
         if (i > 0 && !writer.newPage()) {
             return false;
         }
@@ -495,16 +541,69 @@ bool StepWindow::writePdf(QPdfWriter& writer) {
     return painter.end();
 }
 
+} // namespace
+
+SaveOutcome StepWindow::saveText(const QString& path) {
+    qsizetype characters = 0;
+    for (const QString& paragraph : paragraphs_) {
+        characters += paragraph.size();
+    }
+    // Shared, not copied: the window may show another run meanwhile.
+    const QStringList paragraphs = paragraphs_;
+    const auto produce = [paragraphs](SaveStream& stream) {
+        writeProtocolText(paragraphs, stream);
+    };
+    if (characters < textAtOnce) {
+        const QString failure = saveFile(path, notSaved, produce);
+        return {failure.isEmpty(), failure};
+    }
+    return saveFileInBackground(this, path, notSaved, produce, -1);
+}
+
+SaveOutcome StepWindow::savePdf(const QString& path) {
+    auto pdf = std::make_shared<PdfContent>();
+    pdf->title = windowTitle();
+    pdf->head = paragraphs_.value(0);
+    pdf->protocol = protocolText();
+    pdf->face = protocolFace_;
+    pdf->pointSize = pdfPointSize_;
+    pdf->figures = pdfFigures();
+    // Always in the background: a page takes some milliseconds to draw, and even a short
+    // protocol has a figure or two.
+    return saveFileInBackground(
+        this, path, notSaved,
+        [pdf](SaveStream& stream) {
+            SaveDevice device(stream);
+            QPdfWriter writer(&device);
+            if (!drawPdf(writer, *pdf, stream) && !stream.failed()) {
+                stream.refuse(qs(screens::step_texts::pdfNotDrawn));
+            }
+        },
+        -1);
+}
+
+QString StepWindow::saveTextTo(const QString& path) {
+    return saveText(path).failure;
+}
+
+QString StepWindow::savePdfTo(const QString& path) {
+    return savePdf(path).failure;
+}
+
 QString StepWindow::saveTo(const QString& path) {
+    return saveOutcome(path).failure;
+}
+
+SaveOutcome StepWindow::saveOutcome(const QString& path) {
     if (isPdf(path)) {
-        return savePdfTo(path);
+        return savePdf(path);
     }
     if (hasSuffix(path, QStringLiteral("txt"))) {
-        return saveTextTo(path);
+        return saveText(path);
     }
-    return qs(screens::texts::notSavedInto)
-        .arg(notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
-             qs(screens::step_texts::unknownFormat));
+    return {false, qs(screens::texts::notSavedInto)
+                       .arg(notSaved, QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()),
+                            qs(screens::step_texts::unknownFormat))};
 }
 
 void StepWindow::saveAs() {
@@ -525,12 +624,13 @@ void StepWindow::saveAs() {
     if (path.isEmpty()) {
         return;
     }
-    const QString failure = saveTo(path);
-    if (!failure.isEmpty()) {
-        showWarning(this, windowTitle(), failure);
-        return;
+    const SaveOutcome outcome = saveOutcome(path);
+    if (!outcome.failure.isEmpty()) {
+        showWarning(this, windowTitle(), outcome.failure);
     }
-    savePath_ = path;
+    if (outcome.saved) {
+        savePath_ = path;
+    }
 }
 
 GraphWindow* StepWindow::graphWindow(bool open) {

@@ -2,6 +2,7 @@
 
 #include "ui/graph/graph_run.h"
 #include "ui/shared/print_font.h"
+#include "ui/shared/save_file.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,6 +50,9 @@ public:
         QSizeF size;
         std::function<void(QPainter&, const QRectF&)> paint;
     };
+    // Makes a method's figures. It runs on the save's thread: it must own what it reads
+    // (copies, or data no one changes), as the window may take the next run meanwhile.
+    using PdfFigureMaker = std::function<std::vector<PdfFigure>()>;
 
     // `name` is the object name and the settings group ("branch_bound"); `title` the caption.
     StepWindow(const QString& name, const QString& title, QWidget* parent = nullptr);
@@ -78,11 +82,15 @@ public:
     void copyProtocol() const;
     // "Сохранить…": asks for a file; the type follows the chosen filter or the suffix.
     void saveAs();
-    // Both save through a temporary file; empty on success, else the Russian reason.
-    QString saveTextTo(const QString& path) const;
+    // Both save through a temporary file, written on a thread of its own behind a progress
+    // dialog with «Отмена» (a short text at once); empty on success or when the user stopped
+    // the save, else the Russian reason.
+    QString saveTextTo(const QString& path);
     QString savePdfTo(const QString& path);
     // Saves as the name's suffix says, .txt or .pdf; any other name is refused with the reason.
     QString saveTo(const QString& path);
+    // The same, telling a save the user stopped from a saved file.
+    SaveOutcome saveOutcome(const QString& path);
 
     // A line of a paragraph that the protocol box never wraps, such as a table's row: its blanks
     // become non-breaking ones (copied and saved as ordinary blanks).
@@ -114,8 +122,9 @@ protected:
     virtual void stepChanged(int step) = 0;
     // The window closed; what it drew on the graph is already taken back.
     virtual void closed() {}
-    // The pictures of the PDF, after the first paragraph and before the protocol.
-    virtual std::vector<PdfFigure> pdfFigures() { return {}; }
+    // What makes the pictures of the PDF, after the first paragraph and before the protocol;
+    // none for no pictures.
+    virtual PdfFigureMaker pdfFigures() { return {}; }
     // The graph window, opened beside this one when `open` and it is closed; null without one.
     GraphWindow* graphWindow(bool open);
 
@@ -131,7 +140,8 @@ private:
     // The paragraph a block of the protocol belongs to; -1 for the empty block between two.
     int paragraphOfBlock(int block) const;
     void updateControls();
-    bool writePdf(QPdfWriter& writer);
+    SaveOutcome saveText(const QString& path);
+    SaveOutcome savePdf(const QString& path);
 
     QString name_;
     QSplitter* splitter_ = nullptr;

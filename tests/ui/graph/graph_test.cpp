@@ -882,13 +882,19 @@ private slots:
             offered = dialog->selectedFiles().value(0);
             filter = dialog->selectedNameFilter();
             dialog->selectFile(dir.filePath("нет/график.png"));
-            QTimer::singleShot(0, qApp, [&] {
+            // The save runs its own event loop before the warning comes up.
+            auto* poll = new QTimer(qApp);
+            connect(poll, &QTimer::timeout, poll, [&, poll] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-                QVERIFY(box);
+                if (box == nullptr) {
+                    return;
+                }
                 message = box->text();
                 ok = box->button(QMessageBox::Ok)->text();
                 box->accept();
+                poll->deleteLater();
             });
+            poll->start(5);
             static_cast<QDialog*>(dialog)->accept();
         });
         g->findChild<QPushButton*>("saveAs")->click();

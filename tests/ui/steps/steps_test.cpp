@@ -48,10 +48,12 @@ public:
 protected:
     void stepChanged(int step) override { heard.push_back(step); }
     void closed() override { closedHeard = true; }
-    std::vector<PdfFigure> pdfFigures() override {
-        return {{QStringLiteral("Рисунок"), QSizeF(200, 100), [](QPainter& p, const QRectF& r) {
-                     p.drawEllipse(r);
-                 }}};
+    PdfFigureMaker pdfFigures() override {
+        return []() -> std::vector<PdfFigure> {
+            return {{QStringLiteral("Рисунок"), QSizeF(200, 100), [](QPainter& p, const QRectF& r) {
+                         p.drawEllipse(r);
+                     }}};
+        };
     }
 };
 
