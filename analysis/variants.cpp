@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <limits>
 #include <set>
 #include <tuple>
 
@@ -204,86 +205,104 @@ std::string propertyName(Property property, const VariantSettings& s) {
 
 Generation generateVariants(const VariantSettings& s, const VariantProgress& progress,
                             const std::atomic<bool>* cancel, GenerationBudget budget) {
-    Generation g;
-    g.message = settingsFault(s);
-    if (!g.message.empty()) {
-        g.status = GenerationStatus::badSettings;
-        return g;
+    VariantSearch search(s, budget);
+    search.run(std::numeric_limits<std::int64_t>::max(), progress, cancel);
+    return search.take();
+}
+
+VariantSearch::VariantSearch(const VariantSettings& s, GenerationBudget budget)
+    : s_(s), budget_(budget), random_(s.seed) {
+    g_.message = settingsFault(s);
+    if (!g_.message.empty()) {
+        g_.status = GenerationStatus::badSettings;
+        ended_ = true;
+        return;
     }
-    std::vector<Property> checks{Property::feasible};
+    checks_.push_back(Property::feasible);
     if (s.distinct) {
-        checks.push_back(Property::distinct);
+        checks_.push_back(Property::distinct);
     }
     if (s.fractional) {
-        checks.push_back(Property::fractional);
+        checks_.push_back(Property::fractional);
     }
     if (s.optimumCount != OptimumCount::any) {
-        checks.push_back(Property::optimumCount);
+        checks_.push_back(Property::optimumCount);
     }
     if (s.roundingMisses) {
-        checks.push_back(Property::roundingMisses);
+        checks_.push_back(Property::roundingMisses);
     }
     if (s.branchLimits) {
-        checks.push_back(Property::branchSubproblems);
+        checks_.push_back(Property::branchSubproblems);
     }
     if (s.gomoryLimit) {
-        checks.push_back(Property::gomoryCuts);
+        checks_.push_back(Property::gomoryCuts);
     }
+}
 
-    VariantRandom random(s.seed);
-    std::set<Key> seen;
-    // Per property: candidates that came to its check, and those it turned away.
-    std::array<std::int64_t, propertyCount> reached{};
-    std::array<std::int64_t, propertyCount> rejected{};
+bool VariantSearch::advance(std::int64_t candidates) {
+    return run(candidates, {}, nullptr);
+}
+
+bool VariantSearch::run(std::int64_t candidates, const VariantProgress& progress,
+                        const std::atomic<bool>* cancel) {
     using Clock = std::chrono::steady_clock;
-    while (static_cast<int>(g.variants.size()) < s.count) {
-        const Clock::time_point start = Clock::now();
-        bool found = false;
-        for (std::int64_t attempt = 0; attempt < budget.attempts && !found; ++attempt) {
-            if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
-                g.status = GenerationStatus::cancelled;
-                g.message = std::string(t::cancelled);
-                return g;
-            }
-            // A whole 64 candidates between looks at the clock: reading it costs as much as the
-            // cheap checks.
-            if (attempt % 64 == 63 && Clock::now() - start > budget.time) {
-                break;
-            }
-            Parameters p;
-            p.x1r = {i16(s.x1.low), i16(s.x1.high)};
-            p.x2r = {i16(s.x2.low), i16(s.x2.high)};
-            p.Mx1 = i16(random.between(s.objective));
-            p.Mx2 = i16(random.between(s.objective));
-            p.f1 = {i16(random.between(s.coefficients)), i16(random.between(s.coefficients))};
-            p.fl.first = i16(random.between(s.rightHandSides));
-            p.f2 = {i16(random.between(s.coefficients)), i16(random.between(s.coefficients))};
-            p.fl.second = i16(random.between(s.rightHandSides));
-            ++g.candidates;
-            const auto failed = std::find_if(checks.begin(), checks.end(), [&](Property c) {
-                ++reached[static_cast<std::size_t>(c)];
-                return c == Property::distinct ? seen.count(keyOf(p)) != 0 : !hasProperty(p, s, c);
-            });
-            if (failed != checks.end()) {
-                ++rejected[static_cast<std::size_t>(*failed)];
-                continue;
-            }
-            seen.insert(keyOf(p));
-            g.variants.push_back(p);
-            found = true;
+    Clock::time_point start = Clock::now();
+    const auto endPiece = [&] {
+        spent_ += Clock::now() - start;
+        return !ended_;
+    };
+    for (std::int64_t drawn = 0; !ended_ && static_cast<int>(g_.variants.size()) < s_.count;) {
+        if (attempt_ >= budget_.attempts ||
+            // A whole 64 candidates between looks at the clock: reading it costs as much as
+            // the cheap checks.
+            (attempt_ % 64 == 63 && spent_ + (Clock::now() - start) > budget_.time)) {
+            g_.failing = mostFailing(reached_, rejected_);
+            g_.status = GenerationStatus::impossible;
+            g_.message = fill(t::impossible, {std::to_string(g_.variants.size() + 1),
+                                              propertyName(*g_.failing, s_)});
+            ended_ = true;
+            break;
         }
-        if (!found) {
-            g.failing = mostFailing(reached, rejected);
-            g.status = GenerationStatus::impossible;
-            g.message = fill(t::impossible,
-                             {std::to_string(g.variants.size() + 1), propertyName(*g.failing, s)});
-            return g;
+        if (drawn == candidates) {
+            return endPiece();
         }
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+            g_.status = GenerationStatus::cancelled;
+            g_.message = std::string(t::cancelled);
+            ended_ = true;
+            break;
+        }
+        ++drawn;
+        ++attempt_;
+        Parameters p;
+        p.x1r = {i16(s_.x1.low), i16(s_.x1.high)};
+        p.x2r = {i16(s_.x2.low), i16(s_.x2.high)};
+        p.Mx1 = i16(random_.between(s_.objective));
+        p.Mx2 = i16(random_.between(s_.objective));
+        p.f1 = {i16(random_.between(s_.coefficients)), i16(random_.between(s_.coefficients))};
+        p.fl.first = i16(random_.between(s_.rightHandSides));
+        p.f2 = {i16(random_.between(s_.coefficients)), i16(random_.between(s_.coefficients))};
+        p.fl.second = i16(random_.between(s_.rightHandSides));
+        ++g_.candidates;
+        const auto failed = std::find_if(checks_.begin(), checks_.end(), [&](Property c) {
+            ++reached_[static_cast<std::size_t>(c)];
+            return c == Property::distinct ? seen_.count(keyOf(p)) != 0 : !hasProperty(p, s_, c);
+        });
+        if (failed != checks_.end()) {
+            ++rejected_[static_cast<std::size_t>(*failed)];
+            continue;
+        }
+        seen_.insert(keyOf(p));
+        g_.variants.push_back(p);
+        attempt_ = 0;
+        spent_ = {};
+        start = Clock::now();
         if (progress) {
-            progress(static_cast<int>(g.variants.size()), s.count);
+            progress(static_cast<int>(g_.variants.size()), s_.count);
         }
     }
-    return g;
+    ended_ = true;
+    return endPiece();
 }
 
 VariantAnswer answerOf(const Parameters& p) {

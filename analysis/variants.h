@@ -10,12 +10,14 @@
 #include "analysis/problem_analysis.h"
 #include "core/parameters.h"
 
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -122,6 +124,40 @@ using VariantProgress = std::function<void(int done, int total)>;
 Generation generateVariants(const VariantSettings& s, const VariantProgress& progress = {},
                             const std::atomic<bool>* cancel = nullptr,
                             GenerationBudget budget = {});
+
+// The same search a piece at a time, for a caller with no second thread that must keep
+// answering between pieces (the page): the same candidates in the same order, so the same set.
+// The time guard counts only the time spent inside advance().
+class VariantSearch {
+public:
+    explicit VariantSearch(const VariantSettings& s, GenerationBudget budget = {});
+    // Draws at most `candidates` more; false once the search has ended, when result() is final.
+    bool advance(std::int64_t candidates);
+    // The variants found so far; once ended, the status and message too.
+    const Generation& result() const { return g_; }
+    Generation take() { return std::move(g_); }
+    bool ended() const { return ended_; }
+
+private:
+    friend Generation generateVariants(const VariantSettings&, const VariantProgress&,
+                                       const std::atomic<bool>*, GenerationBudget);
+    bool run(std::int64_t candidates, const VariantProgress& progress,
+             const std::atomic<bool>* cancel);
+
+    VariantSettings s_;
+    GenerationBudget budget_;
+    std::vector<Property> checks_;
+    VariantRandom random_;
+    std::set<std::array<std::int16_t, 8>> seen_;
+    // Per property: candidates that came to its check, and those it turned away.
+    std::array<std::int64_t, propertyCount> reached_{};
+    std::array<std::int64_t, propertyCount> rejected_{};
+    // Of the variant being looked for: candidates drawn and time spent in earlier pieces.
+    std::int64_t attempt_ = 0;
+    std::chrono::steady_clock::duration spent_{};
+    Generation g_;
+    bool ended_ = false;
+};
 
 // The answer key of one variant.
 struct VariantAnswer {

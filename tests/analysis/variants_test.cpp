@@ -345,6 +345,51 @@ TEST(Variants, AnImpossibleRequestAnswersWithinTwoSecondsNamingTheProperty) {
     }
 }
 
+// The page draws a set a few candidates at a time between its events; pieces of any size must
+// give the set, the failure and the count of candidates of the search in one go.
+TEST(Variants, ASearchInPiecesFindsWhatOneSearchFinds) {
+    VariantSettings noCut{.count = 3};
+    noCut.gomoryLimit = true;
+    noCut.gomoryMax = 0;
+    VariantSettings several{.count = 12, .seed = 4};
+    several.optimumCount = OptimumCount::several;
+    several.branchLimits = true;
+    several.branchMin = 5;
+    several.branchMax = 11;
+    VariantSettings bad{};
+    bad.x1 = {3, 1};
+    const struct {
+        const char* name;
+        VariantSettings settings;
+        std::int64_t piece;
+    } cases[] = {
+        {"default, one candidate a piece", {.count = 8, .seed = 9}, 1},
+        {"default, 63 a piece", {.count = 20, .seed = 31}, 63},
+        {"several optima and branch limits", several, 500},
+        {"impossible", noCut, 4096},
+        {"bad settings", bad, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Generation whole = generateVariants(c.settings);
+        VariantSearch search(c.settings);
+        int pieces = 0;
+        while (search.advance(c.piece)) {
+            ++pieces;
+        }
+        EXPECT_TRUE(search.ended());
+        const Generation& pieced = search.result();
+        EXPECT_EQ(pieced.status, whole.status);
+        EXPECT_EQ(pieced.variants, whole.variants);
+        EXPECT_EQ(pieced.failing, whole.failing);
+        EXPECT_EQ(pieced.message, whole.message);
+        EXPECT_EQ(pieced.candidates, whole.candidates);
+        if (whole.status == GenerationStatus::done) {
+            EXPECT_GE(pieces, (whole.candidates - 1) / c.piece);
+        }
+    }
+}
+
 TEST(Variants, BadSettingsAreRefusedInWords) {
     struct Case {
         VariantSettings settings;
