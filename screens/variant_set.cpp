@@ -5,6 +5,8 @@
 #include "screens/problem_file.h"
 #include "screens/variant_texts.h"
 
+#include <algorithm>
+
 namespace zv::screens {
 namespace {
 
@@ -140,6 +142,11 @@ std::string answerTable(const std::vector<KeyedVariant>& variants) {
         out += line + "\r\n";
     }
     return out;
+}
+
+TaskGrid taskGrid(const Parameters& p) {
+    return {std::min<int>(0, p.x1r.first), std::max<int>(0, p.x1r.second) + 1,
+            std::min<int>(0, p.x2r.first), std::max<int>(0, p.x2r.second) + 1};
 }
 
 std::vector<std::string> answerLines(const KeyedVariant& v) {

@@ -40,6 +40,13 @@ std::string answerTable(const std::vector<KeyedVariant>& variants);
 // The answer key of one variant, a line each: the integer optimum, the continuous one, branch
 // and bound, Gomory's cuts.
 std::vector<std::string> answerLines(const KeyedVariant& variant);
+// The empty grid of a task's page, to draw the graph on by hand: unit squares over the range and
+// the axes through 0, one spare unit beyond the range's far ends.
+struct TaskGrid {
+    int x1low, x1high, x2low, x2high;
+};
+TaskGrid taskGrid(const Parameters& problem);
+
 // "(4; 0), (3; 1)".
 std::string pointsText(const std::vector<std::pair<std::int64_t, std::int64_t>>& points);
 

@@ -1,6 +1,7 @@
 #include "ui/graph/graph_export.h"
 
 #include "screens/graph_texts.h"
+#include "screens/problem_text.h"
 #include "screens/shared_texts.h"
 #include "screens/stability_texts.h"
 #include "ui/shared/pdf_page.h"
@@ -31,9 +32,6 @@ namespace words {
 const QString notSaved = qs(screens::graph_texts::pictureNotSaved);
 const QString problem = qs(screens::graph_texts::problemHeading);
 const QString noProblem = qs(screens::graph_texts::noProblem);
-const QString objective = qs(screens::graph_texts::objectiveLine);
-const QString constraint = qs(screens::graph_texts::constraintLine);
-const QString range = qs(screens::graph_texts::rangeLine);
 const QString verdicts = qs(screens::graph_texts::verdictsHeading);
 const QString legend = qs(screens::graph_texts::legendHeading);
 const QString unknownFormat = qs(screens::graph_texts::unknownFormat);
@@ -81,23 +79,6 @@ const FormatInfo& infoOf(PictureFormat format) {
         }
     }
     return formatTable().front();
-}
-
-QString signedTerm(std::int16_t coefficient, const char* variable, bool first) {
-    const QString number = QString::number(std::abs(static_cast<int>(coefficient)));
-    const QString term = number + QStringLiteral("·") + QLatin1String(variable);
-    if (first) {
-        return coefficient < 0 ? QStringLiteral("−") + term : term;
-    }
-    return (coefficient < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ")) + term;
-}
-
-QString linear(std::int16_t a, std::int16_t b) {
-    return signedTerm(a, "x1", true) + signedTerm(b, "x2", false);
-}
-
-QString number(int value) {
-    return value < 0 ? QStringLiteral("−") + QString::number(-value) : QString::number(value);
 }
 
 // What PNG, SVG and JPEG carry as text beside the picture.
@@ -328,11 +309,7 @@ QString pictureFormatsNote() {
 }
 
 QString problemText(const Parameters& q) {
-    return words::objective.arg(linear(q.Mx1, q.Mx2)) + '\n' +
-           words::constraint.arg(linear(q.f1.first, q.f1.second), number(q.fl.first)) + '\n' +
-           words::constraint.arg(linear(q.f2.first, q.f2.second), number(q.fl.second)) + '\n' +
-           words::range.arg(number(q.x1r.first), number(q.x1r.second), number(q.x2r.first),
-                            number(q.x2r.second));
+    return qs(screens::problemText(q));
 }
 
 QByteArray renderGraph(const GraphExport& graph, PictureFormat format) {

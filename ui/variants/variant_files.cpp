@@ -50,13 +50,13 @@ double pageTop(QPainter& painter, const QRectF& page, int number, std::uint32_t 
     return y + painter.device()->logicalDpiY() * 0.15;
 }
 
-// An empty grid of unit squares over the range and the axes through 0, one spare unit beyond
-// the range's far ends, to draw the graph on by hand.
+// The empty grid, with a number at every line but those too close to the last one numbered.
 void drawGrid(QPainter& painter, const QRectF& room, const Parameters& p) {
-    const int x1lo = std::min<int>(0, p.x1r.first);
-    const int x1hi = std::max<int>(0, p.x1r.second) + 1;
-    const int x2lo = std::min<int>(0, p.x2r.first);
-    const int x2hi = std::max<int>(0, p.x2r.second) + 1;
+    const screens::TaskGrid grid = screens::taskGrid(p);
+    const int x1lo = grid.x1low;
+    const int x1hi = grid.x1high;
+    const int x2lo = grid.x2low;
+    const int x2hi = grid.x2high;
     const double label = painter.device()->logicalDpiX() * 0.3;
     const double cell =
         std::min((room.width() - label) / (x1hi - x1lo), (room.height() - label) / (x2hi - x2lo));
