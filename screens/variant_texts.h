@@ -79,6 +79,15 @@ inline constexpr std::string_view removedAfterFault =
     "Уже записанные файлы этого набора удалены: %1.";
 inline constexpr std::string_view notTried = "Не записывались: %1.";
 inline constexpr std::string_view noneWord = "нет";
+// The page, which has no folder to write into: the files are downloads, and the tasks and the
+// answers are pages for the browser to print or to save as PDF.
+inline constexpr std::string_view pageSetMade =
+    "Набор из %1 вариантов составлен, номер набора (seed) %2. Файлы набора:";
+inline constexpr std::string_view pagePrintNote =
+    "Задания и ответы, по варианту на страницу, печатает браузер; в его окне печати их можно "
+    "и сохранить в PDF («Сохранить как PDF»).";
+inline constexpr std::string_view printTasksButton = "Печать заданий…";
+inline constexpr std::string_view printAnswersButton = "Печать ответов…";
 
 // «Проверить мой ответ».
 inline constexpr std::string_view checkItem = "Проверить мой ответ…";

@@ -56,6 +56,7 @@ zv_web_test_env() {
     export NODE_PATH=$PWD/build/web-tests/node_modules
     export ZENTRAVIK_PAGE=$PWD/build/web/index.html
     export ZENTRAVIK_EXPECTED_TEXTS=$PWD/build/release/tests/web/web_expected_texts
+    export ZENTRAVIK_PROGRAM=$PWD/build/release/ui/zentravik
 }
 
 # Installs those of the given packages that are not installed yet; quick when none is missing.

@@ -6,7 +6,7 @@
 "use strict";
 
 (function (parts) {
-    const {fill, isSelectAll, makeReportView, makeGraph, makeGraphSave} = parts;
+    const {fill, isSelectAll, makeReportView, makeGraph, makeGraphSave, makeVariants} = parts;
     const pageStart = performance.now();
     const $ = (id) => document.getElementById(id);
 
@@ -455,6 +455,8 @@
             graph.show();
         });
 
+        const variants = makeVariants(zv, {closeMenus, openDialog});
+
         boxes[zv.mainControls().find((r) => r.name === "txt_x1st").field].focus();
         showAll();
         openLink();
@@ -464,6 +466,7 @@
             reportView: out,
             lastRunMillis: () => lastRunMillis,
             graph,
+            variants,
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";
