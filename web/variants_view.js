@@ -265,7 +265,13 @@ window.zentravikParts = window.zentravikParts || {};
             start();
         });
         cancel.addEventListener("click", stop);
-        close.addEventListener("click", () => dialog.close());
+        // The set stops as the dialog goes: Escape's "cancel" comes before the dialog closes,
+        // its "close" only a task later.
+        close.addEventListener("click", () => {
+            stop();
+            dialog.close();
+        });
+        dialog.addEventListener("cancel", stop);
         dialog.addEventListener("close", stop);
 
         // ---- the print pages ----
