@@ -1,7 +1,8 @@
 // «Варианты для группы…» on the page: the desktop's dialog, its words and defaults from the
 // program; the set is drawn a piece at a time between the page's events, so the page keeps
 // answering and «Отмена» stops it at once. The problem file and the table of answers are
-// downloads of the desktop's bytes; the tasks and the answers are print pages, a variant a sheet.
+// downloads of the desktop's bytes; the tasks and the answers are printed sheets, a variant a
+// page, through the page's printing (print_view.js).
 "use strict";
 
 window.zentravikParts = window.zentravikParts || {};
@@ -13,8 +14,9 @@ window.zentravikParts = window.zentravikParts || {};
         el.append(...children);
         return el;
     };
-    // What a print page's grid may fill on an A4 sheet within its margins, in millimetres.
-    const gridRoom = {width: 180, height: 180};
+    // What a task sheet's grid may fill below its lines, in millimetres: the width of a printed
+    // sheet.
+    const gridRoom = {width: 175, height: 175};
     // The answers' graph in its pixels, as the desktop's pages draw it.
     const graphSize = {width: 1200, height: 900};
     // The time the set takes of each turn of the page's event loop, in milliseconds.
@@ -144,8 +146,7 @@ window.zentravikParts = window.zentravikParts || {};
                              settingsBox, progressBox, message, result,
                              element("div", {className: "buttons"}, make, close));
         const dialog = element("dialog", {id: "variants", className: "dialog variants"}, form);
-        const sheets = element("div", {id: "variant_print", className: "variantprint"});
-        document.body.append(dialog, sheets);
+        document.body.append(dialog);
 
         function put(s) {
             count.put(s.count);
@@ -199,7 +200,6 @@ window.zentravikParts = window.zentravikParts || {};
             }
             urls = [];
             result.hidden = true;
-            sheets.replaceChildren();
         }
         function showProgress(state) {
             progress.max = state.total + 1;
@@ -290,7 +290,7 @@ window.zentravikParts = window.zentravikParts || {};
             return zv.variantTaskPages(gridRoom.width, gridRoom.height).map((page) => {
                 const grid = element("div", {className: "vgrid"});
                 grid.innerHTML = page.grid;
-                return element("section", {className: "sheet task"}, ...sheetTop(page),
+                return element("div", {className: "vsheet task"}, ...sheetTop(page),
                                element("p", {textContent: page.taskHeading}),
                                lines("vproblem", page.problem),
                                element("p", {textContent: page.gridHeading}), grid);
@@ -300,26 +300,13 @@ window.zentravikParts = window.zentravikParts || {};
             return zv.variantAnswerPages(graphSize.width, graphSize.height, measure).map((page) => {
                 const graph = element("div", {className: "vgraph"});
                 graph.innerHTML = page.graph;
-                return element("section", {className: "sheet answer"}, ...sheetTop(page),
+                return element("div", {className: "vsheet answer"}, ...sheetTop(page),
                                lines("vproblem small", page.problem),
                                lines("vanswers", page.answers), graph);
             });
         }
-        // The sheets stand in the page only while it prints them.
-        function print(makeSheets, title) {
-            sheets.replaceChildren(...makeSheets());
-            sheets.dataset.title = title;
-            document.body.classList.add("printing-variants");
-            const before = document.title;
-            document.title = title; // the name a browser offers for the PDF
-            const after = () => {
-                window.removeEventListener("afterprint", after);
-                document.body.classList.remove("printing-variants");
-                document.title = before;
-            };
-            window.addEventListener("afterprint", after);
-            window.print();
-        }
+        // A sheet a variant, through the page's printing.
+        const print = (makeSheets, title) => window.zentravikPrint.print(makeSheets(), {title});
         printTasks.addEventListener("click", () => print(taskSheets, w.tasksTitle));
         printAnswers.addEventListener("click", () => print(answerSheets, w.answersTitle));
 

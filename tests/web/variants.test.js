@@ -9,7 +9,7 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const {execFileSync} = require("node:child_process");
-const {launch, openPage, screenshotDir} = require("./support.js");
+const {launch, openPage, printed, screenshotDir} = require("./support.js");
 
 let browser;
 before(async () => {
@@ -96,23 +96,15 @@ async function downloaded(page, link) {
     return {name: file.suggestedFilename(), bytes: fs.readFileSync(await file.path())};
 }
 
-// The sheets of a print button as Chromium prints them to PDF, and their pages' texts.
-async function printed(page, button) {
+// The sheets of a print button as Chromium prints them to PDF: their pages' texts.
+async function printedSheets(page, button, name) {
     await page.evaluate(() => {
-        window.print = () => {}; // the sheets stay in print until the PDF is taken
+        window.print = () => {}; // the sheets stay laid out until the PDF is taken
     });
     await page.click(button);
-    const pdf = await page.pdf({format: "A4", preferCSSPageSize: true});
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "zv-print-")), "sheets.pdf");
-    fs.writeFileSync(file, pdf);
-    const info = execFileSync("pdfinfo", [file]).toString();
-    const count = Number(/^Pages:\s+(\d+)/m.exec(info)[1]);
-    const pages = [];
-    for (let p = 1; p <= count; ++p) {
-        pages.push(pdfText(file, p));
-    }
+    const pdf = await printed(page, name);
     await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
-    return pages;
+    return pdf.texts;
 }
 
 function pdfText(file, p) {
@@ -174,9 +166,9 @@ test("the tasks and the answers print a variant a sheet with the desktop's lines
     const desktopTasks = path.join(dir, "tasks.pdf");
     fs.writeFileSync(desktopTasks, desktop["Задания.pdf"]);
 
-    const tasks = await printed(page, "#variants_print_tasks");
+    const tasks = await printedSheets(page, "#variants_print_tasks", "variants-tasks");
     assert.equal(tasks.length, 7);
-    const answers = await printed(page, "#variants_print_answers");
+    const answers = await printedSheets(page, "#variants_print_answers", "variants-answers");
     assert.equal(answers.length, 7);
     // The lines above the grid and above the graph, as the desktop's PDFs have them.
     const keyLine = /^(Вариант|Номер набора|Найдите|ЦФ =|.*≤|x1 от|Целочисленный|Непрерывный|Метод)/;
@@ -190,7 +182,7 @@ test("the tasks and the answers print a variant a sheet with the desktop's lines
         }
     }
     // Printing over, the page is itself again.
-    assert.equal(await page.evaluate(() => document.body.classList.contains("printing-variants")),
+    assert.equal(await page.evaluate(() => document.documentElement.classList.contains("printing")),
                  false);
 });
 
