@@ -3,14 +3,18 @@
 // QSaveFile, against QSaveFile writing the same bytes, already made, in blocks of 64 KiB. Both
 // write into the same temporary folder, in turns. Beside each: the longest wait of the window's
 // event loop during the save (a timer due every 5 ms), and for the larger the peak resident
-// memory during the save against the program's before it.
+// memory during the save against the program's before it, and the time from «Отмена» a moment
+// into the save to its return with the temporary file gone.
 #include "bench/timing.h"
 #include "core/enumeration.h"
 #include "core/report_file.h"
 #include "ui/shared/save_report.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QProgressDialog>
 #include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -76,7 +80,50 @@ double backgroundSave(const FinishedRun& run, const QString& path, double& longe
     return time;
 }
 
-void measure(const char* name, std::int16_t last, int rounds, const QString& folder) {
+// «Отмена» `after` seconds into the save of `run` over an old file, pressed whether or not the
+// dialog has shown yet (it shows 300 ms in): the seconds from it to the save's return. Exits when
+// the old file changed or a temporary file stayed.
+double cancelTime(const FinishedRun& run, const QString& path, double after) {
+    {
+        QFile old(path);
+        if (!old.open(QIODevice::WriteOnly) || old.write("old", 3) != 3) {
+            std::abort();
+        }
+    }
+    QElapsedTimer clock;
+    clock.start();
+    qint64 pressed = -1;
+    QTimer poll;
+    poll.setInterval(1);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (pressed >= 0 || clock.elapsed() < after * 1000) {
+            return;
+        }
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (auto* progress = qobject_cast<QProgressDialog*>(top);
+                progress != nullptr && progress->objectName() == QLatin1String("saveProgress")) {
+                pressed = clock.nsecsElapsed();
+                // What the button sends, whether or not it is shown yet.
+                emit progress->canceled();
+            }
+        }
+    });
+    poll.start();
+    const bool saved = ui::saveReportInBackground(nullptr, run, path).saved;
+    const qint64 returned = clock.nsecsElapsed();
+    QFile file(path);
+    if (pressed < 0 || saved || !file.open(QIODevice::ReadOnly) || file.readAll() != "old" ||
+        QFileInfo(path).dir().entryList(QDir::Files | QDir::Hidden).size() != 1) {
+        std::fprintf(stderr, "the cancelled save was not stopped cleanly\n");
+        std::exit(1);
+    }
+    file.close();
+    QFile::remove(path);
+    return static_cast<double>(returned - pressed) / 1e9;
+}
+
+void measure(const char* name, std::int16_t last, int rounds, const QString& folder,
+             bool tryCancel) {
     const FinishedRun run = runOf(last);
     const QString ours = folder + QStringLiteral("/zentravik-report.txt");
     const QString plain = folder + QStringLiteral("/bytes.txt");
@@ -124,6 +171,17 @@ void measure(const char* name, std::int16_t last, int rounds, const QString& fol
     std::printf("  resident memory: %ld kB before, peak %ld kB during the first save: %.2f x   "
                 "goal <= 1.2\n",
                 before, peak, static_cast<double>(peak) / static_cast<double>(before));
+    if (!tryCancel) {
+        return;
+    }
+    std::vector<double> cancels;
+    for (int i = 0; i < rounds; ++i) {
+        cancels.push_back(cancelTime(run, ours, 0.1));
+    }
+    const bench::Spread c = bench::spread(cancels);
+    std::printf("  «Отмена» 100 ms in, to the save's return, temporary file gone: %.1f / %.1f / "
+                "%.1f ms   goal <= 100 ms\n",
+                c.min * 1e3, c.median * 1e3, c.max * 1e3);
 }
 
 } // namespace
@@ -134,7 +192,7 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     QTemporaryDir dir;
-    measure("1000 x 1000, save in the background", 999, 9, dir.path());
-    measure("5000 x 5000, save in the background", 4999, 3, dir.path());
+    measure("1000 x 1000, save in the background", 999, 9, dir.path(), false);
+    measure("5000 x 5000, save in the background", 4999, 3, dir.path(), true);
     return 0;
 }

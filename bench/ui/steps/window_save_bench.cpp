@@ -12,6 +12,8 @@
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/gomory/gomory_window.h"
 #include "ui/graph/graph_window.h"
+#include "ui/shared/save_file.h"
+#include "ui/variants/variant_files.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -107,8 +109,9 @@ double cancelTime(const Save& save, const QString& path, double after) {
     return static_cast<double>(returned - clicked) / 1e9;
 }
 
+// `cancelAfter`: the times into the save at which «Отмена» is tried, a round of each.
 void measure(const char* name, const Save& save, const QString& path, int rounds,
-             double cancelAfter) {
+             const std::vector<double>& cancelAfter) {
     const QString plain = QFileInfo(path).dir().filePath(QStringLiteral("bytes"));
     double stall = 0;
     timedSave(save, path, stall); // the first one warms the fonts' caches
@@ -144,19 +147,19 @@ void measure(const char* name, const Save& save, const QString& path, int rounds
     const bench::Spread s = bench::spread(stalls);
     std::printf("  longest event-loop wait: %.1f / %.1f / %.1f ms   goal <= 50 ms\n", s.min * 1e3,
                 s.median * 1e3, s.max * 1e3);
-    if (cancelAfter > 0) {
+    for (const double after : cancelAfter) {
         std::vector<double> cancels;
         for (int i = 0; i < rounds; ++i) {
-            cancels.push_back(cancelTime(save, path, cancelAfter));
+            cancels.push_back(cancelTime(save, path, after));
         }
         const bench::Spread c = bench::spread(cancels);
         if (c.min < 0) {
             std::printf("  «Отмена»: the save ended before its dialog could be pressed\n");
-        } else {
-            std::printf("  «Отмена» %.1f s in, to the save's return, temporary file gone: "
-                        "%.1f / %.1f / %.1f ms   goal <= 100 ms\n",
-                        cancelAfter, c.min * 1e3, c.median * 1e3, c.max * 1e3);
+            break;
         }
+        std::printf("  «Отмена» %.1f s in, to the save's return, temporary file gone: "
+                    "%.1f / %.1f / %.1f ms   goal <= 100 ms\n",
+                    after, c.min * 1e3, c.median * 1e3, c.max * 1e3);
     }
 }
 
@@ -193,8 +196,9 @@ int main(int argc, char** argv) {
         window.showRun(bench::stoppedRun(test::worstBranchTree));
         QApplication::processEvents();
         std::printf("branch and bound: %d steps\n", window.stepCount());
-        measure("branch and bound at its cap, PDF", windowSave(window), in("bb.pdf"), 3, 1.0);
-        measure("branch and bound at its cap, text", windowSave(window), in("bb.txt"), 5, 0);
+        measure("branch and bound at its cap, PDF", windowSave(window), in("bb.pdf"), 3,
+                {0.4, 0.6, 0.8, 1.0, 1.5, 2.5, 4.0});
+        measure("branch and bound at its cap, text", windowSave(window), in("bb.txt"), 5, {});
     }
     if (wanted("gomory")) {
         constexpr Int16Pair whole{-32768, 32767};
@@ -211,8 +215,9 @@ int main(int argc, char** argv) {
         window.showRun(bench::stoppedRun(most));
         QApplication::processEvents();
         std::printf("Gomory: %d steps\n", window.stepCount());
-        measure("Gomory at its cap of cuts, PDF", windowSave(window), in("g.pdf"), 3, 1.0);
-        measure("Gomory at its cap of cuts, text", windowSave(window), in("g.txt"), 5, 0);
+        measure("Gomory at its cap of cuts, PDF", windowSave(window), in("g.pdf"), 3,
+                {0.4, 0.6, 1.0, 1.5});
+        measure("Gomory at its cap of cuts, text", windowSave(window), in("g.txt"), 5, {});
     }
     if (wanted("graph")) {
         const Parameters whole{.Mx1 = 3,
@@ -237,8 +242,60 @@ int main(int argc, char** argv) {
         };
         for (const char* name : {"graph.png", "graph.svg", "graph.jpg", "graph.pdf"}) {
             const QByteArray title = "graph of 65536 x 65536, " + QByteArray(name);
-            measure(title.constData(), save, in(name), 9, 0.1);
+            measure(title.constData(), save, in(name), 9, {0.1});
         }
+    }
+    if (wanted("files")) {
+        // Written at once, on the window's thread: their size is bounded and small.
+        analysis::VariantSettings settings;
+        settings.count = analysis::maxVariants;
+        settings.seed = 7;
+        const std::vector<VariantFile> files =
+            variantFiles(screens::keyed(analysis::generateVariants(settings).variants), 7);
+        qint64 bytes = 0;
+        for (const VariantFile& file : files) {
+            bytes += file.bytes.size();
+        }
+        const QString folder = in("set");
+        QDir().mkdir(folder);
+        QByteArray all;
+        for (const VariantFile& file : files) {
+            all += file.bytes;
+        }
+        const auto plainWrite = [&](const QByteArray& what) {
+            return [&what, &dir] {
+                QSaveFile file(dir.filePath(QStringLiteral("bytes")));
+                if (!file.open(QIODevice::WriteOnly) || file.write(what) != what.size() ||
+                    !file.commit()) {
+                    std::abort();
+                }
+            };
+        };
+        std::printf("variant set of %d: %lld bytes in %zu files\n", analysis::maxVariants,
+                    static_cast<long long>(bytes), files.size());
+        bench::report("variant set of 100, written on the window's thread",
+                      bench::paired(
+                          21,
+                          [&] {
+                              if (!writeVariantSet(folder, files).failure.isEmpty()) {
+                                  std::abort();
+                              }
+                          },
+                          plainWrite(all)),
+                      "QSaveFile of the same bytes in one file", "-");
+        // A problem file is read up to 1 MiB: the largest one to write back.
+        const QByteArray problems(1 << 20, 'p');
+        bench::report(
+            "problem file of 1 MiB, written on the window's thread",
+            bench::paired(
+                21,
+                [&] {
+                    if (!saveBytes(in("problems.ztv"), QStringLiteral("-"), problems).isEmpty()) {
+                        std::abort();
+                    }
+                },
+                plainWrite(problems)),
+            "QSaveFile of the same bytes", "-");
     }
     return 0;
 }

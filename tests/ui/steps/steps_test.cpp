@@ -1,6 +1,7 @@
 // The step frame with a small method of three steps, offscreen: the controls walk the steps and
 // stop at the ends, a click or Enter on a paragraph selects its step, the keyboard reaches every
 // control, copy takes the whole protocol, and both saves write their files or say why not.
+#include "tests/ui/support/save_failure.h"
 #include "tests/ui/support/saved_files.h"
 #include "ui/steps/step_window.h"
 
@@ -10,12 +11,16 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
+#include <atomic>
+#include <optional>
+#include <thread>
 
 using namespace zv::ui;
 
@@ -53,6 +58,43 @@ protected:
             return {{QStringLiteral("Рисунок"), QSizeF(200, 100), [](QPainter& p, const QRectF& r) {
                          p.drawEllipse(r);
                      }}};
+        };
+    }
+};
+
+// A protocol of some thousand lines, a PDF far larger than 64 KiB, whose figure is drawn only once
+// `resume` is set (after `drawing` says it has begun): a test acts on a save known to be under
+// way.
+class LongProtocol final : public StepWindow {
+public:
+    LongProtocol() : StepWindow(QStringLiteral("long_protocol"), QStringLiteral("Долгий")) {
+        setView(new QLabel(QStringLiteral("вид")));
+        showRun({});
+    }
+    void showRun(const GraphRun&) override {
+        QStringList paragraphs{QStringLiteral("Задача: долгая.")};
+        for (int i = 1; i <= 3000; ++i) {
+            paragraphs << QStringLiteral("Шаг %1: ветвь x1 ≤ %1, оценка %2.").arg(i).arg(i * 7);
+        }
+        setSteps(paragraphs, {}, {});
+    }
+    std::atomic<bool> drawing{false};
+    std::atomic<bool> resume{true};
+
+protected:
+    void stepChanged(int) override {}
+    PdfFigureMaker pdfFigures() override {
+        return [this]() -> std::vector<PdfFigure> {
+            return {
+                {QStringLiteral("Рисунок"), QSizeF(200, 100), [this](QPainter& p, const QRectF& r) {
+                     drawing = true;
+                     QElapsedTimer waited;
+                     waited.start();
+                     while (!resume && waited.elapsed() < 60000) {
+                         std::this_thread::yield();
+                     }
+                     p.drawEllipse(r);
+                 }}};
         };
     }
 };
@@ -298,6 +340,58 @@ private slots:
         const QString why = pdf ? w.savePdfTo(missing) : w.saveTextTo(missing);
         QVERIFY2(why.startsWith(QStringLiteral("Протокол не сохранён в файл")), qPrintable(why));
         QVERIFY2(why.contains(QStringLiteral("папки")), qPrintable(why));
+    }
+
+    // A PDF stopped by «Отмена» while it is drawn, or by a write that fails half-way, leaves
+    // the old file as it was and no temporary file; only the failure says why.
+    void interruptedPdfKeepsTheOldFile_data() {
+        QTest::addColumn<bool>("cancel");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("«Отмена» while drawing") << true << QString();
+        QTest::newRow("a write that fails half-way")
+            << false << "файл больше, чем разрешено записывать. Прежний файл не изменён.";
+    }
+    void interruptedPdfKeepsTheOldFile() {
+        QFETCH(bool, cancel);
+        QFETCH(QString, reason);
+        LongProtocol w;
+        QTemporaryDir dir;
+        const QString path = dir.filePath("protocol.pdf");
+        {
+            QFile old(path);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("old");
+        }
+        w.resume = !cancel;
+        bool clicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (progress == nullptr || !w.drawing || clicked) {
+                return;
+            }
+            progress->findChild<QPushButton*>()->click();
+            clicked = true;
+            w.resume = true;
+        });
+        poll.start(10);
+        SaveOutcome outcome;
+        {
+            std::optional<zv::test::FailureScope> limit;
+            if (!cancel) {
+                limit.emplace(zv::test::Failure::FileSizeLimit, dir.path());
+            }
+            outcome = w.saveOutcome(path);
+        }
+        w.resume = true;
+        QCOMPARE(clicked, cancel);
+        QVERIFY(!outcome.saved);
+        QCOMPARE(outcome.failure, reason.isEmpty()
+                                      ? QString()
+                                      : "Протокол не сохранён в файл «" + path + "»: " + reason);
+        QCOMPARE(zv::test::fileBytes(path), QByteArray("old"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{"protocol.pdf"});
     }
 
     void aNameOfAnotherFormatIsRefusedAndNothingWritten() {
