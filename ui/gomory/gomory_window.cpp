@@ -1,10 +1,7 @@
 #include "ui/gomory/gomory_window.h"
 
-#include "analysis/geometry.h"
 #include "analysis/gomory.h"
-#include "analysis/picture.h"
-#include "analysis/problem_analysis.h"
-#include "analysis/texts.h"
+#include "screens/gomory_steps.h"
 #include "screens/gomory_texts.h"
 #include "ui/graph/graph_window.h"
 #include "ui/shared/qt_text.h"
@@ -16,11 +13,8 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLabel>
-#include <QPainter>
 #include <QTableView>
 #include <QVBoxLayout>
-#include <algorithm>
-#include <stdexcept>
 
 namespace zv::ui {
 
@@ -28,24 +22,23 @@ namespace zv::ui {
 // estimates; the pivot and the cut's row stand out.
 class GomoryTableModel final : public QAbstractTableModel {
 public:
-    static constexpr int fixedColumns = 3;
+    static constexpr int fixedColumns = screens::GomoryGrid::fixedColumns;
     // The pivot and the cut's row, in the tints the legend names.
     static QColor pivotTint() { return {255, 214, 102}; }
     static QColor cutRowTint() { return {190, 222, 255}; }
     static QColor estimateTint() { return {238, 238, 238}; }
 
-    void show(std::shared_ptr<const analysis::GomoryRun> run, int table) {
+    void show(const analysis::GomoryRun* run, int table) {
         beginResetModel();
-        run_ = std::move(run);
-        table_ = run_ && table >= 0 ? &run_->steps[static_cast<std::size_t>(table)].table : nullptr;
-        // The texts once: a view asks for them at every paint, and writing a fraction out in
-        // decimal is the slow part.
         texts_.clear();
-        if (table_ != nullptr) {
-            columns_ = table_->columnCount() + fixedColumns;
-            for (int r = 0; r <= table_->rowCount(); ++r) {
-                for (int c = 0; c < columns_; ++c) {
-                    texts_.push_back(text(r, c));
+        grid_ = {};
+        shown_ = run != nullptr && table >= 0;
+        if (shown_) {
+            grid_ = screens::gomoryGrid(*run, table);
+            // The texts once: a view asks for them at every paint.
+            for (const auto& row : grid_.rows) {
+                for (const std::string& cell : row) {
+                    texts_.push_back(qs(cell));
                 }
             }
         }
@@ -53,41 +46,31 @@ public:
     }
 
     int rowCount(const QModelIndex& parent) const override {
-        return parent.isValid() || table_ == nullptr ? 0 : table_->rowCount() + 1;
+        return parent.isValid() || !shown_ ? 0 : static_cast<int>(grid_.rows.size());
     }
     int columnCount(const QModelIndex& parent) const override {
-        return parent.isValid() || table_ == nullptr ? 0 : table_->columnCount() + fixedColumns;
+        return parent.isValid() || !shown_ ? 0 : static_cast<int>(grid_.head.size());
     }
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-        if (table_ == nullptr || orientation != Qt::Horizontal || role != Qt::DisplayRole) {
+        if (!shown_ || orientation != Qt::Horizontal || role != Qt::DisplayRole) {
             return {};
         }
-        switch (section) {
-        case 0:
-            return qs(analysis::texts::gomoryBasis);
-        case 1:
-            return qs(analysis::texts::gomoryCb);
-        case 2:
-            return QStringLiteral("b");
-        default:
-            return qs(
-                variable(table_->columns[static_cast<std::size_t>(section - fixedColumns)]).name);
-        }
+        return qs(grid_.head[static_cast<std::size_t>(section)]);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
-        if (table_ == nullptr || !index.isValid()) {
+        if (!shown_ || !index.isValid()) {
             return {};
         }
         const int row = index.row();
         const int column = index.column();
-        const bool estimates = row == table_->rowCount();
-        const bool pivot = !estimates && table_->pivot && table_->pivot->row == row &&
-                           table_->pivot->column == column - fixedColumns;
+        const bool estimates = row + 1 == static_cast<int>(grid_.rows.size());
+        const bool pivot = !estimates && grid_.pivotRow == row && grid_.pivotColumn == column;
+        const bool cutRow = !estimates && grid_.cutRow == row;
         switch (role) {
         case Qt::DisplayRole:
-            return texts_[static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
+            return texts_[static_cast<std::size_t>(row) * grid_.head.size() +
                           static_cast<std::size_t>(column)];
         case Qt::TextAlignmentRole:
             return static_cast<int>((column == 0 ? Qt::AlignLeft : Qt::AlignRight) |
@@ -96,7 +79,7 @@ public:
             if (pivot) {
                 return QBrush(pivotTint());
             }
-            if (!estimates && table_->cutRow == row) {
+            if (cutRow) {
                 return QBrush(cutRowTint());
             }
             if (estimates) {
@@ -114,7 +97,7 @@ public:
             if (pivot) {
                 return qs(screens::gomory_texts::pivotTip);
             }
-            if (!estimates && table_->cutRow == row) {
+            if (cutRow) {
                 return qs(screens::gomory_texts::cutRowTip);
             }
             return {};
@@ -124,151 +107,10 @@ public:
     }
 
 private:
-    const analysis::TableVariable& variable(int index) const {
-        return run_->variables[static_cast<std::size_t>(index)];
-    }
-
-    QString text(int row, int column) const {
-        if (row == table_->rowCount()) {
-            switch (column) {
-            case 0:
-                return qs(analysis::texts::gomoryDelta);
-            case 1:
-                return {};
-            case 2:
-                return qs(analysis::fractionText(table_->value));
-            default:
-                return qs(analysis::fractionText(
-                    table_->delta[static_cast<std::size_t>(column - fixedColumns)]));
-            }
-        }
-        const analysis::TableVariable& basic =
-            variable(table_->basis[static_cast<std::size_t>(row)]);
-        switch (column) {
-        case 0:
-            return qs(basic.name);
-        case 1:
-            return qs(analysis::fractionText(basic.objective));
-        case 2:
-            return qs(analysis::fractionText(table_->rhs[static_cast<std::size_t>(row)]));
-        default:
-            return qs(analysis::fractionText(table_->cell(row, column - fixedColumns)));
-        }
-    }
-
-    std::shared_ptr<const analysis::GomoryRun> run_;
-    const analysis::SimplexTable* table_ = nullptr;
+    screens::GomoryGrid grid_;
+    bool shown_ = false;
     std::vector<QString> texts_; // row by row
-    int columns_ = 0;
 };
-
-namespace {
-
-analysis::EnumerationCheck checkOf(const GraphRun& run) {
-    analysis::EnumerationCheck c;
-    if (run.outcome == GraphRun::Outcome::stopped) {
-        c.kind = analysis::EnumerationCheck::Kind::Limit;
-        c.limit = run.error;
-    } else if (run.maximum) {
-        c.kind = analysis::EnumerationCheck::Kind::Maximum;
-        c.maximum = *run.maximum;
-    }
-    return c;
-}
-
-QString joined(const std::vector<std::string>& lines) {
-    QStringList out;
-    for (const std::string& line : lines) {
-        out << qs(line);
-    }
-    return out.join(QLatin1Char('\n'));
-}
-
-// How the step's table came about, for the step line.
-QString titleOf(const analysis::GomoryRun& run, std::size_t step) {
-    if (step == 0) {
-        return qs(screens::gomory_texts::firstTable);
-    }
-    const analysis::SimplexTable& before = run.steps[step - 1].table;
-    if (before.cutRow) {
-        return qs(screens::gomory_texts::afterCut).arg(run.steps[step].cutsSoFar);
-    }
-    switch (before.pivot ? before.pivot->kind : analysis::PivotKind::Simplex) {
-    case analysis::PivotKind::Simplex:
-        return qs(screens::gomory_texts::simplexStep);
-    case analysis::PivotKind::Bound:
-        return qs(screens::gomory_texts::boundStep);
-    case analysis::PivotKind::DualSimplex:
-        return qs(screens::gomory_texts::dualSimplexStep);
-    }
-    return {};
-}
-
-// The cut as a half-plane of whole numbers: a fractional cut of whole rows always is one.
-std::optional<analysis::HalfPlane> halfPlaneOf(const analysis::GomoryCut& c) {
-    if (!analysis::isWhole(c.a1) || !analysis::isWhole(c.a2) || !analysis::isWhole(c.c)) {
-        return std::nullopt;
-    }
-    return analysis::HalfPlane{c.a1.convert_to<std::int64_t>(), c.a2.convert_to<std::int64_t>(),
-                               c.c.convert_to<std::int64_t>()};
-}
-
-// Every cut made before the table, the region they leave and the table's point.
-analysis::Overlay overlayOf(const analysis::GomoryRun& run, int table) {
-    analysis::Overlay o;
-    const analysis::GomoryStep& s = run.steps[static_cast<std::size_t>(table)];
-    std::vector<analysis::HalfPlane> rows{analysis::constraint(run.parameters, 1),
-                                          analysis::constraint(run.parameters, 2)};
-    for (int k = 0; k < s.cutsSoFar; ++k) {
-        const analysis::GomoryCut& c = run.cuts[static_cast<std::size_t>(k)];
-        if (const auto h = halfPlaneOf(c)) {
-            rows.push_back(*h);
-            o.lines.push_back(
-                {*h, std::string(screens::gomory_texts::cutMark) + std::to_string(c.number)});
-        }
-    }
-    if (s.cutsSoFar > 0) {
-        try {
-            o.hidesRegion = true;
-            o.areas.push_back({analysis::clip(analysis::rangeBox(run.parameters), rows),
-                               analysis::OverlayArea::Fill::region});
-        } catch (const std::exception&) {
-            // A cut too large for the plane's exact clipping: the lines are still drawn.
-            o.hidesRegion = false;
-            o.areas.clear();
-        }
-    }
-    const analysis::FractionPoint& p = s.table.point;
-    try {
-        // The point's coordinates are the table's own; the plane's fractions are 64-bit.
-        const analysis::Point at{
-            analysis::Rational(boost::multiprecision::numerator(p.x1).convert_to<std::int64_t>(),
-                               boost::multiprecision::denominator(p.x1).convert_to<std::int64_t>()),
-            analysis::Rational(
-                boost::multiprecision::numerator(p.x2).convert_to<std::int64_t>(),
-                boost::multiprecision::denominator(p.x2).convert_to<std::int64_t>())};
-        // A table with a negative b is not a point of the region (the dual simplex passes such
-        // tables, and the last one of a problem without integer points is one): it is pointed
-        // at and said to be outside, never drawn as a whole solution.
-        const bool inRegion = std::none_of(s.table.rhs.begin(), s.table.rhs.end(),
-                                           [](const analysis::Fraction& b) { return b < 0; });
-        const bool whole = analysis::isWhole(p.x1) && analysis::isWhole(p.x2);
-        const analysis::OverlayPoint::Mark mark = !inRegion ? analysis::OverlayPoint::Mark::dot
-                                                  : whole   ? analysis::OverlayPoint::Mark::record
-                                                            : analysis::OverlayPoint::Mark::diamond;
-        std::string label = std::string(screens::gomory_texts::pointMark) +
-                            std::to_string(table + 1) + " " + p.text();
-        if (!inRegion) {
-            label += screens::gomory_texts::outsideRegion;
-        }
-        o.points.push_back({at, mark, std::move(label)});
-    } catch (const std::exception&) {
-        // Beyond 64 bits the point is not marked; the table still names it.
-    }
-    return o;
-}
-
-} // namespace
 
 GomoryWindow::GomoryWindow(QWidget* parent)
     : StepWindow(QStringLiteral("gomory"), windowCaption(screens::gomory_texts::methodName),
@@ -316,61 +158,35 @@ void GomoryWindow::showRun(const GraphRun& run) {
         return;
     }
     result_ = std::make_shared<const analysis::GomoryRun>(
-        analysis::solveGomory(run_.parameters, checkOf(run_)));
-    const analysis::GomoryRun& r = *result_;
+        analysis::solveGomory(run_.parameters, screens::gomoryCheck(run_)));
+    const screens::GomorySteps steps = screens::gomorySteps(*result_);
     QStringList paragraphs;
-    std::vector<int> steps;
-    QStringList titles;
-    paragraphs << joined(r.canonical) + QLatin1Char('\n') + qs(screens::gomory_texts::rules);
-    steps.push_back(allSteps);
-    for (std::size_t i = 0; i < r.steps.size(); ++i) {
-        std::size_t tableAt = 0;
-        const std::vector<std::string> lines = analysis::stepLines(r, r.steps[i], &tableAt);
-        QStringList paragraph;
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            const bool row =
-                k >= tableAt &&
-                k < tableAt + static_cast<std::size_t>(r.steps[i].table.rowCount()) + 2;
-            paragraph << (row ? keptWhole(qs(lines[k])) : qs(lines[k]));
+    std::vector<int> stepOf;
+    for (const screens::StepParagraph& p : steps.paragraphs) {
+        QStringList lines;
+        for (std::size_t k = 0; k < p.lines.size(); ++k) {
+            const bool kept = k >= p.keptFrom && k < p.keptTo;
+            lines << (kept ? keptWhole(qs(p.lines[k])) : qs(p.lines[k]));
         }
-        paragraphs << paragraph.join(QLatin1Char('\n'));
-        steps.push_back(static_cast<int>(i) + 1);
-        titles << qs(screens::gomory_texts::stepTitle).arg(i + 1).arg(titleOf(r, i));
+        paragraphs << lines.join(QLatin1Char('\n'));
+        stepOf.push_back(p.step);
     }
-    paragraphs << joined(r.ending);
-    steps.push_back(allSteps);
-    setSteps(paragraphs, steps, titles);
+    QStringList titles;
+    for (const std::string& t : steps.titles) {
+        titles << qs(t);
+    }
+    setSteps(paragraphs, stepOf, titles);
 }
 
 void GomoryWindow::stepChanged(int step) {
-    if (!result_ || result_->steps.empty()) {
-        shown_ = -1;
-        model_->show(result_, -1);
-        if (result_) {
-            // Only a reversed range builds no table: its sentences are all there is to say.
-            title_->setText(joined(result_->canonical));
-        }
-        if (isVisible()) {
-            showOnGraph(step);
-        }
-        return;
+    shown_ = result_ ? screens::gomoryTableOf(*result_, step) : -1;
+    model_->show(result_.get(), shown_);
+    if (shown_ >= 0) {
+        table_->resizeColumnsToContents();
     }
-    const int last = static_cast<int>(result_->steps.size()) - 1;
-    shown_ = step == allSteps ? last : step - 1;
-    model_->show(result_, shown_);
-    table_->resizeColumnsToContents();
-    // How the table came about (its step's lines but the "Таблица N." that closes them), and
-    // what it shows.
-    const analysis::GomoryStep& shown = result_->steps[static_cast<std::size_t>(shown_)];
-    std::vector<std::string> about(shown.lines.begin(), shown.lines.end() - 1);
-    about.insert(about.end(), shown.verdict.begin(), shown.verdict.end());
-    if (step == allSteps) {
-        about = result_->ending;
+    if (result_) {
+        title_->setText(qs(screens::gomoryTableHeading(*result_, step)));
     }
-    title_->setText(qs(screens::gomory_texts::tableHeading)
-                        .arg(shown_ + 1)
-                        .arg(last + 1)
-                        .arg(joined(about).replace(QLatin1Char('\n'), QLatin1Char(' '))));
     if (isVisible()) {
         showOnGraph(step);
     }
@@ -387,8 +203,8 @@ void GomoryWindow::showOnGraph(int step) {
     if (g == nullptr) {
         return;
     }
-    const int last = static_cast<int>(result_->steps.size()) - 1;
-    g->setOverlays(this, {overlayOf(*result_, step == allSteps ? last : step - 1)});
+    g->setOverlays(this,
+                   {screens::gomoryOverlay(*result_, screens::gomoryTableOf(*result_, step))});
 }
 
 StepWindow::PdfFigureMaker GomoryWindow::pdfFigures() {
@@ -396,8 +212,9 @@ StepWindow::PdfFigureMaker GomoryWindow::pdfFigures() {
         return {};
     }
     return [result = result_, run = run_]() -> std::vector<PdfFigure> {
-        return {graphFigure(qs(screens::gomory_texts::pdfGraphCaption), run,
-                            {overlayOf(*result, static_cast<int>(result->steps.size()) - 1)})};
+        return {graphFigure(
+            qs(screens::gomory_texts::pdfGraphCaption), run,
+            {screens::gomoryOverlay(*result, screens::gomoryTableOf(*result, allSteps))})};
     };
 }
 
