@@ -61,6 +61,16 @@ const analysis::TableVariable& variable(const analysis::GomoryRun& run, int inde
 
 } // namespace
 
+std::string tintName(Tint tint) {
+    static constexpr char digits[] = "0123456789abcdef";
+    std::string out = "#";
+    for (const int part : {tint.red, tint.green, tint.blue}) {
+        out += digits[(part >> 4) & 0xF];
+        out += digits[part & 0xF];
+    }
+    return out;
+}
+
 analysis::EnumerationCheck gomoryCheck(const analysis::RunFacts& run) {
     analysis::EnumerationCheck c;
     if (run.outcome == analysis::RunFacts::Outcome::stopped) {
@@ -71,6 +81,19 @@ analysis::EnumerationCheck gomoryCheck(const analysis::RunFacts& run) {
         c.maximum = *run.maximum;
     }
     return c;
+}
+
+std::string paragraphText(const StepParagraph& paragraph) {
+    return joined(paragraph.lines, "\n");
+}
+
+std::vector<std::string> paragraphTexts(const GomorySteps& steps) {
+    std::vector<std::string> out;
+    out.reserve(steps.paragraphs.size());
+    for (const StepParagraph& p : steps.paragraphs) {
+        out.push_back(paragraphText(p));
+    }
+    return out;
 }
 
 GomorySteps gomorySteps(const analysis::GomoryRun& run) {

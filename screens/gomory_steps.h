@@ -25,6 +25,8 @@ struct StepParagraph {
     std::size_t keptFrom = 0;
     std::size_t keptTo = 0;
 };
+// The paragraph's lines, each ended by LF but the last.
+std::string paragraphText(const StepParagraph& paragraph);
 
 // The worked solution: the canonical form with the rules, a paragraph per table, the ending;
 // and a title per table for the step line ("таблица 2, симплекс-метод").
@@ -33,6 +35,8 @@ struct GomorySteps {
     std::vector<std::string> titles;
 };
 GomorySteps gomorySteps(const analysis::GomoryRun& run);
+// Each paragraph's text, for the protocol copied and saved (screens/step_protocol.h).
+std::vector<std::string> paragraphTexts(const GomorySteps& steps);
 
 // The table a step shows: the step's own (steps from 1), the last one for "all" (0); -1 when the
 // run built none.
@@ -53,6 +57,18 @@ struct GomoryGrid {
     std::optional<int> cutRow;
 };
 GomoryGrid gomoryGrid(const analysis::GomoryRun& run, int table);
+
+// The tints of the pivot, of the cut's row and of the estimates, which the legend names.
+struct Tint {
+    int red = 0;
+    int green = 0;
+    int blue = 0;
+};
+inline constexpr Tint pivotTint{255, 214, 102};
+inline constexpr Tint cutRowTint{190, 222, 255};
+inline constexpr Tint estimateTint{238, 238, 238};
+// "#ffd666", as a style sheet writes a colour.
+std::string tintName(Tint tint);
 
 // Every cut made before the table, the region they leave and the table's point.
 analysis::Overlay gomoryOverlay(const analysis::GomoryRun& run, int table);

@@ -1,5 +1,6 @@
 // What the window of Gomory's cuts says beside the protocol the analysis writes: its name, the
-// table's tips, the step titles, the legend and the rules. Each sentence is written here once.
+// table's tips, the step titles, the legend and the rules, on the desktop and on the page. Each
+// sentence is written here once.
 #pragma once
 
 #include <string_view>
@@ -30,11 +31,14 @@ inline constexpr std::string_view pointMark = "Т";
 // After the label of a table's point that lies outside the region.
 inline constexpr std::string_view outsideRegion = " вне области";
 
-// Under the table; %1 and %2 are the tints of the pivot and of the cut's row.
-inline constexpr std::string_view legend =
-    "<span style=\"background:%1\">&nbsp;жёлтым&nbsp;</span> — разрешающий элемент, "
-    "<span style=\"background:%2\">&nbsp;голубым&nbsp;</span> — строка, из которой строится "
-    "отсечение. На графике: О1, О2… — отсечения, Т — точка таблицы.";
+// Under the table: the pivot's tint named (the word itself shown in it) and what it marks, the
+// same for the cut's row, then the graph's marks.
+inline constexpr std::string_view pivotTintWord = "жёлтым";
+inline constexpr std::string_view pivotLegend = " — разрешающий элемент, ";
+inline constexpr std::string_view cutRowTintWord = "голубым";
+inline constexpr std::string_view cutRowLegend = " — строка, из которой строится отсечение. ";
+inline constexpr std::string_view graphLegend =
+    "На графике: О1, О2… — отсечения, Т — точка таблицы.";
 // After the canonical form, on a line of its own.
 inline constexpr std::string_view rules =
     "Правила: в базис входит столбец с наименьшей оценкой, выходит строка с наименьшим "

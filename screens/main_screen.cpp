@@ -3,6 +3,7 @@
 #include "analysis/branch_bound_overlay.h"
 #include "presets/presets.h"
 #include "screens/control_tables.h"
+#include "screens/gomory_steps.h"
 #include "screens/run_picture.h"
 #include "screens/step_texts.h"
 
@@ -98,6 +99,7 @@ void MainScreen::forgetMethods() {
     picture_.reset();
     branchAndBound_.reset();
     protocol_.reset();
+    gomory_.reset();
 }
 
 const analysis::BranchAndBound* MainScreen::branchAndBound() {
@@ -142,6 +144,17 @@ const analysis::Protocol* MainScreen::branchAndBoundProtocol() {
     return &*protocol_;
 }
 
+const analysis::GomoryRun* MainScreen::gomory() {
+    using Outcome = analysis::RunFacts::Outcome;
+    if (facts_.outcome != Outcome::solved && facts_.outcome != Outcome::stopped) {
+        return nullptr;
+    }
+    if (!gomory_) {
+        gomory_.emplace(analysis::solveGomory(facts_.parameters, gomoryCheck(facts_)));
+    }
+    return &*gomory_;
+}
+
 std::string MainScreen::withoutProblem() const {
     return step_texts::withoutProblem(facts_);
 }
@@ -151,6 +164,11 @@ analysis::Picture MainScreen::pictureOfStep(std::string_view method, int step) {
     if (method == "bnb" && step > 0) {
         if (const analysis::BranchAndBound* b = branchAndBound()) {
             pic.overlays = analysis::overlayOfStep(*b, step);
+        }
+    }
+    if (method == "gomory" && step > 0) {
+        if (const analysis::GomoryRun* g = gomory(); g != nullptr && !g->steps.empty()) {
+            pic.overlays = {gomoryOverlay(*g, gomoryTableOf(*g, step))};
         }
     }
     return pic;

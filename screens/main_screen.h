@@ -5,6 +5,7 @@
 #pragma once
 
 #include "analysis/branch_bound.h"
+#include "analysis/gomory.h"
 #include "analysis/picture.h"
 #include "core/problem_state.h"
 #include "core/report_file.h"
@@ -78,10 +79,13 @@ public:
     void setBranchRules(analysis::BranchRules rules);
     analysis::BranchRules branchRules() const { return branchRules_; }
     const analysis::Protocol* branchAndBoundProtocol();
+    // Gomory's cuts, checked against the run as the desktop's window checks them.
+    const analysis::GomoryRun* gomory();
     // Why the methods have nothing to solve, as their windows say it; empty when they have.
     std::string withoutProblem() const;
-    // The graph of one step of a method ("bnb"): the picture with that step's overlays; step 0
-    // is the whole solution, the plain picture.
+    // The graph of one step of a method ("bnb", "gomory"): the picture with that step's
+    // overlays; step 0 is the whole solution, the plain picture. Gomory's step n shows table n's
+    // cuts and point, as its window does.
     analysis::Picture pictureOfStep(std::string_view method, int step);
 
     const ProblemState& state() const { return state_; }
@@ -104,6 +108,7 @@ private:
     std::optional<analysis::BranchAndBound> branchAndBound_;
     analysis::BranchRules branchRules_;
     std::optional<analysis::Protocol> protocol_;
+    std::optional<analysis::GomoryRun> gomory_;
 
     void forgetMethods();
     std::string warning_;

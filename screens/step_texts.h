@@ -27,6 +27,8 @@ inline constexpr std::string_view copyButton = "Копировать";
 inline constexpr std::string_view copyTip = "Скопировать протокол целиком (Ctrl+Shift+C)";
 inline constexpr std::string_view saveButton = "Сохранить…";
 inline constexpr std::string_view saveTip = "Сохранить протокол в текстовый файл или PDF (Ctrl+S)";
+// The page saves the text; its PDF is the browser's print of the print layout.
+inline constexpr std::string_view pageSaveTip = "Сохранить протокол в текстовый файл (Ctrl+S)";
 
 // The line above the protocol: the whole solution and how many steps it has; or step %1 of %2
 // and %3, the step's title.

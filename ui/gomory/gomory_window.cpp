@@ -18,15 +18,29 @@
 
 namespace zv::ui {
 
+namespace {
+
+QColor colorOf(screens::Tint t) {
+    return {t.red, t.green, t.blue};
+}
+
+// A word of the legend on its tint.
+QString tinted(std::string_view word, const QColor& tint) {
+    return QStringLiteral("<span style=\"background:%1\">&nbsp;%2&nbsp;</span>")
+        .arg(tint.name(), qs(word).toHtmlEscaped());
+}
+
+} // namespace
+
 // One simplex table as a grid: the basis, Cб, b and a column per variable, then the row of
 // estimates; the pivot and the cut's row stand out.
 class GomoryTableModel final : public QAbstractTableModel {
 public:
     static constexpr int fixedColumns = screens::GomoryGrid::fixedColumns;
     // The pivot and the cut's row, in the tints the legend names.
-    static QColor pivotTint() { return {255, 214, 102}; }
-    static QColor cutRowTint() { return {190, 222, 255}; }
-    static QColor estimateTint() { return {238, 238, 238}; }
+    static QColor pivotTint() { return colorOf(screens::pivotTint); }
+    static QColor cutRowTint() { return colorOf(screens::cutRowTint); }
+    static QColor estimateTint() { return colorOf(screens::estimateTint); }
 
     void show(const analysis::GomoryRun* run, int table) {
         beginResetModel();
@@ -133,9 +147,13 @@ GomoryWindow::GomoryWindow(QWidget* parent)
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setWordWrap(false);
     column->addWidget(table_, 1);
-    auto* legend = new QLabel(
-        qs(screens::gomory_texts::legend)
-            .arg(GomoryTableModel::pivotTint().name(), GomoryTableModel::cutRowTint().name()));
+    namespace gt = screens::gomory_texts;
+    auto* legend =
+        new QLabel(tinted(gt::pivotTintWord, GomoryTableModel::pivotTint()) +
+                   qs(gt::pivotLegend).toHtmlEscaped() +
+                   tinted(gt::cutRowTintWord, GomoryTableModel::cutRowTint()) +
+                   qs(gt::cutRowLegend).toHtmlEscaped() + qs(gt::graphLegend).toHtmlEscaped());
+    legend->setTextFormat(Qt::RichText);
     legend->setWordWrap(true);
     column->addWidget(legend);
     setView(view);

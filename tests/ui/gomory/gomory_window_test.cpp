@@ -5,6 +5,8 @@
 #ifndef Q_MOC_RUN // moc cannot parse the analysis headers behind it
 #include "analysis/gomory.h"
 #include "analysis/picture.h"
+#include "screens/gomory_steps.h"
+#include "screens/step_protocol.h"
 #endif
 #include "test_support/problems.h"
 #include "tests/analysis/problems.h"
@@ -334,6 +336,40 @@ private slots:
         const QByteArray data = test::fileBytes(dir.filePath("g.pdf"));
         QVERIFY(data.startsWith("%PDF-"));
         QVERIFY(data.size() > 5000);
+    }
+
+    // The page copies and saves the protocol the screen model writes from Gomory's steps; the
+    // window's own, through its kept-whole rows and QString, must be the same bytes.
+    void protocolIsTheScreenModels_data() {
+        QTest::addColumn<Parameters>("problem");
+        QTest::newRow("textbook, two cuts") << textbook;
+        QTest::newRow("worked example") << Parameters(test::workedExample);
+        QTest::newRow("no integer point") << Parameters(test::wholeSquareEmpty);
+        QTest::newRow("reversed range, no table") << analysis::problems::roundingReversed;
+        // 200 cuts over the whole square, where the enumeration stops at its limit: the tables
+        // wider than the protocol writes whole.
+        QTest::newRow("200 cuts, short tables, stopped enumeration")
+            << Parameters{.Mx1 = 4329,
+                          .Mx2 = 6234,
+                          .f1 = {27654, 27222},
+                          .f2 = {-10545, 22159},
+                          .fl = {7822, -27404},
+                          .x1r = test::wholeRange,
+                          .x2r = test::wholeRange};
+    }
+    void protocolIsTheScreenModels() {
+        QFETCH(Parameters, problem);
+        GomoryWindow* g = stepsOf(problem);
+        QVERIFY(g);
+        QVERIFY(g->result());
+        const std::vector<std::string> paragraphs =
+            screens::paragraphTexts(screens::gomorySteps(*g->result()));
+        QCOMPARE(g->protocolText(), QString::fromStdString(screens::protocolText(paragraphs)));
+        QTemporaryDir dir;
+        QCOMPARE(g->saveTextTo(dir.filePath("g.txt")), QString());
+        const std::string file = screens::protocolFile(paragraphs);
+        QCOMPARE(test::fileBytes(dir.filePath("g.txt")),
+                 QByteArray(file.data(), static_cast<qsizetype>(file.size())));
     }
 };
 
