@@ -13,6 +13,7 @@
 #include "screens/box_names.h"
 #include "screens/branch_bound_texts.h"
 #include "screens/control_tables.h"
+#include "screens/gomory_texts.h"
 #include "screens/graph_texts.h"
 #include "screens/main_screen.h"
 #include "screens/main_window_texts.h"
@@ -23,6 +24,7 @@
 #include "screens/step_texts.h"
 #include "screens/variant_set.h"
 #include "screens/variant_texts.h"
+#include "web/bridge_screen.h"
 #include "web/svg_picture.h"
 
 #include <chrono>
@@ -318,6 +320,8 @@ val texts() {
                                     {"randomItem", tx::randomItem},
                                     {"aboutItem", tx::aboutItem},
                                     {"graphMenu", tx::graphMenu},
+                                    {"solveMenu", tx::solveMenu},
+                                    {"gomoryItem", screens::gomory_texts::methodName},
                                     {"showGraphItem", tx::showGraphItem},
                                     {"aboutCaption", tx::aboutCaption},
                                     {"versionLine", tx::versionLine},

@@ -27,6 +27,8 @@ window.zentravikParts = window.zentravikParts || {};
         let paragraphs = [];
         let titles = [];
         let whole = "";
+        // A method shown from a view of its own (Gomory's), while the graph's own is off.
+        let shownMethod = {method: "", step: 0};
 
         const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
         // The widths of the picture's texts in its font, for the program to place them by.
@@ -54,7 +56,8 @@ window.zentravikParts = window.zentravikParts || {};
             }
             const {w, h} = size();
             const texts = zv.graphTexts();
-            plot.innerHTML = zv.graphSvg(w, h, view, marked, method, step, measure);
+            const [m, s] = method ? [method, step] : [shownMethod.method, shownMethod.step];
+            plot.innerHTML = zv.graphSvg(w, h, view, marked, m, s, measure);
             // A screen reader's text for the picture: what the panel says of it.
             const svg = plot.querySelector("svg");
             if (svg) {
@@ -373,6 +376,17 @@ window.zentravikParts = window.zentravikParts || {};
                 const {w, h} = size();
                 equalScales.checked = zv.graphOpensOnEqualScales(w, h);
                 goHome();
+            },
+            // Opened by a method's view, which keeps the keyboard.
+            reveal() {
+                if (section.hidden) {
+                    section.hidden = false;
+                    this.update();
+                }
+            },
+            showMethod(name, shownStep) {
+                shownMethod = {method: name, step: shownStep};
+                queue();
             },
             render,
             view: () => view,

@@ -109,6 +109,7 @@
             answ.value = zv.answer();
             msave.disabled = !zv.canSave();
             graph.update();
+            gomory.update();
         }
 
         boxes.forEach((box, field) => {
@@ -418,7 +419,8 @@
             }
         }
 
-        // ---- keys: F5 and Ctrl+Enter run, Ctrl+S saves, Ctrl+G shows the graph ----
+        // ---- keys: F5 and Ctrl+Enter run, Ctrl+S saves, Ctrl+G shows the graph, Ctrl+Shift+G
+        // Gomory's method, as the desktop's menus give them ----
         document.addEventListener("keydown", (e) => {
             const ctrl = e.ctrlKey || e.metaKey;
             // Select all belongs to a box, as in the desktop's windows: elsewhere it would
@@ -442,7 +444,11 @@
             } else if (ctrl && !e.altKey && (e.key === "s" || e.key === "S" || e.key === "ы")) {
                 e.preventDefault();
                 save();
-            } else if (ctrl && !e.altKey && (e.key === "g" || e.key === "G" || e.key === "п")) {
+            } else if (ctrl && !e.altKey && e.shiftKey && e.code === "KeyG") {
+                e.preventDefault();
+                closeMenus();
+                gomory.show();
+            } else if (ctrl && !e.altKey && !e.shiftKey && (e.key === "g" || e.key === "G" || e.key === "п")) {
                 e.preventDefault();
                 graph.show();
             }
@@ -453,6 +459,11 @@
         $("mshowgraph").addEventListener("click", () => {
             closeMenus();
             graph.show();
+        });
+        const gomory = parts.makeGomory(zv, words, graph);
+        $("mgomory").addEventListener("click", () => {
+            closeMenus();
+            gomory.show();
         });
 
         const variants = makeVariants(zv, {closeMenus, openDialog});
@@ -467,6 +478,7 @@
             lastRunMillis: () => lastRunMillis,
             graph,
             variants,
+            gomory,
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";

@@ -10,12 +10,15 @@
 //           graph of that step draws over the picture;
 //           or "problems": the tests' problems whose pictures are laid out, as box texts;
 //           or "filesum" followed by the texts: the saved file's length and CRC-32 alone, for
-//           a file too large to pass whole
+//           a file too large to pass whole;
+//           or "gomory" followed by the texts: Gomory's cuts as the desktop's window shows them
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
 //           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
 //           whole range and the panel's text; for "bnb", the paragraphs, the step line of the
 //           whole solution and the counts of what the step draws; for "filesum", {"bytes",
-//           "crc32"}
+//           "crc32"}; for "gomory", the protocol copied and saved, the step titles, the step line
+//           of the whole solution, each step's table heading (0: all), the last table's cells
+//           and the cut lines drawn with it
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
 #include "analysis/picture.h"
@@ -27,6 +30,9 @@
 #include "core/text_target.h"
 #include "presets/presets.h"
 #include "screens/box_names.h"
+#include "screens/gomory_steps.h"
+#include "screens/main_screen.h"
+#include "screens/step_protocol.h"
 #include "screens/step_texts.h"
 #include "test_support/problems.h"
 #include "tests/analysis/picture_problems.h"
@@ -221,6 +227,68 @@ std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, i
     return out;
 }
 
+void putStrings(std::string& out, const std::vector<std::string>& list) {
+    out += '[';
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        out += i == 0 ? "" : ",";
+        putJson(out, list[i]);
+    }
+    out += ']';
+}
+
+// Gomory's cuts on the main window's run of these texts, through the same screen model and the
+// same Qt-free steps as the desktop's window.
+std::string gomoryFacts(const std::vector<std::string>& texts) {
+    zv::screens::MainScreen screen;
+    for (int f = 0; f < zv::fieldCount; ++f) {
+        screen.setFieldText(static_cast<zv::Field>(f), texts[static_cast<std::size_t>(f)]);
+    }
+    screen.run();
+    std::vector<std::string> paragraphs;
+    std::vector<std::string> titles;
+    std::vector<std::string> headings;
+    const zv::analysis::GomoryRun* run = screen.gomory();
+    if (run == nullptr) {
+        paragraphs.push_back(screen.withoutProblem());
+        headings.push_back(screen.withoutProblem());
+    } else {
+        const zv::screens::GomorySteps steps = zv::screens::gomorySteps(*run);
+        paragraphs = zv::screens::paragraphTexts(steps);
+        titles = steps.titles;
+        for (std::size_t s = 0; s <= titles.size(); ++s) {
+            headings.push_back(zv::screens::gomoryTableHeading(*run, static_cast<int>(s)));
+        }
+    }
+    std::string out = "{\"text\":";
+    putJson(out, zv::screens::protocolText(paragraphs));
+    out += ",\"file\":";
+    putJson(out, zv::screens::protocolFile(paragraphs));
+    out += ",\"titles\":";
+    putStrings(out, titles);
+    out += ",\"whole\":";
+    putJson(out, titles.empty()
+                     ? std::string(zv::screens::step_texts::noSolution)
+                     : zv::screens::step_texts::allStepsText(static_cast<int>(titles.size())));
+    out += ",\"headings\":";
+    putStrings(out, headings);
+    out += ",\"lastTable\":";
+    const int last = run == nullptr ? -1 : zv::screens::gomoryTableOf(*run, 0);
+    if (last < 0) {
+        out += "null,\"cutLines\":0}";
+        return out;
+    }
+    const zv::screens::GomoryGrid grid = zv::screens::gomoryGrid(*run, last);
+    out += "[";
+    putStrings(out, grid.head);
+    for (const std::vector<std::string>& row : grid.rows) {
+        out += ",";
+        putStrings(out, row);
+    }
+    out += "],\"cutLines\":" + std::to_string(zv::screens::gomoryOverlay(*run, last).lines.size()) +
+           "}";
+    return out;
+}
+
 } // namespace
 
 int main() {
@@ -244,7 +312,8 @@ int main() {
         const bool picture = line.starts_with("picture\x1f");
         const bool bnb = line.starts_with("bnb\x1f");
         const bool filesum = line.starts_with("filesum\x1f");
-        if (timed || picture || bnb || filesum) {
+        const bool gomory = line.starts_with("gomory\x1f");
+        if (timed || picture || bnb || filesum || gomory) {
             line.erase(0, line.find('\x1f') + 1);
         }
         std::vector<std::string> texts(1);
@@ -275,6 +344,10 @@ int main() {
         if (texts.size() != zv::fieldCount) {
             std::cerr << "expected " << zv::fieldCount << " texts, got " << texts.size() << '\n';
             return 1;
+        }
+        if (gomory) {
+            std::cout << gomoryFacts(texts) << std::endl;
+            continue;
         }
         zv::ProblemState state;
         for (int f = 0; f < zv::fieldCount; ++f) {

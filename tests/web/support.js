@@ -98,6 +98,12 @@ class Desktop {
         return this.ask(["bnb", ...texts, String(step)].join("\x1f"));
     }
 
+    // Gomory's cuts as the desktop's window shows them: the protocol copied and saved, the step
+    // titles and headings, the last table's cells and the cut lines drawn with it.
+    gomory(texts) {
+        return this.ask(["gomory", ...texts].join("\x1f"));
+    }
+
     // The tests' problems whose pictures are laid out, as box texts.
     async pictureProblems() {
         return (await this.ask("problems")).problems;

@@ -1,0 +1,178 @@
+// Gomory's cuts on the page against the desktop's window of the method: the protocol copied and
+// saved, the step line, each table and its heading, the cuts on the graph, for a table of
+// problems; the keys of the desktop's menus and window; the table's structure for a screen reader.
+"use strict";
+
+const {test, before, after} = require("node:test");
+const assert = require("node:assert/strict");
+const fs = require("node:fs");
+const {boxIds, launch, openPage, typeInto, Desktop} = require("./support.js");
+
+let browser;
+let desktop;
+before(async () => {
+    browser = await launch();
+    desktop = new Desktop();
+});
+after(async () => {
+    desktop.close();
+    await browser.close();
+});
+
+const whole = ["-32768", "32767"];
+// In the order of Field: f1x1 f1x2 f1l f2x1 f2x2 f2l Mx1 Mx2 x1st x1end x2st x2end.
+const problems = [
+    ["the textbook's example, two cuts", ["-1", "3", "6", "7", "1", "35", "7", "10", "0", "10", "0", "10"]],
+    ["a whole optimum at once", ["1", "1", "5", "1", "-1", "1", "1", "1", "0", "6", "0", "6"]],
+    ["a fractional optimum, three cuts", ["2", "3", "12", "3", "1", "9", "1", "1", "0", "10", "0", "10"]],
+    ["the optimum at the range's corner", ["1", "1", "3", "-1", "2", "4", "-2", "-1", "-5", "5", "-5", "5"]],
+    ["a negative b: the dual method, a cut", ["-2", "-2", "-3", "2", "3", "12", "-1", "-1", "0", "5", "0", "5"]],
+    ["no integer point in the whole square", ["0", "0", "-1", "0", "0", "-1", "0", "0", ...whole, ...whole]],
+    ["a reversed range, no table", ["6", "4", "24", "1", "2", "6", "5", "4", "6", "0", "6", "0"]],
+    ["a box out of range: nothing to solve", ["40000", "1", "1", "1", "1", "1", "1", "1", "0", "3", "0", "3"]],
+    // 200 cuts over the whole square, where the enumeration stops at its limit: tables in the
+    // protocol's short form, 4 million characters.
+    ["200 cuts, the enumeration stopped",
+     ["27654", "27222", "7822", "-10545", "22159", "-27404", "4329", "6234", ...whole, ...whole]],
+];
+
+async function typeProblem(page, texts) {
+    for (let i = 0; i < texts.length; ++i) {
+        await typeInto(page, boxIds[i], texts[i]);
+    }
+}
+
+// The step's table as the page shows it: caption, header, rows of cells.
+async function shownTable(page) {
+    return page.evaluate(() => {
+        const t = document.getElementById("gomory_table");
+        const rows = [...t.querySelectorAll("tr")].map((tr) => [...tr.children].map((c) => c.textContent));
+        return {caption: t.caption ? t.caption.textContent : "", rows};
+    });
+}
+
+async function stepLabel(page) {
+    return page.textContent("#gomory_step_label");
+}
+
+async function downloadByClick(page, selector) {
+    const [file] = await Promise.all([page.waitForEvent("download"), page.click(selector)]);
+    return {name: file.suggestedFilename(), bytes: fs.readFileSync(await file.path())};
+}
+
+test("the protocol, its copy, its saved file and the tables are the desktop's", async () => {
+    const page = await openPage(browser);
+    await page.context().grantPermissions(["clipboard-read", "clipboard-write"]);
+    await page.keyboard.press("Control+Shift+G");
+    for (const [name, texts] of problems) {
+        const want = await desktop.gomory(texts);
+        await typeProblem(page, texts);
+        await page.keyboard.press("F5");
+        const steps = want.titles.length;
+        assert.equal(await stepLabel(page), want.whole, name);
+        const told = !(await page.isDisabled("#gomory_copy"));
+        assert.equal(told, !want.text.startsWith("Задача не прочитана"), name);
+        if (told) {
+            await page.click("#gomory_copy");
+            const copied = await page.evaluate(() => navigator.clipboard.readText());
+            assert.ok(copied === want.text, `${name}: the copy differs from the desktop's`);
+            const saved = await downloadByClick(page, "#gomory_save");
+            assert.equal(saved.name, "zentravik-gomory.txt");
+            assert.ok(saved.bytes.equals(Buffer.from(want.file, "utf8")),
+                      `${name}: the saved file differs from the desktop's (${saved.bytes.length} bytes, ` +
+                      `${Buffer.byteLength(want.file)} wanted)`);
+        }
+        // "All" shows the last table and the protocol's ending, as the window does.
+        const all = await shownTable(page);
+        assert.equal(all.caption, want.headings[0], name);
+        assert.deepEqual(all.rows, want.lastTable || [], name);
+        if (steps > 0 && steps < 20) {
+            // The graph draws every cut with the last table.
+            await page.waitForFunction(
+                (n) => document.querySelectorAll("#plot svg line.overlayline").length === n, want.cutLines);
+        }
+        if (steps > 1 && steps < 20) {
+            for (let s = 1; s <= steps; ++s) {
+                await page.click("#gomory_next");
+                assert.equal(await stepLabel(page), `Шаг ${s} из ${steps}: ${want.titles[s - 1]}`, name);
+                assert.equal((await shownTable(page)).caption, want.headings[s], `${name}, step ${s}`);
+            }
+            await page.click("#gomory_next");
+            assert.equal(await stepLabel(page), want.whole, `${name}: after the last step, all again`);
+        }
+    }
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+test("Ctrl+Shift+G opens the method, Ctrl+G the graph, and the window's keys walk, copy and save",
+     async () => {
+    const page = await openPage(browser);
+    const hidden = () => page.evaluate(() => ({gomory: document.getElementById("gomory").hidden,
+                                                graph: document.getElementById("graph").hidden}));
+    // Before a run there is nothing to draw: the graph stays closed.
+    await page.keyboard.press("Control+Shift+G");
+    assert.deepEqual(await hidden(), {gomory: false, graph: true});
+    assert.equal(await page.textContent("#gomory_caption"),
+                 "Задачи ещё нет: введите её в главном окне и нажмите «Перебрать» (или выберите пример).");
+    await page.click("#gomory_close");
+    await page.keyboard.press("Control+G");
+    assert.deepEqual(await hidden(), {gomory: true, graph: false});
+
+    const texts = problems[0][1];
+    const want = await desktop.gomory(texts);
+    await typeProblem(page, texts);
+    await page.keyboard.press("F5");
+    // From the menu, as on the desktop: «Решение» → «Метод Гомори».
+    await page.click("#msolve > summary");
+    assert.equal(await page.textContent("#msolve > summary"), "Решение");
+    assert.equal((await page.textContent("#mgomory")).trim(), "Метод Гомори Ctrl+Shift+G");
+    await page.click("#mgomory");
+    assert.deepEqual(await hidden(), {gomory: false, graph: false});
+    assert.equal(await page.evaluate(() => document.activeElement.closest("#gomory") !== null), true,
+                 "the keyboard stays with the method");
+
+    const steps = want.titles.length;
+    const keys = [
+        ["Alt+ArrowRight", 1], ["Alt+ArrowRight", 2], ["Alt+ArrowLeft", 1], ["Alt+End", steps],
+        ["Alt+ArrowRight", 0], ["Alt+ArrowLeft", steps], ["Alt+Home", 1], ["Alt+A", 0],
+    ];
+    for (const [key, step] of keys) {
+        await page.keyboard.press(key);
+        assert.equal(await page.evaluate(() => window.zentravik.gomory.step()), step, key);
+    }
+    // Ctrl+S in the method's section saves its protocol; elsewhere the main window's report.
+    const [protocol] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+S")]);
+    assert.equal(protocol.suggestedFilename(), "zentravik-gomory.txt");
+    assert.ok(fs.readFileSync(await protocol.path()).equals(Buffer.from(want.file, "utf8")));
+    await page.focus("#txt_x1st");
+    const [report] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+S")]);
+    assert.equal(report.suggestedFilename(), "zentravik-report.txt");
+    // A click on a step's paragraph selects it.
+    await page.click("#gomory_protocol li[data-step='3']");
+    assert.equal(await page.evaluate(() => window.zentravik.gomory.step()), 3);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Chromium's accessibility tree: the table is a table, its caption its name, the basis column
+// the rows' headers and the variables the columns'.
+test("a screen reader gets the step's table as a table with its caption and headers", async () => {
+    const page = await openPage(browser);
+    const texts = problems[0][1];
+    const want = await desktop.gomory(texts);
+    await typeProblem(page, texts);
+    await page.keyboard.press("F5");
+    await page.keyboard.press("Control+Shift+G");
+    const cdp = await page.context().newCDPSession(page);
+    const nodes = (await cdp.send("Accessibility.getFullAXTree")).nodes.filter((n) => !n.ignored);
+    const table = nodes.find((n) => n.role.value === "table");
+    assert.ok(table, "a table in the tree");
+    assert.equal(table.name.value, want.headings[0].replace(/\s+/g, " ").trim());
+    const roles = (role) => nodes.filter((n) => n.role.value === role).map((n) => n.name.value);
+    assert.deepEqual(roles("columnheader"), want.lastTable[0]);
+    assert.deepEqual(roles("rowheader"), want.lastTable.slice(1).map((row) => row[0]).filter((x) => x));
+    const region = nodes.find((n) => n.role.value === "region" && n.name && n.name.value === table.name.value);
+    assert.ok(region, "the scrolled table is a region named by its caption");
+    await page.close();
+});
