@@ -48,4 +48,22 @@ std::string problemText(const Parameters& problem) {
     return text;
 }
 
+std::optional<Parameters> problemOf(const analysis::RunFacts& run) {
+    using Outcome = analysis::RunFacts::Outcome;
+    if (run.outcome == Outcome::none || run.outcome == Outcome::cleared) {
+        return std::nullopt;
+    }
+    return run.parameters;
+}
+
+std::string pictureDescription(const std::optional<Parameters>& problem,
+                               std::string_view verdicts) {
+    std::string text = std::string(t::problemHeading) + ":\n" +
+                       (problem ? problemText(*problem) : std::string(t::noProblem));
+    if (!verdicts.empty()) {
+        text += "\n\n" + std::string(verdicts);
+    }
+    return text;
+}
+
 } // namespace zv::screens

@@ -3,6 +3,7 @@
 #include "analysis/picture_layout.h"
 #include "core/app_info.h"
 #include "screens/graph_texts.h"
+#include "screens/problem_text.h"
 #include "screens/shared_texts.h"
 #include "web/bridge.h"
 #include "web/png_text.h"
@@ -69,14 +70,15 @@ val graphSavedFrame(const val& view, double width, double height, bool atHome, b
 }
 
 // What a saved picture carries as text, as the desktop's do: the graph window's caption for
-// its title, the panel's verdicts for its description.
+// its title, the problem and the panel's verdicts for its description.
 std::string pictureTitle() {
     return std::string(screens::graph_texts::windowName) +
            std::string(screens::texts::captionDash) + std::string(appTitle);
 }
 
 std::string pictureDescription() {
-    return screen().picture().verdicts;
+    const analysis::Picture& picture = screen().picture();
+    return screens::pictureDescription(screens::problemOf(picture.run), picture.verdicts);
 }
 
 // The picture the page drew for the saved frame, as a file of its own.

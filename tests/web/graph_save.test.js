@@ -19,6 +19,9 @@ after(async () => {
 });
 
 const rounding = ["6", "4", "24", "1", "2", "6", "5", "4", "0", "6", "0", "6"];
+// The rounding example written out as the desktop's saved pictures carry it, above the verdicts.
+const roundingProblem = "Задача:\nЦФ = 5·x1 + 4·x2 → max\n6·x1 + 4·x2 ≤ 24\n1·x1 + 2·x2 ≤ 6\n" +
+                        "x1 от 0 до 6, x2 от 0 до 6; x1 и x2 — целые\n\n";
 // x1 from 0 to 40, x2 from 0 to 4: squared paper leaves a strip a tenth of the plot high.
 const fortyWide = ["1", "1", "30", "1", "-1", "35", "1", "2", "0", "40", "0", "4"];
 // x1 from 0 to 1000, x2 from 0 to 3: a strip a few pixels high, so squared paper is not offered.
@@ -172,8 +175,10 @@ test("the graph saved as SVG is the page's picture, a file of its own under the 
          assert.equal(file.wellFormed, true);
          assert.deepEqual([file.width, file.height], ["1200", "900"]);
          assert.equal(file.title, "График — Зентравик");
-         // The panel's verdicts, which begin its text.
-         assert.ok(file.desc.length > 20 && file.summary.startsWith(file.desc), file.desc);
+         // The problem, then the panel's verdicts, which begin its text.
+         assert.ok(file.desc.startsWith(roundingProblem), file.desc);
+         const verdicts = file.desc.slice(roundingProblem.length);
+         assert.ok(verdicts.length > 20 && file.summary.startsWith(verdicts), file.desc);
          // Its colours travel with it.
          assert.match(file.style, /\.picture \.c1 \{ stroke: #1e5ac8;/);
          assert.doesNotMatch(file.style, /\.plot/);
@@ -293,12 +298,13 @@ test("the graph saved as PNG is the SVG painted at the desktop's size, not blank
         assert.equal(png.bytes.subarray(1, 4).toString("latin1"), "PNG");
         // IHDR: the width and height, whatever the plot's size on this screen.
         assert.deepEqual([png.bytes.readUInt32BE(16), png.bytes.readUInt32BE(20)], [1200, 900]);
-        // The title and the verdicts inside, as the SVG's.
+        // The title, the problem and the verdicts inside, as the SVG's.
         const {chunks, texts} = pngChunks(png.bytes);
         assert.deepEqual([chunks[0], chunks.at(-1)], ["IHDR", "IEND"]);
         assert.equal(texts.Title, "График — Зентравик");
         const summary = await page.textContent("#summary");
-        assert.ok(texts.Description.length > 20 && summary.startsWith(texts.Description), texts.Description);
+        assert.ok(texts.Description.startsWith(roundingProblem), texts.Description);
+        assert.ok(summary.startsWith(texts.Description.slice(roundingProblem.length)), texts.Description);
         const facts = await pngFacts(page, png.bytes);
         assert.deepEqual([facts.width, facts.height], [1200, 900]);
         fs.writeFileSync(path.join(screenshotDir(), `saved-graph-${width}.png`), png.bytes);

@@ -83,12 +83,7 @@ const FormatInfo& infoOf(PictureFormat format) {
 
 // What PNG, SVG and JPEG carry as text beside the picture.
 QString description(const GraphExport& graph) {
-    const QString problem = graph.problem ? problemText(*graph.problem) : words::noProblem;
-    QString text = words::problem + QStringLiteral(":\n") + problem;
-    if (!graph.verdicts.isEmpty()) {
-        text += QStringLiteral("\n\n") + graph.verdicts;
-    }
-    return text;
+    return qs(screens::pictureDescription(graph.problem, graph.verdicts.toStdString()));
 }
 
 // The plot's font sized in the window's pixels, as the picture's coordinates are.

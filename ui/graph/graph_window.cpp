@@ -5,6 +5,7 @@
 #include "core/field.h"
 #include "core/runtime.h"
 #include "screens/graph_texts.h"
+#include "screens/problem_text.h"
 #include "screens/stability_texts.h"
 #include "screens/variant_texts.h"
 #include "ui/graph/graph_export.h"
@@ -402,10 +403,7 @@ GraphExport GraphWindow::exported() const {
         paintGraph(painter, *picture, view, font, marked);
     };
     graph.title = windowTitle();
-    if (picture_->run().outcome != GraphRun::Outcome::none &&
-        picture_->run().outcome != GraphRun::Outcome::cleared) {
-        graph.problem = picture_->run().parameters;
-    }
+    graph.problem = screens::problemOf(picture_->run());
     graph.verdicts = picture_->verdicts();
     graph.legend = qs(picture_->description().legend);
     // Asked for on the graph, the stability analysis goes into the handout too.
