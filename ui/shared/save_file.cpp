@@ -407,6 +407,13 @@ SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QSt
     progress.setWindowTitle(qs(screens::texts::savingTitle));
     progress.setCancelButtonText(qs(screens::texts::cancel));
     progress.setLabelText(progressText(0, expectedBytes, 0, 0, 0));
+    // As wide from the start as its longest line will be: a dialog that grows as its words
+    // change moves «Отмена» away from under the pointer.
+    const QString largest = qs(screens::readableSize(qint64{999} << 30));
+    const QString widest = qs(screens::texts::savedShare).arg(largest, largest) + ' ' +
+                           qs(screens::texts::timeLeft).arg(qs(screens::readableTime(3599)));
+    progress.setMinimumWidth(progress.fontMetrics().horizontalAdvance(widest) +
+                             4 * progress.fontMetrics().averageCharWidth());
     progress.setWindowModality(Qt::WindowModal);
     progress.setAutoClose(false);
     progress.setAutoReset(false);
