@@ -367,7 +367,7 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, this, [&] {
             auto* progress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (progress == nullptr || !w.drawing || clicked) {
+            if (!cancel || progress == nullptr || !w.drawing || clicked) {
                 return;
             }
             progress->findChild<QPushButton*>()->click();
