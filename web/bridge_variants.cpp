@@ -228,7 +228,8 @@ val stepVariants(double millis) {
     if (!m.search || m.cancelled) {
         return variantState();
     }
-    // 64 candidates take well under a millisecond each piece.
+    // 64 candidates of a course's ranges take well under a millisecond; on ranges of ±50 a
+    // piece, or one variant's answer key, can take some tens of milliseconds.
     while (m.search->advance(64) && Clock::now() < until) {
     }
     const analysis::Generation& g = m.search->result();

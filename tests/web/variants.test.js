@@ -221,12 +221,14 @@ test("a request the ranges cannot meet names the failing property within two sec
 test("a long set shows its progress, the page keeps answering, and «Отмена» stops it", async () => {
     const page = await openPage(browser);
     await openDialog(page);
-    // Wide ranges and a tree of a given size: each variant takes many costly candidates.
+    // Wide ranges: each candidate and each answer key costs a lattice of 51 × 51 points, and the
+    // set takes over a second.
     await fillDialog(page, {count: 100, seed: 5, x1: [0, 50], x2: [0, 50],
-                            rightHandSides: [100, 999], coefficients: [1, 99],
-                            branchLimits: true, branchMin: 40, branchMax: 60});
+                            rightHandSides: [100, 999], coefficients: [1, 99]});
     await page.click("#variants_make");
-    await page.waitForSelector("#variants_progress_text:has-text('Составляются варианты')");
+    await page.waitForSelector("#variants_progress");
+    assert.match(await page.textContent("#variants_progress_text"),
+                 /^(Составляются варианты: \d+ из 100|Записываются файлы…)$/);
     // A timer set now fires soon: the set leaves the page its turns.
     const late = await page.evaluate(() => new Promise((resolve) => {
         const set = performance.now();
@@ -234,7 +236,7 @@ test("a long set shows its progress, the page keeps answering, and «Отмен�
     }));
     assert.ok(late < 200, `a timer waited ${late} ms`);
     const before = await page.evaluate(() => window.zentravik.module.variantState());
-    assert.equal(before.stage, "search");
+    assert.ok(["search", "keys"].includes(before.stage), before.stage);
     await page.click("#variants_cancel");
     assert.equal(await page.textContent("#variants_message"), "Составление вариантов прервано.");
     assert.equal(await page.isHidden("#variants_progress"), true);
@@ -247,7 +249,7 @@ test("a long set shows its progress, the page keeps answering, and «Отмен�
 
     // Closing the dialog while a set is made stops it too.
     await page.click("#variants_make");
-    await page.waitForSelector("#variants_progress_text:has-text('Составляются варианты')");
+    await page.waitForSelector("#variants_progress");
     await page.keyboard.press("Escape");
     await page.waitForFunction(() => !document.getElementById("variants").open);
     assert.equal((await page.evaluate(() => window.zentravik.module.variantState())).stage,
