@@ -29,6 +29,10 @@ window.zentravikParts = window.zentravikParts || {};
         let whole = "";
         // A method shown from a view of its own (Gomory's), while the graph's own is off.
         let shownMethod = {method: "", step: 0};
+        // Views that follow the method's steps (its tree): told of every step shown, and whether
+        // the steps were read anew (another run, other rules).
+        const stepViews = [];
+        const tellStep = (reloaded) => stepViews.forEach((v) => v(method, step, reloaded));
 
         const size = () => ({w: Math.max(plot.clientWidth, 1), h: Math.max(plot.clientHeight, 1)});
         // The widths of the picture's texts in its font, for the program to place them by.
@@ -126,6 +130,8 @@ window.zentravikParts = window.zentravikParts || {};
 
         function showTexts() {
             const texts = zv.graphTexts();
+            // A new run's method opens on its whole solution, as the desktop's window does.
+            step = 0;
             $("summary").textContent = texts.summary;
             $("sensitivity").textContent = texts.sensitivity;
             $("verdict").textContent = "";
@@ -142,6 +148,7 @@ window.zentravikParts = window.zentravikParts || {};
             $("steps").hidden = !on;
             $("bnb").setAttribute("aria-pressed", on ? "true" : "false");
             if (!on) {
+                tellStep(true);
                 return;
             }
             // Without a problem, one paragraph says why, and there is no step to go to.
@@ -153,9 +160,9 @@ window.zentravikParts = window.zentravikParts || {};
                 li.addEventListener("click", () => selectStep(i >= 1 && i <= stepCount() ? i : 0));
                 return li;
             }));
-            markStep();
+            markStep(true);
         }
-        function markStep() {
+        function markStep(reloaded = false) {
             const n = stepCount();
             [...protocol.children].forEach((li, i) => li.classList.toggle("current", step > 0 && i === step));
             $("step_label").textContent = step > 0 ? fill(words.stepLine, step, n, titles[step - 1])
@@ -172,6 +179,7 @@ window.zentravikParts = window.zentravikParts || {};
             if (step > 0 && current) {
                 current.scrollIntoView({block: "nearest"});
             }
+            tellStep(reloaded);
         }
         function selectStep(s) {
             step = Math.min(Math.max(s, 0), stepCount());
@@ -394,6 +402,27 @@ window.zentravikParts = window.zentravikParts || {};
             // What a saved picture needs to draw what the plot shows.
             shown: () => ({view, atHome, equal: equalScales.checked, marked, method, step,
                            size: size(), measure}),
+            method: () => method,
+            selectStep,
+            // Shows a method's steps beside the graph (Ctrl+B), from its whole solution.
+            openMethod(name) {
+                this.show();
+                if (method !== name) {
+                    method = name;
+                    step = 0;
+                    showSteps();
+                    queue();
+                }
+            },
+            // The method solved again (its rules changed): its steps read anew, from "all".
+            reloadSteps() {
+                step = 0;
+                showSteps();
+                queue();
+            },
+            followSteps(view) {
+                stepViews.push(view);
+            },
         };
     }
 

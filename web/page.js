@@ -456,6 +456,7 @@
 
         const graph = makeGraph(zv, words);
         makeGraphSave(zv, words, graph, warn);
+        const tree = parts.makeTree(zv, graph);
         $("mshowgraph").addEventListener("click", () => {
             closeMenus();
             graph.show();
@@ -479,6 +480,7 @@
             graph,
             variants,
             gomory,
+            tree,
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";

@@ -7,7 +7,8 @@
 //           or "picture" followed by the texts and a point: what the graph of the run must
 //           show, and the verdict on the point;
 //           or "bnb" followed by the texts and a step: branch and bound's protocol, and what the
-//           graph of that step draws over the picture;
+//           graph of that step draws over the picture; with the two rules after the step (the
+//           numbers of BranchVariable and NodeOrder), under those rules;
 //           or "problems": the tests' problems whose pictures are laid out, as box texts;
 //           or "filesum" followed by the texts: the saved file's length and CRC-32 alone, for
 //           a file too large to pass whole;
@@ -15,12 +16,15 @@
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
 //           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
 //           whole range and the panel's text; for "bnb", the paragraphs, the step line of the
-//           whole solution and the counts of what the step draws; for "filesum", {"bytes",
+//           whole solution and the counts of what the step draws, the protocol as copied and as
+//           saved, and the tree's nodes (their lines and depth) in the order of their numbers,
+//           with the number each step solves; for "filesum", {"bytes",
 //           "crc32"}; for "gomory", the protocol copied and saved, the step titles, the step line
 //           of the whole solution, each step's table heading (0: all), the last table's cells
 //           and the cut lines drawn with it
 #include "analysis/branch_bound.h"
 #include "analysis/branch_bound_overlay.h"
+#include "analysis/branch_tree_layout.h"
 #include "analysis/picture.h"
 #include "analysis/sensitivity_texts.h"
 #include "core/field.h"
@@ -30,6 +34,7 @@
 #include "core/text_target.h"
 #include "presets/presets.h"
 #include "screens/box_names.h"
+#include "screens/branch_bound_texts.h"
 #include "screens/gomory_steps.h"
 #include "screens/main_screen.h"
 #include "screens/step_protocol.h"
@@ -187,8 +192,10 @@ std::string pictureFacts(const zv::ProblemState& state, zv::RunEnd end, const st
 }
 
 // Branch and bound on a solved run's problem, as the desktop's step window shows it.
-std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, int step) {
-    const zv::analysis::BranchAndBound b = zv::analysis::branchAndBound(state);
+std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end,
+                                const std::string& answer, int step,
+                                zv::analysis::BranchRules rules) {
+    const zv::analysis::BranchAndBound b = zv::analysis::branchAndBound(state, rules);
     zv::analysis::EnumerationSummary run;
     if (end == zv::RunEnd::Solved) {
         run.outcome = zv::analysis::EnumerationSummary::Outcome::solved;
@@ -200,6 +207,10 @@ std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, i
                 run.optimum.emplace_back(f.point.first, f.point.second);
             }
         }
+    } else if (end == zv::RunEnd::Stopped) {
+        // The window's answer names the limit the run stopped at.
+        run.outcome = zv::analysis::EnumerationSummary::Outcome::stopped;
+        run.error = answer;
     }
     std::string out = "{\"paragraphs\":[";
     const zv::analysis::Protocol protocol = zv::analysis::protocolOf(b, run);
@@ -219,6 +230,29 @@ std::string branchAndBoundFacts(const zv::ProblemState& state, zv::RunEnd end, i
             }
         }
         points += static_cast<int>(o.points.size());
+    }
+    out += "],\"copied\":";
+    putJson(out, zv::screens::protocolText(protocol.paragraphs));
+    out += ",\"file\":";
+    putJson(out, zv::screens::protocolFile(protocol.paragraphs));
+    // The tree as the window lays it out; the lines do not depend on the face.
+    const auto width = [](std::string_view text) {
+        return static_cast<double>(text.size());
+    };
+    const zv::analysis::TreeLayout layout(
+        b, {width, width},
+        {zv::screens::branch_bound_texts::waiting, zv::screens::branch_bound_texts::valueLine});
+    out += ",\"nodes\":[";
+    for (const zv::analysis::Subproblem& s : b.nodes) {
+        out += s.number == 1 ? "{\"fate\":" : ",{\"fate\":";
+        putJson(out, layout.fateLine(s.number, 0));
+        out += ",\"value\":";
+        putJson(out, layout.valueLine(s.number, 0));
+        out += ",\"depth\":" + std::to_string(s.depth) + "}";
+    }
+    out += "],\"order\":[";
+    for (std::size_t i = 0; i < b.order.size(); ++i) {
+        out += (i == 0 ? "" : ",") + std::to_string(b.order[i]);
     }
     out += "],\"allSteps\":";
     putJson(out, zv::screens::step_texts::allStepsText(static_cast<int>(b.order.size())));
@@ -332,6 +366,12 @@ int main() {
         // "picture" names a point to check after the texts.
         zv::analysis::LatticePoint checked{0, 0};
         int step = 0;
+        zv::analysis::BranchRules rules;
+        if (bnb && texts.size() == zv::fieldCount + 3) {
+            rules = {static_cast<zv::analysis::BranchVariable>(std::stoi(texts[13])),
+                     static_cast<zv::analysis::NodeOrder>(std::stoi(texts[14]))};
+            texts.resize(zv::fieldCount + 1);
+        }
         if (bnb && texts.size() == zv::fieldCount + 1) {
             step = std::stoi(texts[12]);
             texts.resize(zv::fieldCount);
@@ -364,7 +404,8 @@ int main() {
             continue;
         }
         if (bnb) {
-            std::cout << branchAndBoundFacts(state, end, step) << std::endl;
+            std::cout << branchAndBoundFacts(state, end, std::string(answer.view()), step, rules)
+                      << std::endl;
             continue;
         }
         if (picture) {

@@ -93,9 +93,11 @@ class Desktop {
         return this.ask(["picture", ...texts, String(x1), String(x2)].join("\x1f"));
     }
 
-    // Branch and bound's protocol, and what step `step` draws over the picture.
-    branchAndBound(texts, step) {
-        return this.ask(["bnb", ...texts, String(step)].join("\x1f"));
+    // Branch and bound's protocol, and what step `step` draws over the picture; under the rules
+    // {variable, order} (the numbers of the rule boxes' choices) when given.
+    branchAndBound(texts, step, rules) {
+        const chosen = rules ? [String(rules.variable), String(rules.order)] : [];
+        return this.ask(["bnb", ...texts, String(step), ...chosen].join("\x1f"));
     }
 
     // Gomory's cuts as the desktop's window shows them: the protocol copied and saved, the step
