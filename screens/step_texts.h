@@ -29,6 +29,11 @@ inline constexpr std::string_view saveButton = "Сохранить…";
 inline constexpr std::string_view saveTip = "Сохранить протокол в текстовый файл или PDF (Ctrl+S)";
 // The page saves the text; its PDF is the browser's print of the print layout.
 inline constexpr std::string_view pageSaveTip = "Сохранить протокол в текстовый файл (Ctrl+S)";
+// The page's print of what the window's PDF holds, through the browser's printing (which also
+// saves a PDF).
+inline constexpr std::string_view printButton = "Печать…";
+inline constexpr std::string_view printTip =
+    "Напечатать или сохранить в PDF: задача, рисунки, протокол (Ctrl+P)";
 
 // The line above the protocol: the whole solution and how many steps it has; or step %1 of %2
 // and %3, the step's title.

@@ -2,7 +2,9 @@
 // layout the desktop's window paints, and its protocol as copied and saved.
 #include "analysis/branch_bound.h"
 #include "analysis/branch_tree_layout.h"
+#include "core/app_info.h"
 #include "screens/branch_bound_texts.h"
+#include "screens/shared_texts.h"
 #include "screens/step_protocol.h"
 #include "screens/step_texts.h"
 #include "web/bridge_screen.h"
@@ -64,9 +66,14 @@ val treeWords() {
     w.set("copyButton", std::string(st::copyButton));
     w.set("copyTip", std::string(st::copyTip));
     w.set("saveButton", std::string(st::saveButton));
-    w.set("saveTip", std::string(st::saveTip));
+    w.set("saveTip", std::string(st::pageSaveTip));
     // The name the desktop's window offers for its protocol.
     w.set("fileName", std::string("zentravik-branch_bound.txt"));
+    w.set("printButton", std::string(st::printButton));
+    w.set("printTip", std::string(st::printTip));
+    // The window's caption, which heads its PDF.
+    w.set("caption", std::string(bt::methodName) + std::string(screens::texts::captionDash) +
+                         std::string(appTitle));
     w.set("fateFont", treeFateFont());
     w.set("valueFont", treeValueFont());
     return w;
@@ -160,6 +167,15 @@ std::string treeProtocolFile() {
     return screens::protocolFile(paragraphs());
 }
 
+// The paragraphs, for the print layout to put on its sheets.
+val treeParagraphs() {
+    val out = val::array();
+    for (const std::string& p : paragraphs()) {
+        out.call<void>("push", p);
+    }
+    return out;
+}
+
 } // namespace
 } // namespace zv::web
 
@@ -175,4 +191,5 @@ EMSCRIPTEN_BINDINGS(tree) {
     emscripten::function("treeStepOfNode", &treeStepOfNode);
     emscripten::function("treeProtocolText", &treeProtocolText);
     emscripten::function("treeProtocolFile", &treeProtocolFile);
+    emscripten::function("treeParagraphs", &treeParagraphs);
 }

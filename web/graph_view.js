@@ -404,6 +404,11 @@ window.zentravikParts = window.zentravikParts || {};
                            size: size(), measure}),
             method: () => method,
             selectStep,
+            // The picture of a method's step on its home view at this size, for a print.
+            pictureOf(name, shownStep, w, h) {
+                return zv.graphSvg(w, h, zv.graphHome(w, h, equalScales.checked), null, name,
+                                   shownStep, measure);
+            },
             // Shows a method's steps beside the graph (Ctrl+B), from its whole solution.
             openMethod(name) {
                 this.show();

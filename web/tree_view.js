@@ -205,8 +205,51 @@ window.zentravikParts = window.zentravikParts || {};
         }
         $("step_copy").addEventListener("click", copy);
         $("step_save").addEventListener("click", save);
+
+        // ---- the print of what the window's PDF holds: the problem under the caption with the
+        // whole tree, the graph after the last step, then the protocol, a sheet per page ----
+        // Lines of a sheet's text, about 80 letters each, that fill a page with room to spare:
+        // a sheet that still runs over is shrunk whole by the print.
+        const sheetLines = 46;
+        const lineLetters = 80;
+        function sheets() {
+            const printing = window.zentravikPrint;
+            const paragraphs = zv.treeParagraphs();
+            const out = [];
+            const first = [{heading: words.caption}, {text: paragraphs[0]}];
+            if (laid.count > 0) {
+                const b = laid.bounds;
+                first.push({heading: words.treeCaption},
+                           {svg: zv.treeSvg(0, 0, 1, b.left, b.top, b.right, b.bottom)});
+                out.push(printing.sheet(first));
+                const steps = zv.stepsOf(method).titles.length;
+                out.push(printing.sheet([{heading: words.graphCaption},
+                                         {svg: graph.pictureOf(method, steps, 800, 600)}]));
+            } else {
+                out.push(printing.sheet(first));
+            }
+            let blocks = [];
+            let lines = 0;
+            for (const p of paragraphs) {
+                const need = p.split("\n").reduce(
+                    (n, line) => n + Math.max(1, Math.ceil(line.length / lineLetters)), 1);
+                if (blocks.length > 0 && lines + need > sheetLines) {
+                    out.push(printing.sheet(blocks));
+                    blocks = [];
+                    lines = 0;
+                }
+                blocks.push({text: p});
+                lines += need;
+            }
+            out.push(printing.sheet(blocks));
+            return out;
+        }
+        function print() {
+            window.zentravikPrint.print(sheets(), {title: words.caption});
+        }
+        $("step_print").addEventListener("click", print);
         // Within the method's part of the page its keys are the window's: Ctrl+S saves the
-        // protocol, not the report.
+        // protocol, not the report, and Ctrl+P prints the method, not the page.
         $("steps").addEventListener("keydown", (e) => {
             const ctrl = e.ctrlKey || e.metaKey;
             if (!ctrl || e.altKey || graph.method() !== method) {
@@ -220,6 +263,10 @@ window.zentravikParts = window.zentravikParts || {};
                 e.preventDefault();
                 e.stopPropagation();
                 save();
+            } else if (!e.shiftKey && e.code === "KeyP") {
+                e.preventDefault();
+                e.stopPropagation();
+                print();
             }
         });
 

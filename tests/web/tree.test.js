@@ -6,7 +6,7 @@ const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
 const path = require("node:path");
-const {boxIds, launch, openPage, typeInto, Desktop, screenshotDir} = require("./support.js");
+const {boxIds, launch, openPage, typeInto, Desktop, screenshotDir, printed} = require("./support.js");
 
 let browser;
 let desktop;
@@ -228,3 +228,43 @@ test("at 360 px the rules and the tree fit the screen's width", async () => {
     assert.deepEqual(page.errors, []);
     await page.close();
 });
+
+test("the print holds what the window's PDF holds: the problem with the tree, the graph, the protocol",
+     async () => {
+         const page = await openPage(browser);
+         const seven = await textbook(7)();
+         await typeProblem(page, seven);
+         await page.keyboard.press("Control+B");
+         // The browser's print dialog is the system's: the call is caught, the sheets stay laid out.
+         await page.evaluate(() => {
+             window.printed = 0;
+             window.print = () => ++window.printed;
+         });
+         await page.keyboard.press("Control+P");
+         assert.equal(await page.evaluate(() => window.printed), 1);
+         const want = await desktop.branchAndBound(seven, 0);
+         const sheets = await page.evaluate(() => document.querySelectorAll(".print-sheet").length);
+         assert.ok(sheets >= 3);
+         const pdf = await printed(page, "tree-print");
+         assert.equal(pdf.pages, sheets, "one page per sheet");
+         const squeezed = (text) => text.replace(/\s+/g, "");
+         const first = squeezed(pdf.texts[0]);
+         for (const words of ["Метод ветвей и границ — ", "Дерево ветвей и границ", want.paragraphs[0]]) {
+             assert.ok(first.includes(squeezed(words)), `the first page holds «${words.slice(0, 40)}»`);
+         }
+         for (const n of want.nodes) {
+             assert.ok(first.includes(squeezed(n.fate)), `the printed tree holds «${n.fate}»`);
+         }
+         assert.ok(squeezed(pdf.texts[1]).includes(squeezed("График после последнего шага")));
+         const protocol = squeezed(pdf.texts.slice(2).join(""));
+         for (const p of want.paragraphs) {
+             assert.ok(protocol.includes(squeezed(p)), `the protocol's pages hold «${p.slice(0, 40)}»`);
+         }
+         // Ctrl+P outside the method prints the page itself, as before.
+         await page.evaluate(() => window.zentravikPrint.clear());
+         await page.focus("#txt_x1st");
+         await page.keyboard.press("Control+P");
+         assert.equal(await page.evaluate(() => document.querySelectorAll(".print-sheet").length), 0);
+         assert.deepEqual(page.errors, []);
+         await page.close();
+     });
