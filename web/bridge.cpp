@@ -1,6 +1,5 @@
 // The page's calls into the program. Each returns plain values (strings, numbers, arrays of
 // them) so that page.js needs nothing of C++; one MainScreen stands for the main window.
-#include "web/bridge.h"
 
 #include "analysis/answer_check.h"
 #include "analysis/picture_style.h"
@@ -24,6 +23,7 @@
 #include "screens/step_texts.h"
 #include "screens/variant_set.h"
 #include "screens/variant_texts.h"
+#include "web/bridge_graph_save.h"
 #include "web/bridge_screen.h"
 #include "web/svg_picture.h"
 

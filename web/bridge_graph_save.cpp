@@ -1,11 +1,13 @@
 // The graph's squared paper and its saved pictures, for the page: the same frames and words as
 // the desktop's graph window, the SVG the page draws made a file of its own.
+#include "web/bridge_graph_save.h"
+
 #include "analysis/picture_layout.h"
 #include "core/app_info.h"
 #include "screens/graph_texts.h"
 #include "screens/problem_text.h"
 #include "screens/shared_texts.h"
-#include "web/bridge.h"
+#include "web/bridge_screen.h"
 #include "web/png_text.h"
 #include "web/svg_picture.h"
 

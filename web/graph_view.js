@@ -400,7 +400,8 @@ window.zentravikParts = window.zentravikParts || {};
             view: () => view,
             step: () => step,
             // What a saved picture needs to draw what the plot shows.
-            shown: () => ({view, atHome, equal: equalScales.checked, marked, method, step,
+            shown: () => ({view, atHome, equal: equalScales.checked, marked,
+                           method: method || shownMethod.method, step: method ? step : shownMethod.step,
                            size: size(), measure}),
             method: () => method,
             selectStep,

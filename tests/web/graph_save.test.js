@@ -184,7 +184,7 @@ test("the graph saved as SVG is the page's picture, a file of its own under the 
          assert.doesNotMatch(file.style, /\.plot/);
 
          // At the saved picture's size the plot shows what the file holds: at home, zoomed in
-         // and moved, with a point checked, and on a method's step.
+         // and moved, with a point checked, and on a step of each method.
          await plotAsLargeAsASavedPicture(page);
          // Both read by the browser and written out by its serialiser; the page names its plot
          // for a screen reader, which the file's <desc> does, and the file carries its rules.
@@ -215,6 +215,15 @@ test("the graph saved as SVG is the page's picture, a file of its own under the 
          await page.click("#bnb");
          await page.click("#step_next");
          await same("branch and bound's first step");
+         // Gomory's step, shown from its own view, with its cut drawn.
+         await page.click("#bnb");
+         await page.keyboard.press("Control+Shift+G");
+         for (let s = 0; s < 6 && !(await page.$("#plot svg line.overlayline")); ++s) {
+             await page.click("#gomory_next");
+             await page.evaluate(() => window.zentravik.graph.render());
+         }
+         assert.ok(await page.$("#plot svg line.overlayline"), "Gomory's cut on the plot");
+         await same("Gomory's first cut");
          assert.deepEqual(page.errors, []);
          await page.close();
      });
