@@ -202,8 +202,10 @@ window.zentravikParts = window.zentravikParts || {};
             result.hidden = true;
         }
         function showProgress(state) {
-            progress.max = state.total + 1;
-            progress.value = state.stage === "search" ? state.found : state.total;
+            // The answer keys take as long as the search on wide ranges: the bar goes on
+            // through them.
+            progress.max = 2 * state.total;
+            progress.value = state.found + state.keyed;
             progressText.textContent = state.stage === "search"
                 ? fill(w.progressText, String(state.found), String(state.total))
                 : w.writingText;

@@ -235,6 +235,7 @@ test("a long set shows its progress, the page keeps answering, and «Отмен�
         setTimeout(() => resolve(performance.now() - set), 0);
     }));
     assert.ok(late < 200, `a timer waited ${late} ms`);
+    await page.screenshot({path: path.join(screenshotDir(), "variants-progress-1280.png")});
     const before = await page.evaluate(() => window.zentravik.module.variantState());
     assert.ok(["search", "keys"].includes(before.stage), before.stage);
     await page.click("#variants_cancel");
