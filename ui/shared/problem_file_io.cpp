@@ -77,6 +77,8 @@ ProblemFileRead readProblemFileAt(const QString& path) {
 }
 
 QString writeProblemFileTo(const QString& path, std::span<const screens::FileProblem> problems) {
+    // At once on the window's thread: a problem file is a few kilobytes, and one of the largest
+    // the program reads back (1 MiB) is written in a couple of milliseconds.
     const std::string text = screens::writeProblemFile(problems);
     return saveBytes(path, qs(ft::problemNotSaved),
                      QByteArray(text.data(), static_cast<qsizetype>(text.size())));

@@ -237,6 +237,8 @@ VariantWrite writeVariantSet(const QString& folder, const std::vector<VariantFil
             return result;
         }
     }
+    // Written at once on the caller's thread: the files are made already, and a set of a
+    // hundred variants is about 1.5 MB, written in some milliseconds.
     for (std::size_t i = 0; i < files.size(); ++i) {
         const QString failure =
             saveBytes(dir.filePath(files[i].name), qs(t::fileNotWritten), files[i].bytes);

@@ -70,7 +70,7 @@ double timedSave(const Save& save, const QString& path, double& longestStall) {
 
 // «Отмена» pressed `after` seconds into the save, over an old file: the seconds from the click
 // to the save's return, or -1 when the save ended before its dialog could be pressed. Exits
-// when the old file changed or a temporary file stayed.
+// when the dialog did not go at the click, the old file changed or a temporary file stayed.
 double cancelTime(const Save& save, const QString& path, double after) {
     const QByteArray old("old");
     {
@@ -82,6 +82,7 @@ double cancelTime(const Save& save, const QString& path, double after) {
     QElapsedTimer clock;
     clock.start();
     qint64 clicked = -1;
+    bool hiddenAtOnce = false;
     QTimer poll;
     poll.setInterval(5);
     QObject::connect(&poll, &QTimer::timeout, [&] {
@@ -92,6 +93,7 @@ double cancelTime(const Save& save, const QString& path, double after) {
         auto* cancel = progress->findChild<QPushButton*>();
         clicked = clock.nsecsElapsed();
         cancel->click();
+        hiddenAtOnce = !progress->isVisible();
     });
     poll.start();
     const bool saved = save(path);
@@ -100,7 +102,8 @@ double cancelTime(const Save& save, const QString& path, double after) {
     if (clicked < 0) {
         return -1;
     }
-    if (saved || bytesOf(path) != old || left != QStringList{QFileInfo(path).fileName()}) {
+    if (saved || !hiddenAtOnce || bytesOf(path) != old ||
+        left != QStringList{QFileInfo(path).fileName()}) {
         std::fprintf(stderr, "the cancelled save of %s left %s\n", qPrintable(path),
                      qPrintable(left.join(", ")));
         std::exit(1);
