@@ -1,8 +1,10 @@
 // The page's calls for Gomory's cuts step by step: the protocol, each table as a grid and the
 // protocol's text and file, from the same code as the desktop's window (screens/gomory_steps.h).
 // The graph draws a table's cuts through graphSvg's method "gomory".
+#include "core/app_info.h"
 #include "screens/gomory_steps.h"
 #include "screens/gomory_texts.h"
+#include "screens/shared_texts.h"
 #include "screens/step_protocol.h"
 #include "screens/step_texts.h"
 #include "web/bridge_screen.h"
@@ -134,12 +136,17 @@ val gomoryTexts() {
                                     {"copyButton", st::copyButton},
                                     {"copyTip", st::copyTip},
                                     {"saveButton", st::saveButton},
-                                    {"saveTip", st::pageSaveTip}}) {
+                                    {"saveTip", st::pageSaveTip},
+                                    {"printButton", st::printButton},
+                                    {"printTip", st::printTip}}) {
         t.set(key, std::string(text));
     }
     t.set("pivotTint", screens::tintName(screens::pivotTint));
     t.set("cutRowTint", screens::tintName(screens::cutRowTint));
     t.set("estimateTint", screens::tintName(screens::estimateTint));
+    // The desktop window's caption, which heads its PDF.
+    t.set("caption", std::string(gt::methodName) + std::string(screens::texts::captionDash) +
+                         std::string(appTitle));
     // As the desktop's save dialog first offers it.
     t.set("fileName", std::string("zentravik-gomory.txt"));
     return t;

@@ -48,6 +48,7 @@ window.zentravikParts = window.zentravikParts || {};
             all: button("gomory_all", words.allButton, words.allTip),
             copy: button("gomory_copy", t.copyButton, t.copyTip),
             save: button("gomory_save", t.saveButton, t.saveTip),
+            print: button("gomory_print", t.printButton, t.printTip),
         };
         section.replaceChildren(
             make("div", {className: "gomorybar"}, make("h2", {id: "gomory_title", textContent: t.methodName}), close),
@@ -55,14 +56,17 @@ window.zentravikParts = window.zentravikParts || {};
                  make("div", {className: "gomoryview"}, tableBox, legend),
                  make("div", {className: "gomorysteps"}, label, protocol)),
             make("div", {className: "stepbar"}, buttons.first, buttons.previous, buttons.next, buttons.last,
-                 buttons.all, make("span", {className: "gap"}), buttons.copy, buttons.save));
+                 buttons.all, make("span", {className: "gap"}), buttons.copy, buttons.save,
+                 buttons.print));
 
         let steps = {paragraphs: [], titles: [], whole: "", told: false};
         let step = 0;
+        let marked = null; // the paragraph marked as the step's
         const stepCount = () => steps.titles.length;
 
         // The protocol, a paragraph an item; a table's rows never wrap.
         function showProtocol() {
+            marked = null;
             protocol.replaceChildren(...steps.paragraphs.map((p) => {
                 const li = make("li");
                 const before = p.lines.slice(0, p.keptFrom).join("\n");
@@ -126,11 +130,14 @@ window.zentravikParts = window.zentravikParts || {};
             buttons.all.disabled = step === 0;
             buttons.copy.disabled = !steps.told;
             buttons.save.disabled = !steps.told;
-            let current = null;
-            for (const li of protocol.children) {
-                const on = step > 0 && li.dataset.step === String(step);
-                li.classList.toggle("current", on);
-                current = on ? li : current;
+            buttons.print.disabled = !steps.told;
+            // Only the two paragraphs that change: a protocol of hundreds of tables is restyled
+            // no further.
+            const current = step > 0 ? protocol.querySelector(`li[data-step="${step}"]`) : null;
+            if (marked !== current) {
+                marked?.classList.remove("current");
+                current?.classList.add("current");
+                marked = current;
             }
             if (current) {
                 current.scrollIntoView({block: "nearest"});
@@ -172,6 +179,64 @@ window.zentravikParts = window.zentravikParts || {};
             setTimeout(() => URL.revokeObjectURL(link.href), 60000);
         }
 
+        // The desktop's PDF as printed sheets: its caption, the problem and the graph with every
+        // cut on the first; then the protocol in the tables' fixed-width face, page after page,
+        // each sheet as many lines as an A4 page holds at the PDF's 8 points, broken between
+        // paragraphs where one ends in the sheet's last third.
+        const sheetLines = 72;
+        const lineLetters = 100;
+        function sheets() {
+            // In the PDF's size of the fixed-width face.
+            const sheet = (blocks) => {
+                const body = window.zentravikPrint.sheet(blocks);
+                for (const p of body.querySelectorAll(".print-text.mono")) {
+                    p.style.fontSize = "8pt";
+                }
+                return body;
+            };
+            const mono = (text) => sheet([{text, mono: true}]);
+            const first = [{heading: t.caption}, {text: steps.paragraphs[0].lines.join("\n"), mono: true}];
+            if (stepCount() > 0) {
+                const measure = graph.shown().measure;
+                const home = zv.graphHome(720, 560, false);
+                first.push({heading: t.pdfGraphCaption},
+                           {svg: zv.graphSvg(720, 560, home, null, "gomory", stepCount(), measure)});
+            }
+            const out = [sheet(first)];
+            const cost = (line) => Math.max(1, Math.ceil([...line].length / lineLetters));
+            let page = [];
+            let used = 0;
+            const flush = (all) => {
+                let cut = page.length;
+                const blank = page.lastIndexOf("");
+                if (!all && blank >= (page.length * 2) / 3) {
+                    cut = blank;
+                }
+                out.push(mono(page.slice(0, cut).join("\n")));
+                page = page.slice(cut);
+                while (page.length && page[0] === "") {
+                    page.shift();
+                }
+                used = page.reduce((n, line) => n + cost(line), 0);
+            };
+            for (const line of zv.gomoryProtocolText().split("\n")) {
+                if (used + cost(line) > sheetLines && page.length) {
+                    flush(false);
+                }
+                page.push(line);
+                used += cost(line);
+            }
+            if (page.length) {
+                flush(true);
+            }
+            return out;
+        }
+        function print() {
+            if (steps.told) {
+                window.zentravikPrint.print(sheets(), {title: t.caption});
+            }
+        }
+
         buttons.first.addEventListener("click", () => selectStep(1));
         buttons.previous.addEventListener("click", previousStep);
         buttons.next.addEventListener("click", nextStep);
@@ -179,6 +244,7 @@ window.zentravikParts = window.zentravikParts || {};
         buttons.all.addEventListener("click", () => selectStep(0));
         buttons.copy.addEventListener("click", copy);
         buttons.save.addEventListener("click", save);
+        buttons.print.addEventListener("click", print);
         protocol.addEventListener("click", (e) => {
             const li = e.target.closest("li[data-step]");
             // A click, not the end of a drag that selects text.
@@ -210,6 +276,8 @@ window.zentravikParts = window.zentravikParts || {};
                 action = copy;
             } else if (ctrl && !e.altKey && !e.shiftKey && e.code === "KeyS") {
                 action = save; // the protocol, not the main window's report
+            } else if (ctrl && !e.altKey && !e.shiftKey && e.code === "KeyP") {
+                action = print; // the method's sheets, not the page
             }
             if (action !== null && action !== undefined) {
                 e.preventDefault();
@@ -245,6 +313,8 @@ window.zentravikParts = window.zentravikParts || {};
                 selectStep(0);
             },
             selectStep,
+            // The print layout's sheets, for a test to print.
+            sheets,
             step: () => step,
             stepCount,
         };

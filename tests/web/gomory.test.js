@@ -6,7 +6,7 @@
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
 const fs = require("node:fs");
-const {boxIds, launch, openPage, typeInto, Desktop} = require("./support.js");
+const {boxIds, launch, openPage, typeInto, Desktop, printed} = require("./support.js");
 
 let browser;
 let desktop;
@@ -174,5 +174,35 @@ test("a screen reader gets the step's table as a table with its caption and head
     assert.deepEqual(roles("rowheader"), want.lastTable.slice(1).map((row) => row[0]).filter((x) => x));
     const region = nodes.find((n) => n.role.value === "region" && n.name && n.name.value === table.name.value);
     assert.ok(region, "the scrolled table is a region named by its caption");
+    await page.close();
+});
+
+// The desktop's PDF as the page's print: the caption, the problem and the graph with every cut
+// on the first sheet, then the whole protocol, a sheet a page, nothing cut or lost.
+test("the print layout holds the desktop PDF's content, a sheet a page", async () => {
+    const page = await openPage(browser);
+    const texts = problems[2][1];
+    const want = await desktop.gomory(texts);
+    await typeProblem(page, texts);
+    await page.keyboard.press("F5");
+    await page.keyboard.press("Control+Shift+G");
+    const sheets = await page.evaluate(() => {
+        const sheets = window.zentravik.gomory.sheets();
+        window.zentravikPrint.layout(sheets, {title: "Метод Гомори — Зентравик"});
+        return sheets.length;
+    });
+    assert.ok(sheets >= 2, `${sheets} sheets`);
+    assert.equal(await page.evaluate(() => document.querySelectorAll("#print_sheets svg line.overlayline").length),
+                 want.cutLines);
+    const pdf = await printed(page, "gomory-print");
+    assert.equal(pdf.pages, sheets);
+    const first = pdf.texts[0];
+    for (const part of ["Метод Гомори — Зентравик", "Задача: max ЦФ = x1 + x2", "Отсечения на графике"]) {
+        assert.ok(first.includes(part), `${part} on the first page`);
+    }
+    // The protocol, whatever the PDF's text makes of its blanks and line ends.
+    const squeeze = (s) => s.replace(/\s+/g, "");
+    assert.equal(squeeze(pdf.texts.slice(1).join("")), squeeze(want.text));
+    assert.deepEqual(page.errors, []);
     await page.close();
 });
