@@ -268,3 +268,28 @@ test("the print holds what the window's PDF holds: the problem with the tree, th
          assert.deepEqual(page.errors, []);
          await page.close();
      });
+
+test("a screen reader reads the tree: its name, each subproblem drawn with its level and lines, the step's selected",
+     async () => {
+         const page = await openPage(browser);
+         const seven = await textbook(7)();
+         await typeProblem(page, seven);
+         await page.keyboard.press("Control+B");
+         await page.keyboard.press("Alt+ArrowRight");
+         const want = await desktop.branchAndBound(seven, 0);
+         const cdp = await page.context().newCDPSession(page);
+         const {nodes} = await cdp.send("Accessibility.getFullAXTree");
+         const read = nodes.filter((n) => ["tree", "treeitem"].includes(n.role?.value)).map((n) => {
+             const props = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
+             return {role: n.role.value, name: n.name?.value, level: props.level, selected: props.selected};
+         });
+         // After the first step: the root solved and selected, its two children waiting.
+         const first = want.nodes[0];
+         assert.deepEqual(read, [
+             {role: "tree", name: "Дерево ветвей и границ", level: undefined, selected: undefined},
+             {role: "treeitem", name: `${first.fate}, ${first.value}`, level: 1, selected: true},
+             {role: "treeitem", name: "2: ждёт, —", level: 2, selected: false},
+             {role: "treeitem", name: "3: ждёт, —", level: 2, selected: false},
+         ]);
+         await page.close();
+     });
