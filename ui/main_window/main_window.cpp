@@ -48,6 +48,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 
 namespace zv::ui {
@@ -488,6 +489,19 @@ void MainWindow::bringForward(QWidget* window) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A save in the background, here or in a window this one deletes as it goes, turns an event
+    // loop of its own that would go on in a deleted window: the saves stop, the old files stay,
+    // and the window closes once they have returned.
+    if (backgroundSaves() > 0) {
+        cancelBackgroundSaves();
+        event->ignore();
+        auto* retry = new QTimer(this);
+        retry->setSingleShot(true);
+        connect(retry, &QTimer::timeout, this, &MainWindow::close);
+        connect(retry, &QTimer::timeout, retry, &QObject::deleteLater);
+        retry->start(20);
+        return;
+    }
     // A minimised About window would keep the process alive with nothing on the screen.
     if (about_ && about_->isMinimized()) {
         about_->showNormal();

@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #ifdef _WIN32
 #include <windows.h>
@@ -373,7 +374,23 @@ QString progressText(qint64 written, qint64 expected, qint64 done, qint64 total,
     return text;
 }
 
+// The saves in the background under way, innermost last; touched on the window's thread only.
+std::vector<SaveWatch*>& runningSaves() {
+    static std::vector<SaveWatch*> saves;
+    return saves;
+}
+
 } // namespace
+
+int backgroundSaves() {
+    return static_cast<int>(runningSaves().size());
+}
+
+void cancelBackgroundSaves() {
+    for (SaveWatch* watch : runningSaves()) {
+        watch->cancel.store(true);
+    }
+}
 
 QString saveFile(const QString& path, const QString& notSaved, const SaveProducer& produce) {
     bool cancelled = false;
@@ -455,12 +472,27 @@ SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QSt
     std::unique_ptr<QThread> worker(QThread::create([&] {
         failure = saveWatched(path, notSaved, produce, &watch, cancelled);
         done.store(true);
-        QMetaObject::invokeMethod(&loop, "quit", Qt::QueuedConnection);
+        // The dialog goes as the save ends, even while a save begun after this one keeps its
+        // own event loop turning on top of this one.
+        QMetaObject::invokeMethod(
+            &loop,
+            [&] {
+                progress.reset();
+                progress.hide();
+                loop.quit();
+            },
+            Qt::QueuedConnection);
     }));
+    runningSaves().push_back(&watch);
     worker->start();
     tick.start();
     loop.exec();
+    // The loop may end before the save, when the program quits: the save stops then.
+    if (!done.load()) {
+        watch.cancel.store(true);
+    }
     worker->wait();
+    std::erase(runningSaves(), &watch);
     tick.stop();
     progress.reset();
     if (cancelled) {

@@ -124,6 +124,13 @@ struct SaveOutcome {
 SaveOutcome saveFileInBackground(QWidget* parent, const QString& path, const QString& notSaved,
                                  SaveProducer produce, qint64 expectedBytes);
 
+// How many saves in the background are under way: each turns an event loop of its own, so a
+// window that would delete another's window as it closes waits until none is.
+int backgroundSaves();
+
+// «Отмена» for every save in the background under way.
+void cancelBackgroundSaves();
+
 // The free bytes of the disk that holds `folder`, -1 when the system does not say.
 qint64 freeBytesOf(const QString& folder);
 

@@ -2,6 +2,7 @@
 // and failures that leave the old file as it was.
 #include "tests/ui/main_window/main_window_test.h"
 #include "tests/ui/support/save_failure.h"
+#include "ui/branch_bound/branch_bound_window.h"
 #include "ui/shared/save_report.h"
 
 #include <QAction>
@@ -236,6 +237,68 @@ private slots:
         QCOMPARE(QDir(folder).entryList(QDir::Files | QDir::Hidden),
                  QStringList{"zentravik-report.txt"});
         QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
+    // Closing the program while a save runs in the background, the main window's own or a method
+    // window's, which the main window deletes as it goes: the save stops (or has just ended),
+    // the save's caller returns into a window still there, and the window closes after it.
+    void closingDuringASaveWaitsForIt_data() {
+        QTest::addColumn<bool>("methodWindow");
+        QTest::newRow("report") << false;
+        QTest::newRow("branch and bound PDF") << true;
+    }
+
+    void closingDuringASaveWaitsForIt() {
+        QFETCH(bool, methodWindow);
+        MainWindow* w = openWindow();
+        QVERIFY(w);
+        setTallProblem(w);
+        w->run();
+        QPointer<BranchBoundWindow> steps;
+        if (methodWindow) {
+            w->openBranchBound();
+            steps = w->branchBoundWindow();
+            QVERIFY(steps);
+        }
+        QTemporaryDir dir;
+        const QString path = dir.filePath(methodWindow ? "bb.pdf" : "report.txt");
+        writeFile(path, "old");
+
+        bool closeAsked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            for (QWidget* widget : QApplication::allWidgets()) {
+                if (!closeAsked && widget->objectName() == "saveProgress") {
+                    closeAsked = true;
+                    window_->close();
+                }
+            }
+        });
+        poll.start(0);
+        bool saved = false;
+        if (methodWindow) {
+            const QString failure = steps->savePdfTo(path);
+            QVERIFY2(failure.isEmpty(), qPrintable(failure));
+            saved = fileBytes(path) != "old";
+        } else {
+            saved = w->saveReportTo(path);
+        }
+        poll.stop();
+        QVERIFY(closeAsked);
+        QVERIFY(window_);
+        QVERIFY(!methodWindow || steps);
+        const QByteArray bytes = fileBytes(path);
+        if (!saved) {
+            QCOMPARE(bytes, QByteArray("old"));
+        } else if (methodWindow) {
+            QVERIFY(bytes.startsWith("%PDF") && bytes.trimmed().endsWith("%%EOF"));
+        } else {
+            QCOMPARE(bytes.count('\n'), 6 + 1 + 120000 + 1 + 1);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QFileInfo(path).fileName()});
+        QTRY_VERIFY(window_.isNull());
+        QVERIFY(steps.isNull());
     }
 };
 

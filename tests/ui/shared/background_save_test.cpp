@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -157,6 +158,63 @@ private slots:
                                       "не изменён.");
         QCOMPARE(fileBytes(path), QByteArray("old"));
         QCOMPARE(filesIn(dir.path()), QStringList{"f.txt"});
+    }
+
+    // A save begun while another one runs turns its event loop on top of the first one's: the
+    // first one's dialog goes as soon as its file is written, not when the second save ends.
+    void aSaveEndingUnderAnotherTakesItsDialogAway() {
+        QTemporaryDir dir;
+        const QString first = dir.filePath("first.txt");
+        const QString second = dir.filePath("second.txt");
+        std::atomic<bool> firstGo{false};
+        std::atomic<bool> secondGo{false};
+        const auto waitFor = [](std::atomic<bool>& go, const char* bytes) {
+            return [&go, bytes](SaveStream& stream) {
+                QElapsedTimer waited;
+                waited.start();
+                while (!go && waited.elapsed() < 10000) {
+                    std::this_thread::yield();
+                }
+                stream.write(bytes, 1);
+            };
+        };
+        QPointer<QProgressDialog> firstDialog;
+        bool goneEarly = false;
+        SaveOutcome secondOutcome;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer check;
+        connect(&check, &QTimer::timeout, this, [&] {
+            if (QFile::exists(first) && firstDialog && !firstDialog->isVisible()) {
+                goneEarly = true;
+            }
+            if (goneEarly || clock.elapsed() > 5000) {
+                secondGo = true;
+            }
+        });
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, this, [&] {
+            firstDialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (firstDialog == nullptr) {
+                return;
+            }
+            poll.stop();
+            firstGo = true;
+            check.start(10);
+            secondOutcome = saveFileInBackground(nullptr, second, "Отчёт не сохранён",
+                                                 waitFor(secondGo, "b"), -1);
+        });
+        poll.start(10);
+        const SaveOutcome firstOutcome =
+            saveFileInBackground(nullptr, first, "Отчёт не сохранён", waitFor(firstGo, "a"), -1);
+        firstGo = true;
+        secondGo = true;
+        QVERIFY(goneEarly);
+        QVERIFY2(firstOutcome.saved, qPrintable(firstOutcome.failure));
+        QVERIFY2(secondOutcome.saved, qPrintable(secondOutcome.failure));
+        QCOMPARE(fileBytes(first), QByteArray("a"));
+        QCOMPARE(fileBytes(second), QByteArray("b"));
+        QCOMPARE(backgroundSaves(), 0);
     }
 };
 
