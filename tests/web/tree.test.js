@@ -189,6 +189,19 @@ test("Ctrl+B and the menu open the tree; its keys and clicks are the window's", 
     const report = await download(page, () => page.keyboard.press("Control+S"));
     assert.notEqual(report.name, "zentravik-branch_bound.txt");
 
+    // Ctrl with the wheel zooms, as in the window; the arrows scroll a tree larger than the view.
+    const fitted = await zoom();
+    await page.hover("#tree_view");
+    await page.keyboard.down("Control");
+    await page.mouse.wheel(0, -100);
+    await page.keyboard.up("Control");
+    assert.ok(await zoom() > fitted, `zoom ${await zoom()} after Ctrl+wheel up from ${fitted}`);
+    await page.focus("#tree_view");
+    const scrolled = () => page.$eval("#tree_view", (b) => b.scrollTop);
+    const before = await scrolled();
+    await page.keyboard.press("ArrowDown");
+    await page.waitForFunction((top) => document.getElementById("tree_view").scrollTop > top, before);
+
     // A tree too large to write whole is written where the view is: the last step's subproblem,
     // deep down, is scrolled to and drawn selected.
     await typeProblem(page, thinPath(250));
@@ -212,6 +225,31 @@ test("Ctrl+B and the menu open the tree; its keys and clicks are the window's", 
     assert.equal(await page.isVisible("#tree_view"), true);
     assert.equal(await page.evaluate(() => document.activeElement.id), "tree_view");
     assert.equal(await page.evaluate(() => document.getElementById("msolve").open), false);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+});
+
+// Lines wider than the room their box leaves, as the page's font writes them: the layout measured
+// them in another face than the one they are drawn in.
+function cutLines(page) {
+    return page.$$eval("#tree_view g.node", (nodes) => nodes.flatMap((g) => {
+        const room = g.querySelector("rect").getBBox().width - 12;
+        return [...g.querySelectorAll("text")].filter((t) => t.getComputedTextLength() > room + 0.5)
+            .map((t) => `${g.dataset.node}: ${t.textContent}`);
+    }));
+}
+
+test("every line fits its box, as the page's font writes it", async () => {
+    const page = await openPage(browser);
+    await page.keyboard.press("Control+B");
+    for (const n of [7, 9]) {
+        await typeProblem(page, await textbook(n)());
+        assert.deepEqual(await cutLines(page), [], `handbook ${n}`);
+    }
+    // Values of many digits: the boxes grow to the widest, past which a value is shortened.
+    await typeProblem(page, ["31111", "29999", "32000", "-30011", "31117", "-1", "32767", "-32767",
+                             "-300", "300", "-300", "300"]);
+    assert.deepEqual(await cutLines(page), []);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
