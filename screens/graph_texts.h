@@ -38,6 +38,10 @@ inline constexpr std::string_view pngFilter = "Рисунок PNG (*.png)";
 inline constexpr std::string_view svgFilter = "Рисунок SVG (*.svg)";
 inline constexpr std::string_view jpegFilter = "Рисунок JPEG (*.jpg *.jpeg)";
 inline constexpr std::string_view pdfFilter = "Страница PDF с задачей (*.pdf)";
+// The PDF page's item on the page, which the browser's printing makes.
+inline constexpr std::string_view printHandoutTip =
+    "Задача, рисунок, итоги и обозначения на листе A4: на принтер или в PDF (в окне печати — "
+    "«Сохранить как PDF»)";
 // %1: the formats there are, %2: their suffixes.
 inline constexpr std::string_view unknownFormat =
     "по имени не понять формат: рисунок сохраняется только как %1, и имя кончается на .%2";

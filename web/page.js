@@ -457,6 +457,7 @@
         const graph = makeGraph(zv, words);
         makeGraphSave(zv, words, graph, warn);
         const tree = parts.makeTree(zv, graph);
+        const graphPrint = parts.makeGraphPrint(zv, graph);
         $("mshowgraph").addEventListener("click", () => {
             closeMenus();
             graph.show();
@@ -481,6 +482,7 @@
             variants,
             gomory,
             tree,
+            graphPrint,
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";

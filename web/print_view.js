@@ -6,6 +6,9 @@
 //                                     the sheets go away again once it closes.
 //   printing.layout(sheets, {title})  only lays them out (what print() does first), for a test
 //                                     to print the page to PDF; returns the sheets' container.
+//                                     {arrange(pages)} in the options is called with the laid
+//                                     out pages (section.print-sheet, in the sheets' order) to
+//                                     size their contents by measuring, before any is shrunk.
 //   printing.clear()                  takes the sheets away; Ctrl+P prints the page itself again.
 //   printing.sheet(blocks)            a sheet of blocks, top to bottom, each one of
 //                                     {heading: "…"}                 a bold line,
@@ -107,6 +110,9 @@ window.zentravikPrint = (function () {
             pages.push(page);
         }
         document.documentElement.classList.add("printing");
+        if (options.arrange) {
+            options.arrange(pages);
+        }
         pages.forEach(fit);
         if (options.title) {
             // The PDF's name and title in the browsers' print dialogs.

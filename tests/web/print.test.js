@@ -4,7 +4,7 @@
 
 const {test, before, after} = require("node:test");
 const assert = require("node:assert/strict");
-const {launch, openPage, printed} = require("./support.js");
+const {launch, openPage, typeInto, printed} = require("./support.js");
 
 let browser;
 before(async () => {
@@ -72,6 +72,101 @@ test("sheets print one per A4 page, a tall one shrunk whole, and the page comes 
     const itself = await printed(page, "print-page-itself");
     assert.ok(itself.texts.some((t) => t.includes(startText)), "the page prints itself again");
     assert.ok(!itself.texts.some((t) => t.includes("Первый лист")));
+    assert.deepEqual(page.errors, []);
+    await page.context().close();
+});
+
+// The graph's handout holds what the desktop's PDF of the same graph holds, a sheet a page: the
+// problem, the picture, the verdicts and the legend, then the stability analysis while the graph
+// shows it.
+const handouts = [
+    {
+        name: "before a run",
+        texts: null,
+        hull: false,
+        pages: [["Задача", "Задачи нет: перебор ещё не выполнен."]],
+    },
+    {
+        name: "a solved problem",
+        // x1 0…10, x2 0…10, max 3x1 + 2x2, 2x1 + 3x2 ≤ 12, 4x1 + x2 ≤ 16.
+        texts: {x1st: "0", x1end: "10", x2st: "0", x2end: "10", Mx1: "3", Mx2: "2",
+                f1x1: "2", f1x2: "3", f1l: "12", f2x1: "4", f2x2: "1", f2l: "16"},
+        hull: false,
+        pages: [["Задача", "ЦФ = 3·x1 + 2·x2 → max", "2·x1 + 3·x2 ≤ 12", "4·x1 + 1·x2 ≤ 16",
+                 "x1 от 0 до 10, x2 от 0 до 10; x1 и x2 — целые", "(3; 2)", "Итоги",
+                 "Максимум ЦФ = 13 в точке (3; 2).", "Максимум ЦФ = 14 в точке (18/5; 8/5).",
+                 "Обозначения", "● допустимая целая точка"]],
+    },
+    {
+        name: "with the convex hull shown",
+        texts: {x1st: "0", x1end: "10", x2st: "0", x2end: "10", Mx1: "3", Mx2: "2",
+                f1x1: "2", f1x2: "3", f1l: "12", f2x1: "4", f2x2: "1", f2l: "16"},
+        hull: true,
+        pages: [["Задача", "Итоги", "Обозначения"],
+                ["Анализ устойчивости", "Анализ устойчивости: max ЦФ = 3x1 + 2x2",
+                 "Оптимум: ЦФ = 14 в вершине (18/5; 8/5)"]],
+    },
+];
+
+for (const row of handouts) {
+    test(`the graph's handout ${row.name}`, async () => {
+        const page = await openPage(browser);
+        if (row.texts) {
+            for (const [name, text] of Object.entries(row.texts)) {
+                await typeInto(page, "txt_" + name, text);
+            }
+            await page.click("#start");
+        }
+        await page.keyboard.press("Control+G");
+        await page.waitForSelector("#plot svg");
+        if (row.hull) {
+            await page.check("#show_hull");
+        }
+        const controls = await page.evaluate(() =>
+            ["start", "clr", "home", "graph_print"].map((id) => document.getElementById(id).textContent));
+        await page.evaluate(() => window.zentravik.graphPrint.layout());
+        const pdf = await printed(page, `graph-handout-${row.name.replace(/\s+/g, "-")}`);
+        assert.equal(pdf.pages, row.pages.length, "one page per sheet");
+        assertA4(pdf);
+        row.pages.forEach((words, i) => {
+            for (const word of words) {
+                assert.ok(squeezed(pdf.texts[i]).includes(squeezed(word)), `page ${i + 1} holds «${word}»`);
+            }
+            for (const control of controls) {
+                assert.ok(!pdf.texts[i].includes(control), `page ${i + 1} shows the page's «${control}»`);
+            }
+        });
+        assert.deepEqual(page.errors, []);
+        await page.context().close();
+    });
+}
+
+// The user's way: the graph's «Сохранить как…» menu, its PDF item, the browser's print dialog
+// (stood in for here, as headless Chromium shows none) with the sheet laid out while it is open
+// and the page itself back once it closes.
+test("the handout's item prints one sheet and the page comes back after the dialog", async () => {
+    const page = await openPage(browser);
+    await page.keyboard.press("Control+G");
+    await page.waitForSelector("#plot svg");
+    await page.evaluate(() => {
+        window.print = () => {
+            window.printedSheets = [...document.querySelectorAll("#print_sheets .print-sheet")]
+                .map((s) => s.textContent);
+            window.printedTitle = document.title;
+        };
+    });
+    const title = await page.title();
+    await page.click("#graph_save > summary");
+    await page.click("#graph_print");
+    const seen = await page.evaluate(() => ({sheets: window.printedSheets, title: window.printedTitle,
+                                             menuOpen: document.getElementById("graph_save").open}));
+    assert.equal(seen.sheets.length, 1);
+    assert.ok(seen.sheets[0].includes("Задача"));
+    assert.equal(seen.title, "График — Зентравик", "the PDF's title, as the desktop's");
+    assert.equal(seen.menuOpen, false);
+    await page.evaluate(() => window.dispatchEvent(new Event("afterprint")));
+    assert.equal(await page.locator("#print_sheets .print-sheet").count(), 0);
+    assert.equal(await page.title(), title);
     assert.deepEqual(page.errors, []);
     await page.context().close();
 });

@@ -1,9 +1,9 @@
 #include "ui/graph/graph_export.h"
 
+#include "screens/graph_handout.h"
 #include "screens/graph_texts.h"
 #include "screens/problem_text.h"
 #include "screens/shared_texts.h"
-#include "screens/stability_texts.h"
 #include "ui/shared/pdf_page.h"
 #include "ui/shared/print_font.h"
 #include "ui/shared/qt_text.h"
@@ -32,8 +32,6 @@ namespace words {
 const QString notSaved = qs(screens::graph_texts::pictureNotSaved);
 const QString problem = qs(screens::graph_texts::problemHeading);
 const QString noProblem = qs(screens::graph_texts::noProblem);
-const QString verdicts = qs(screens::graph_texts::verdictsHeading);
-const QString legend = qs(screens::graph_texts::legendHeading);
 const QString unknownFormat = qs(screens::graph_texts::unknownFormat);
 const QString cannotMake = qs(screens::graph_texts::cannotMake);
 } // namespace words
@@ -136,12 +134,6 @@ QByteArray vector(const GraphExport& graph) {
 }
 #endif
 
-// A text block of the handout: its heading and lines, and the height they take at `width`.
-struct Block {
-    QString heading;
-    QString text;
-};
-
 QFont handoutFont(double points, bool bold = false) {
     QFont font = printFont();
     font.setPointSizeF(points);
@@ -149,8 +141,8 @@ QFont handoutFont(double points, bool bold = false) {
     return font;
 }
 
-// The handout: one A4 page with the problem, the picture, the verdicts and the legend. The
-// text shrinks step by step and the picture with it until all of it fits the page.
+// The handout: one A4 page with the problem, the picture, the verdicts and the legend, laid
+// out by the rules the page's printed handout follows too.
 QByteArray handout(const GraphExport& graph) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
@@ -162,67 +154,62 @@ QByteArray handout(const GraphExport& graph) {
         return {};
     }
     const QRectF page(QPointF(0, 0), QSizeF(pdf.width(), pdf.height()));
-    const QString problem = graph.problem ? problemText(*graph.problem) : words::noProblem;
-    const std::array<Block, 3> blocks{{
-        {words::problem, problem},
-        {words::verdicts, graph.verdicts},
-        {words::legend, graph.legend},
-    }};
+    const screens::GraphHandout sheet = screens::graphHandout(
+        graph.problem, utf8(graph.verdicts), utf8(graph.legend), utf8(graph.stability));
+    const auto& blocks = sheet.blocks;
     const auto textFlags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
-    const double gap = pdf.resolution() * 0.12; // about 3 mm
+    const double gap = pdf.resolution() * screens::handoutGapInches;
     const double aspect = static_cast<double>(graph.size.height()) / graph.size.width();
 
-    double points = 11;
-    double pictureHeight = 0;
     std::array<double, 3> headingHeights{};
     std::array<double, 3> textHeights{};
-    for (;; points -= 0.5) {
+    const auto measure = [&](double points) {
         double used = 0;
         for (std::size_t i = 0; i < blocks.size(); ++i) {
-            if (blocks[i].text.isEmpty()) {
+            if (blocks[i].text.empty()) {
                 continue;
             }
             painter.setFont(handoutFont(points + 1, true));
-            headingHeights[i] = painter.boundingRect(page, textFlags, blocks[i].heading).height();
+            headingHeights[i] =
+                painter.boundingRect(page, textFlags, qs(blocks[i].heading)).height();
             painter.setFont(handoutFont(points));
-            textHeights[i] = painter.boundingRect(page, textFlags, blocks[i].text).height();
+            textHeights[i] = painter.boundingRect(page, textFlags, qs(blocks[i].text)).height();
             used += headingHeights[i] + textHeights[i] + gap;
         }
-        pictureHeight = std::min(page.width() * aspect, page.height() - used - gap);
-        if (pictureHeight >= page.height() * 0.35 || points <= 6) {
-            break;
-        }
-    }
-    pictureHeight = std::max(pictureHeight, page.height() * 0.2);
+        return used;
+    };
+    const screens::HandoutFit fit =
+        screens::fitHandout(page.width(), page.height(), gap, aspect, measure);
+    // The heights at the size chosen, whichever size was measured last.
+    measure(fit.points);
 
     double y = 0;
     const auto drawBlock = [&](std::size_t i) {
-        if (blocks[i].text.isEmpty()) {
+        if (blocks[i].text.empty()) {
             return;
         }
         painter.setPen(Qt::black);
-        painter.setFont(handoutFont(points + 1, true));
+        painter.setFont(handoutFont(fit.points + 1, true));
         painter.drawText(QRectF(0, y, page.width(), headingHeights[i]), textFlags,
-                         blocks[i].heading);
+                         qs(blocks[i].heading));
         y += headingHeights[i];
-        painter.setFont(handoutFont(points));
-        painter.drawText(QRectF(0, y, page.width(), textHeights[i]), textFlags, blocks[i].text);
+        painter.setFont(handoutFont(fit.points));
+        painter.drawText(QRectF(0, y, page.width(), textHeights[i]), textFlags, qs(blocks[i].text));
         y += textHeights[i] + gap;
     };
     drawBlock(0);
 
     const double scale =
-        std::min(page.width() / graph.size.width(), pictureHeight / graph.size.height());
+        std::min(page.width() / graph.size.width(), fit.pictureHeight / graph.size.height());
     const QSizeF drawn(graph.size.width() * scale, graph.size.height() * scale);
     const QRectF frame(QPointF((page.width() - drawn.width()) / 2, y), drawn);
     painter.save();
     painter.translate(frame.topLeft());
     painter.scale(scale, scale);
     painter.setClipRect(QRect(QPoint(0, 0), graph.size));
-    // The page holds the picture some 18 cm wide: its texts are as large as in a picture 800
-    // pixels wide, where those of 1200 pixels came out 5 points high.
     QFont font = printFont(pixelFont(graph.font));
-    font.setPixelSize(qRound(font.pixelSize() * std::max(1.0, graph.size.width() / 800.0)));
+    font.setPixelSize(qRound(font.pixelSize() *
+                             std::max(1.0, graph.size.width() / screens::handoutPictureTextWidth)));
     graph.paint(painter, font);
     painter.restore();
     painter.setPen(QPen(Qt::gray, 0));
@@ -232,28 +219,23 @@ QByteArray handout(const GraphExport& graph) {
 
     drawBlock(1);
     drawBlock(2);
-    if (!graph.stability.isEmpty() && pdf.newPage()) {
+    if (!sheet.stability.text.empty() && pdf.newPage()) {
         // A page of its own: its lines are too many to share one with the picture.
-        const QString heading = qs(screens::stability_texts::windowName);
-        // In half points from 10 pt down to 6 pt, counted whole so that no step is lost.
-        int halfPoints = 20;
-        for (; halfPoints > 12; --halfPoints) {
-            const double size = halfPoints / 2.0;
-            painter.setFont(handoutFont(size));
-            const double text = painter.boundingRect(page, textFlags, graph.stability).height();
-            painter.setFont(handoutFont(size + 1, true));
-            if (painter.boundingRect(page, textFlags, heading).height() + gap + text <=
-                page.height()) {
-                break;
-            }
-        }
-        const double size = halfPoints / 2.0;
+        const QString heading = qs(sheet.stability.heading);
+        const QString text = qs(sheet.stability.text);
+        const double size = screens::stabilityPoints([&](double points) {
+            painter.setFont(handoutFont(points));
+            const double lines = painter.boundingRect(page, textFlags, text).height();
+            painter.setFont(handoutFont(points + 1, true));
+            return painter.boundingRect(page, textFlags, heading).height() + gap + lines <=
+                   page.height();
+        });
         painter.setPen(Qt::black);
         painter.setFont(handoutFont(size + 1, true));
         const QRectF head = painter.boundingRect(page, textFlags, heading);
         painter.drawText(head, textFlags, heading);
         painter.setFont(handoutFont(size));
-        painter.drawText(page.adjusted(0, head.height() + gap, 0, 0), textFlags, graph.stability);
+        painter.drawText(page.adjusted(0, head.height() + gap, 0, 0), textFlags, text);
     }
     return painter.end() ? bytes : QByteArray();
 }
