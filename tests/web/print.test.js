@@ -98,6 +98,16 @@ const handouts = [
                  "Обозначения", "● допустимая целая точка"]],
     },
     {
+        // A phone's narrow window prints the same A4 sheet, its picture the saved one.
+        name: "on a phone",
+        viewport: {width: 360, height: 740},
+        texts: {x1st: "0", x1end: "10", x2st: "0", x2end: "10", Mx1: "3", Mx2: "2",
+                f1x1: "2", f1x2: "3", f1l: "12", f2x1: "4", f2x2: "1", f2l: "16"},
+        hull: false,
+        pages: [["Задача", "ЦФ = 3·x1 + 2·x2 → max", "(3; 2)", "Итоги", "Обозначения",
+                 "целая."]],
+    },
+    {
         name: "with the convex hull shown",
         texts: {x1st: "0", x1end: "10", x2st: "0", x2end: "10", Mx1: "3", Mx2: "2",
                 f1x1: "2", f1x2: "3", f1l: "12", f2x1: "4", f2x2: "1", f2l: "16"},
@@ -110,7 +120,7 @@ const handouts = [
 
 for (const row of handouts) {
     test(`the graph's handout ${row.name}`, async () => {
-        const page = await openPage(browser);
+        const page = await openPage(browser, row.viewport);
         if (row.texts) {
             for (const [name, text] of Object.entries(row.texts)) {
                 await typeInto(page, "txt_" + name, text);
