@@ -25,8 +25,11 @@ window.zentravikParts = window.zentravikParts || {};
 
         const close = make("button", {type: "button", id: "gomory_close",
                                       textContent: $("graphclose").textContent});
-        const caption = make("caption", {id: "gomory_caption"});
+        // Above the table's box, not a <caption> inside it: a wide table scrolls sideways, and its
+        // heading must stay in sight whole. It names the table all the same.
+        const caption = make("p", {id: "gomory_caption", className: "tableheading"});
         const table = make("table", {id: "gomory_table"});
+        table.setAttribute("aria-labelledby", "gomory_caption");
         const tableBox = make("div", {className: "gomorytable", tabIndex: 0});
         tableBox.setAttribute("role", "region");
         tableBox.setAttribute("aria-labelledby", "gomory_caption");
@@ -53,7 +56,7 @@ window.zentravikParts = window.zentravikParts || {};
         section.replaceChildren(
             make("div", {className: "gomorybar"}, make("h2", {id: "gomory_title", textContent: t.methodName}), close),
             make("div", {className: "gomorybody"},
-                 make("div", {className: "gomoryview"}, tableBox, legend),
+                 make("div", {className: "gomoryview"}, caption, tableBox, legend),
                  make("div", {className: "gomorysteps"}, label, protocol)),
             make("div", {className: "stepbar"}, buttons.first, buttons.previous, buttons.next, buttons.last,
                  buttons.all, make("span", {className: "gap"}), buttons.copy, buttons.save,
@@ -92,7 +95,7 @@ window.zentravikParts = window.zentravikParts || {};
             caption.textContent = shown.heading;
             const grid = shown.table;
             if (!grid) {
-                table.replaceChildren(caption);
+                table.replaceChildren();
                 return;
             }
             const estimates = grid.rows.length - 1;
@@ -115,7 +118,6 @@ window.zentravikParts = window.zentravikParts || {};
                 html += "</tr>";
             });
             table.innerHTML = html + "</tbody>";
-            table.prepend(caption);
         }
 
         function showControls() {

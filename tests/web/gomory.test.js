@@ -47,7 +47,7 @@ async function shownTable(page) {
     return page.evaluate(() => {
         const t = document.getElementById("gomory_table");
         const rows = [...t.querySelectorAll("tr")].map((tr) => [...tr.children].map((c) => c.textContent));
-        return {caption: t.caption ? t.caption.textContent : "", rows};
+        return {caption: document.getElementById("gomory_caption").textContent, rows};
     });
 }
 
@@ -155,9 +155,9 @@ test("Ctrl+Shift+G opens the method, Ctrl+G the graph, and the window's keys wal
     await page.close();
 });
 
-// Chromium's accessibility tree: the table is a table, its caption its name, the basis column
-// the rows' headers and the variables the columns'.
-test("a screen reader gets the step's table as a table with its caption and headers", async () => {
+// Chromium's accessibility tree: the table is a table named by its heading, the basis column the
+// rows' headers and the variables the columns'.
+test("a screen reader gets the step's table as a table with its heading and headers", async () => {
     const page = await openPage(browser);
     const texts = problems[0][1];
     const want = await desktop.gomory(texts);
@@ -173,7 +173,7 @@ test("a screen reader gets the step's table as a table with its caption and head
     assert.deepEqual(roles("columnheader"), want.lastTable[0]);
     assert.deepEqual(roles("rowheader"), want.lastTable.slice(1).map((row) => row[0]).filter((x) => x));
     const region = nodes.find((n) => n.role.value === "region" && n.name && n.name.value === table.name.value);
-    assert.ok(region, "the scrolled table is a region named by its caption");
+    assert.ok(region, "the scrolled table is a region named by its heading");
     await page.close();
 });
 
