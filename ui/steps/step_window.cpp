@@ -462,11 +462,19 @@ bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
     painter.restore();
     double top = titleRect.height() * 1.3 + head.size().height() * 1.1;
 
+    // Checked after every long step: a page of a large figure takes some tenths of a second to
+    // draw, and as long again to be finished by the writer.
+    const auto stop = [&stream, &painter] {
+        if (!stream.stopped()) {
+            return false;
+        }
+        painter.end();
+        return true;
+    };
     const std::vector<StepWindow::PdfFigure> figures =
         pdf.figures ? pdf.figures() : std::vector<StepWindow::PdfFigure>{};
     for (const StepWindow::PdfFigure& figure : figures) {
-        if (stream.stopped()) {
-            painter.end();
+        if (stop()) {
             return true;
         }
         QFont captionFont = font;
@@ -478,6 +486,9 @@ bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
         if (page.height() - top < page.height() / 2) {
             if (!writer.newPage()) {
                 return false;
+            }
+            if (stop()) {
+                return true;
             }
             top = 0;
         }
@@ -497,6 +508,9 @@ bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
     }
 
     // The protocol, page after page; the document keeps each line whole on one page.
+    if (stop()) {
+        return true;
+    }
     if (!writer.newPage()) {
         return false;
     }
@@ -512,8 +526,7 @@ bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
     constexpr qsizetype part = 500;
     QTextCursor end(&text);
     for (qsizetype at = 0; at < lines.size(); at += part) {
-        if (stream.stopped()) {
-            painter.end();
+        if (stop()) {
             return true;
         }
         stream.progress(at, units);
@@ -525,8 +538,7 @@ bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
     }
     const int pages = text.pageCount();
     for (int i = 0; i < pages; ++i) {
-        if (stream.stopped()) {
-            painter.end();
+        if (stop()) {
             return true;
         }
         stream.progress(units / 4 + units * 3 / 4 * i / pages, units);
