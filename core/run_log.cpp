@@ -75,6 +75,22 @@ char* writeSigned(char* out, i64 value) {
     return writeInt(out, value);
 }
 
+// Copies `n` bytes, and in WebAssembly in 16-byte pieces, so it may store up to 15 bytes after
+// them, and read as many after `from`. There the library's memcpy moved a few hundred bytes at
+// unlike alignments one by one, half of a run's time in the browser, while a fixed-size copy is
+// one vector load and store; a native memcpy is faster than the loop.
+constexpr std::size_t piece = 16;
+char* copyInPieces(char* out, const char* from, std::size_t n) {
+#if defined(__EMSCRIPTEN__)
+    for (std::size_t i = 0; i < n; i += piece) {
+        std::memcpy(out + i, from + i, piece);
+    }
+#else
+    std::memcpy(out, from, n);
+#endif
+    return out + n;
+}
+
 // "\r\n" x1 "," in front of every line of a column, kept in a 16-byte piece for a fixed copy.
 struct RowPrefix {
     explicit RowPrefix(std::int16_t x1) {
@@ -172,10 +188,9 @@ private:
         }
         const std::uint64_t step = std::uint64_t{1} << (8 * digits); // the last digit
         for (i64 d = 0; d < count; ++d) {
-            makeRoom(size);
+            makeRoom(size + piece);
             char* const out = out_;
-            const char* const from = template_.data();
-            std::memcpy(out, from, size);
+            copyInPieces(out, template_.data(), size);
             if (digits > 0) {
                 std::uint64_t bytes = tensBytes | tail_;
                 char* line = out + at;
@@ -232,7 +247,7 @@ private:
     RunLog& log_;
     const RowPrefix prefix_;
     char* out_;
-    // Ten lines, the last written with its fixed-size copies.
+    // Ten lines, the last written with its fixed-size copies, read in whole pieces.
     std::array<char, 10 * longestLine + 32> template_;
     std::size_t lineSize_ = 0;
     std::uint64_t tail_ = 0; // the first line's bytes after the tens, in the patch word

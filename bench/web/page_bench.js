@@ -1,8 +1,10 @@
 // The page's timings in Debian's chromium, each against a baseline timed in turn with it in the
 // same run, round by round: min / median / max, and the ratio of each round.
-//   the 1000 × 1000 run (core time inside the page) against the native core's same run;
-//   Перебрать to the report on the screen, 100000 lines, against the same texts put into a
-//   textarea, as a plain page would show them;
+//   the 1000 × 1000 run in the page (WebAssembly) against the same model's same run natively
+//   (bench/web/native_run.cpp), each the mean of a batch of runs: the browser's clock ticks in
+//   tenths of a millisecond, longer than one run;
+//   Перебрать to the report and answer painted, against one frame of the browser's, and
+//   against the same texts put into a textarea, as a plain page would show them;
 //   opening the page until it answers, against opening an empty page from the same disk.
 // Run by tools/web_bench.sh.
 "use strict";
@@ -11,9 +13,12 @@ const fs = require("node:fs");
 const os = require("node:os");
 const path = require("node:path");
 const {pathToFileURL} = require("node:url");
-const {boxIds, launch, openPage, typeInto, Desktop} = require("../../tests/web/support.js");
+const readline = require("node:readline");
+const {spawn} = require("node:child_process");
+const {boxIds, launch, openPage, typeInto} = require("../../tests/web/support.js");
 
 const rounds = Number(process.env.ZENTRAVIK_BENCH_ROUNDS || 15);
+const batch = 20; // runs timed together on each side
 const largest = ["1", "1", "100", "0", "0", "0", "1", "2", "0", "999", "0", "999"];
 
 function stats(values) {
@@ -33,22 +38,87 @@ function report(name, cases, baseName, bases) {
 // Two frames after the event: the browser has painted what the handler did.
 const afterPaint = "new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))";
 
+// The same model natively, one process for the whole run as the page's is one.
+class NativeRun {
+    constructor() {
+        if (!process.env.ZENTRAVIK_NATIVE_RUN) {
+            throw new Error("ZENTRAVIK_NATIVE_RUN is not set (tools/web_bench.sh sets it)");
+        }
+        this.child = spawn(process.env.ZENTRAVIK_NATIVE_RUN, [], {stdio: ["pipe", "pipe", "inherit"]});
+        this.lines = readline.createInterface({input: this.child.stdout})[Symbol.asyncIterator]();
+    }
+    // The mean time of one run over `count` runs in a row, in milliseconds.
+    async time(texts, count) {
+        this.child.stdin.write([...texts, String(count)].join("\x1f") + "\n");
+        const {value, done} = await this.lines.next();
+        if (done) {
+            throw new Error("the native run ended");
+        }
+        return JSON.parse(value).millis;
+    }
+    close() {
+        this.child.stdin.end();
+    }
+}
+
 (async () => {
     const browser = await launch();
-    const desktop = new Desktop();
+    const native = new NativeRun();
     const page = await openPage(browser);
     for (let i = 0; i < 12; ++i) {
         await typeInto(page, boxIds[i], largest[i]);
     }
 
-    // The core: the run alone, timed inside the page by the program itself.
+    // The run alone, the page's model in WebAssembly and natively, warm on both sides.
+    await page.evaluate(() => window.zentravik.module.run());
+    await native.time(largest, 1);
     const web = [];
-    const native = [];
+    const core = [];
     for (let i = 0; i < rounds; ++i) {
-        web.push(await page.evaluate(() => window.zentravik.module.run()));
-        native.push(await desktop.time(largest));
+        web.push(await page.evaluate((count) => {
+            const zv = window.zentravik.module;
+            const start = performance.now();
+            for (let k = 0; k < count; ++k) {
+                zv.run();
+            }
+            return (performance.now() - start) / count;
+        }, batch));
+        core.push(await native.time(largest, batch));
     }
-    report("1000 × 1000, the run in the page (WebAssembly)", web, "the native core, same run", native);
+    report("1000 × 1000, the run in the page (WebAssembly)", web, "the same run natively", core);
+
+    // Перебрать pressed at the start of a frame, as an input event is handled, until the next
+    // frame starts: the frame the handler's texts were painted in has ended by then. In frames,
+    // against the frames just before it.
+    const painted = [];
+    const frame = [];
+    for (let i = 0; i < rounds; ++i) {
+        const [took, interval] = await page.evaluate(() => new Promise((resolve) => {
+            const ticks = [];
+            const tick = (t) => {
+                ticks.push(t);
+                if (ticks.length < 12) {
+                    requestAnimationFrame(tick);
+                    return;
+                }
+                const gaps = ticks.slice(1).map((v, k) => v - ticks[k]).sort((a, b) => a - b);
+                const start = performance.now();
+                document.getElementById("start").click();
+                requestAnimationFrame(() => {
+                    const shown = document.querySelector("#txt_out pre").textContent !== "" &&
+                                  document.getElementById("txt_answ").value !== "";
+                    resolve([shown ? performance.now() - start : NaN, gaps[gaps.length >> 1]]);
+                });
+            };
+            requestAnimationFrame(tick);
+        }));
+        if (Number.isNaN(took)) {
+            throw new Error("the report or the answer was not shown after Перебрать");
+        }
+        painted.push(took);
+        frame.push(interval);
+    }
+    report("Перебрать → report and answer painted (ratio: frames)", painted, "one frame", frame);
 
     // Перебрать to the texts on the screen.
     const click = [];
@@ -104,7 +174,7 @@ const afterPaint = "new Promise((r) => requestAnimationFrame(() => requestAnimat
     }
     report("opening the page until it answers", load, "opening an empty page", blank);
 
-    desktop.close();
+    native.close();
     await browser.close();
 })().catch((e) => {
     console.error(e);
