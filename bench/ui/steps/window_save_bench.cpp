@@ -4,7 +4,8 @@
 // text, and the graph of the whole 16-bit range in every picture format. Each against QSaveFile
 // writing the same bytes from memory, in turns; beside each the longest wait of the window's
 // event loop during the save (a timer due every 10 ms), and for the saves long enough to show
-// their dialog the time from «Отмена» to the save's return with the temporary file gone.
+// their dialog the time from «Отмена» to the save's return with the temporary file gone; and the
+// peak resident memory during a save against the program's before it.
 #include "bench/timing.h"
 #include "bench/ui/steps/step_window_timing.h"
 #include "test_support/problems.h"
@@ -27,7 +28,9 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <string>
 #include <vector>
 
 using namespace zv;
@@ -43,6 +46,18 @@ QByteArray bytesOf(const QString& path) {
         std::abort();
     }
     return file.readAll();
+}
+
+// A line of /proc/self/status, in kB.
+long statusKb(const char* key) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind(key, 0) == 0) {
+            return std::atol(line.c_str() + std::string_view(key).size());
+        }
+    }
+    return -1;
 }
 
 // The save, timed, with the longest gap between the event loop's 10 ms ticks.
@@ -118,6 +133,10 @@ void measure(const char* name, const Save& save, const QString& path, int rounds
     const QString plain = QFileInfo(path).dir().filePath(QStringLiteral("bytes"));
     double stall = 0;
     timedSave(save, path, stall); // the first one warms the fonts' caches
+    const long before = statusKb("VmRSS:");
+    std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
+    timedSave(save, path, stall);
+    const long peak = statusKb("VmHWM:");
     const QByteArray bytes = bytesOf(path);
     const auto writeBytes = [&] {
         QSaveFile file(plain);
@@ -150,6 +169,8 @@ void measure(const char* name, const Save& save, const QString& path, int rounds
     const bench::Spread s = bench::spread(stalls);
     std::printf("  longest event-loop wait: %.1f / %.1f / %.1f ms   goal <= 50 ms\n", s.min * 1e3,
                 s.median * 1e3, s.max * 1e3);
+    std::printf("  resident memory: %ld kB before the second save, peak %ld kB during it: %.2f x\n",
+                before, peak, static_cast<double>(peak) / static_cast<double>(before));
     for (const double after : cancelAfter) {
         std::vector<double> cancels;
         for (int i = 0; i < rounds; ++i) {
