@@ -17,16 +17,29 @@ window.zentravikParts = window.zentravikParts || {};
         button.title = words.tip;
 
         // The picture drawn as large as the desktop's handout draws its texts: a picture wider
-        // than that is drawn at that width over the same part of the plane, then scaled.
-        function pictureSvg(handout) {
+        // than that is drawn at that width over the same part of the plane, then scaled. Over it,
+        // as on the plot and in the desktop's pictures, the program's message, if any.
+        function picture(handout) {
             const shown = graph.shown();
             const frame = zv.graphSavedFrame(shown.view, shown.size.w, shown.size.h, shown.atHome,
                                              shown.equal);
             const k = Math.min(1, handout.pictureTextWidth / frame.width);
             const view = {cx: frame.cx, cy: frame.cy, sx: frame.sx * k, sy: frame.sy * k};
-            return {svg: zv.graphSvg(frame.width * k, frame.height * k, view, shown.marked, "", 0,
-                                     shown.measure),
-                    aspect: frame.height / frame.width};
+            const plot = document.createElement("div");
+            plot.className = "plot handout-plot";
+            plot.style.width = `${frame.width * k}px`;
+            plot.style.height = `${frame.height * k}px`;
+            plot.innerHTML = zv.graphSvg(frame.width * k, frame.height * k, view, shown.marked, "", 0,
+                                         shown.measure);
+            const texts = zv.graphTexts();
+            if (texts.message) {
+                const note = document.createElement("p");
+                note.className = texts.hasGeometry ? "message corner" : "message";
+                note.style.font = zv.pictureFont();
+                note.textContent = texts.message;
+                plot.append(note);
+            }
+            return {plot, width: frame.width * k, aspect: frame.height / frame.width};
         }
 
         function block(heading, text) {
@@ -51,13 +64,13 @@ window.zentravikParts = window.zentravikParts || {};
         function handoutSheets() {
             const handout = zv.graphHandout($("show_hull").checked || $("show_limits").checked);
             const gap = handout.gapInches * pixelsPerInch;
-            const {svg, aspect} = pictureSvg(handout);
+            const {plot, width: natural, aspect} = picture(handout);
             const first = document.createElement("div");
             first.className = "handout";
             const blocks = handout.blocks.map((b) => (b.text ? block(b.heading, b.text) : null));
             const figure = document.createElement("div");
             figure.className = "print-picture";
-            figure.innerHTML = svg;
+            figure.append(plot);
             first.append(...[blocks[0], figure, blocks[1], blocks[2]].filter((e) => e));
             const sheets = [first];
             let second = null;
@@ -80,13 +93,9 @@ window.zentravikParts = window.zentravikParts || {};
                     return used;
                 });
                 shown.forEach((b) => sizeBlock(b, fit.points, gap));
-                const picture = figure.querySelector("svg");
-                if (picture) {
-                    const drawn = Math.min(width, fit.pictureHeight / aspect);
-                    picture.style.width = `${drawn}px`;
-                    picture.style.height = `${drawn * aspect}px`;
-                    figure.style.marginBottom = `${gap}px`;
-                }
+                // Zoom lays the picture and its message out again at the size drawn.
+                plot.style.zoom = String(Math.min(width, fit.pictureHeight / aspect) / natural);
+                figure.style.marginBottom = `${gap}px`;
                 if (second) {
                     const only = second.firstChild;
                     const points = zv.stabilityPoints((p) => {

@@ -84,7 +84,9 @@ const handouts = [
         name: "before a run",
         texts: null,
         hull: false,
-        pages: [["Задача", "Задачи нет: перебор ещё не выполнен."]],
+        // The plot's message stands over the picture, as the desktop paints it into its PDF.
+        pages: [["Задача", "Задачи нет: перебор ещё не выполнен.", "Здесь будет график задачи.",
+                 "Итоги"]],
     },
     {
         name: "a solved problem",
@@ -132,8 +134,9 @@ for (const row of handouts) {
         if (row.hull) {
             await page.check("#show_hull");
         }
+        // Not «Перебрать»: the plot's message before a run names it.
         const controls = await page.evaluate(() =>
-            ["start", "clr", "home", "graph_print"].map((id) => document.getElementById(id).textContent));
+            ["clr", "home", "graphclose", "graph_print"].map((id) => document.getElementById(id).textContent));
         await page.evaluate(() => window.zentravik.graphPrint.layout());
         const pdf = await printed(page, `graph-handout-${row.name.replace(/\s+/g, "-")}`);
         assert.equal(pdf.pages, row.pages.length, "one page per sheet");
