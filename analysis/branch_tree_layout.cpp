@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <utility>
 
 namespace zv::analysis {
 namespace {
@@ -84,10 +85,14 @@ std::string elideMiddle(std::string_view text, double room,
     return kept(lo);
 }
 
-TreeLayout::TreeLayout(const BranchAndBound& tree, const TreeMeasure& measure,
-                       const TreeWords& words) {
+TreeLayout::TreeLayout(const BranchAndBound& tree, TreeMeasure measure, const TreeWords& words)
+    : measure_(std::move(measure)) {
     nodes_.reserve(tree.nodes.size());
+    const std::string none = "—";
+    const double noneWidth = measure_.value(none);
     double widest = 0;
+    // Each node measured in the lines the whole tree shows: a solved one's fate and value, a
+    // waiting one's number alone; the lines of a solved node before its step wait to be drawn.
     for (const Subproblem& s : tree.nodes) {
         Node n;
         n.parent = s.parent;
@@ -100,23 +105,20 @@ TreeLayout::TreeLayout(const BranchAndBound& tree, const TreeMeasure& measure,
         const std::string number = std::to_string(s.number) + ": ";
         n.fate[0] = number + fateWord(s);
         n.fate[1] = number + std::string(words.waiting);
-        n.value[0] = s.value ? std::string(words.valuePrefix) + s.value->text() : "—";
-        n.value[1] = "—";
+        n.value[0] = s.value ? std::string(words.valuePrefix) + s.value->text() : none;
+        n.value[1] = none;
+        n.valueWidth[1] = noneWidth;
         if (s.step != 0) {
-            widest = std::max({widest, measure.fate(n.fate[0]), measure.value(n.value[0])});
+            n.fateWidth[0] = measure_.fate(n.fate[0]);
+            n.valueWidth[0] = s.value ? measure_.value(n.value[0]) : noneWidth;
+            widest = std::max({widest, n.fateWidth[0], n.valueWidth[0]});
         } else {
-            widest = std::max(widest, measure.fate(n.fate[1]));
+            n.fateWidth[1] = measure_.fate(n.fate[1]);
+            widest = std::max(widest, n.fateWidth[1]);
         }
         nodes_.push_back(std::move(n));
     }
     nodeWidth_ = std::clamp(std::ceil(widest) + 2 * nodePadding, narrowestNode, widestNode);
-    const double room = nodeWidth_ - 2 * nodePadding;
-    for (Node& n : nodes_) {
-        for (std::size_t k = 0; k < 2; ++k) {
-            n.shownFate[k] = elideEnd(n.fate[k], room, measure.fate);
-            n.shownValue[k] = elideMiddle(n.value[k], room, measure.value);
-        }
-    }
 
     const std::vector<double> columns = treeColumns(tree);
     const double columnWidth = nodeWidth_ + 16;
@@ -216,14 +218,18 @@ const std::string& TreeLayout::valueLine(int number, int step) const {
     return n.value[shown(n, step)];
 }
 
-const std::string& TreeLayout::shownFate(int number, int step) const {
+std::string TreeLayout::shownFate(int number, int step) const {
     const Node& n = node(number);
-    return n.shownFate[shown(n, step)];
+    const std::size_t k = shown(n, step);
+    const double width = n.fateWidth[k] >= 0 ? n.fateWidth[k] : measure_.fate(n.fate[k]);
+    return width <= room() ? n.fate[k] : elideEnd(n.fate[k], room(), measure_.fate);
 }
 
-const std::string& TreeLayout::shownValue(int number, int step) const {
+std::string TreeLayout::shownValue(int number, int step) const {
     const Node& n = node(number);
-    return n.shownValue[shown(n, step)];
+    const std::size_t k = shown(n, step);
+    const double width = n.valueWidth[k] >= 0 ? n.valueWidth[k] : measure_.value(n.value[k]);
+    return width <= room() ? n.value[k] : elideMiddle(n.value[k], room(), measure_.value);
 }
 
 } // namespace zv::analysis

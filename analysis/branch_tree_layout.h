@@ -18,7 +18,8 @@
 namespace zv::analysis {
 
 // How the renderer writes a node's two lines: the width of a text in the face of the number and
-// fate, and in the smaller face of the value.
+// fate, and in the smaller face of the value. The layout keeps them, to shorten a line when it is
+// drawn: they must hold what they measure with (copies, not references).
 struct TreeMeasure {
     std::function<double(std::string_view text)> fate;
     std::function<double(std::string_view text)> value;
@@ -75,7 +76,7 @@ public:
     static constexpr double leastWordedWidth = 40;
 
     TreeLayout() = default;
-    TreeLayout(const BranchAndBound& tree, const TreeMeasure& measure, const TreeWords& words);
+    TreeLayout(const BranchAndBound& tree, TreeMeasure measure, const TreeWords& words);
 
     bool empty() const { return nodes_.empty(); }
     int nodeCount() const { return static_cast<int>(nodes_.size()); }
@@ -105,11 +106,13 @@ public:
     static constexpr double edgeWidth = 1.2;
 
     // A node's lines after a step, whole ("3: ветвление", "ЦФ = 27/2"), and as its box shows
-    // them: past the widest box the fate loses its end and the value its middle to "…".
+    // them: past the widest box the fate loses its end and the value its middle to "…". A line
+    // is measured when the tree is laid out, or when it is first drawn; only one too wide is
+    // shortened, when it is drawn.
     const std::string& fateLine(int number, int step) const;
     const std::string& valueLine(int number, int step) const;
-    const std::string& shownFate(int number, int step) const;
-    const std::string& shownValue(int number, int step) const;
+    std::string shownFate(int number, int step) const;
+    std::string shownValue(int number, int step) const;
 
     // Whether a node's words are drawn at `scale` pixels per scene unit.
     bool wordsAt(double scale) const { return scale * nodeWidth_ >= leastWordedWidth; }
@@ -124,14 +127,18 @@ private:
         bool record = false;
         std::vector<int> children;
         double x = 0, y = 0; // centre
-        // Each line solved, then waiting.
-        std::array<std::string, 2> fate, value, shownFate, shownValue;
+        // Each line solved, then waiting, with its width; a width below 0 is not yet measured.
+        std::array<std::string, 2> fate, value;
+        std::array<double, 2> fateWidth{-1, -1}, valueWidth{-1, -1};
     };
     const Node& node(int number) const { return nodes_[static_cast<std::size_t>(number - 1)]; }
     static std::size_t shown(const Node& n, int step) {
         return n.step != 0 && (step == 0 || n.step <= step) ? 0 : 1;
     }
 
+    double room() const { return nodeWidth_ - 2 * nodePadding; }
+
+    TreeMeasure measure_;
     std::vector<Node> nodes_; // by number - 1
     std::vector<TreeEdge> edges_;
     double nodeWidth_ = narrowestNode;

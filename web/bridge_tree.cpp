@@ -111,12 +111,13 @@ val layOutTree(const val& fate, const val& value) {
         out.set("count", 0);
         return out;
     }
-    const analysis::TreeMeasure measure{
-        [&fate](std::string_view text) { return fate(std::string(text)).as<double>(); },
-        [&value](std::string_view text) {
+    // Copies of the page's two functions: the layout measures with them again when it draws.
+    analysis::TreeMeasure measure{
+        [fate](std::string_view text) { return fate(std::string(text)).as<double>(); },
+        [value](std::string_view text) {
             return value(std::string(text)).as<double>();
         }};
-    layout().emplace(*tree, measure, analysis::TreeWords{bt::waiting, bt::valueLine});
+    layout().emplace(*tree, std::move(measure), analysis::TreeWords{bt::waiting, bt::valueLine});
     out.set("count", layout()->nodeCount());
     out.set("bounds", rectObject(layout()->bounds()));
     return out;

@@ -33,15 +33,14 @@ QRectF rect(const analysis::PixelRect& r) {
 
 TreeScene::TreeScene(std::shared_ptr<const analysis::BranchAndBound> tree, const QFont& font)
     : tree_(std::move(tree)) {
-    const QFontMetricsF fate(font);
-    const QFontMetricsF value(valueFont(font));
-    const analysis::TreeMeasure measure{
-        [&fate](std::string_view text) { return fate.horizontalAdvance(qs(text)); },
-        [&value](std::string_view text) {
-            return value.horizontalAdvance(qs(text));
-        }};
+    analysis::TreeMeasure measure{[fate = QFontMetricsF(font)](std::string_view text) {
+                                      return fate.horizontalAdvance(qs(text));
+                                  },
+                                  [value = QFontMetricsF(valueFont(font))](std::string_view text) {
+                                      return value.horizontalAdvance(qs(text));
+                                  }};
     layout_ =
-        TreeLayout(*tree_, measure,
+        TreeLayout(*tree_, std::move(measure),
                    {screens::branch_bound_texts::waiting, screens::branch_bound_texts::valueLine});
 }
 
