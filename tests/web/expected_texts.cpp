@@ -3,7 +3,6 @@
 // line per problem read from standard input.
 //   input:  the twelve box texts in the order of Field, separated by U+001F, one problem a line;
 //           or "textbook N", the handbook's problem N as the menu loads it;
-//           or "time" followed by the texts: one run of them timed, for the benchmark;
 //           or "picture" followed by the texts and a point: what the graph of the run must
 //           show, and the verdict on the point;
 //           or "bnb" followed by the texts and a step: branch and bound's protocol, and what the
@@ -14,7 +13,7 @@
 //           a file too large to pass whole;
 //           or "gomory" followed by the texts: Gomory's cuts as the desktop's window shows them
 //   output: {"texts", "report", "answer", "file" (empty when nothing can be saved), "looks",
-//           "tips"}; for "time", {"millis"}; for "picture", the counts of what is drawn in the
+//           "tips"}; for "picture", the counts of what is drawn in the
 //           whole range and the panel's text; for "bnb", the paragraphs, the step line of the
 //           whole solution and the counts of what the step draws, the protocol as copied and as
 //           saved, and the tree's nodes (their lines and depth) in the order of their numbers,
@@ -44,7 +43,6 @@
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <iostream>
@@ -342,12 +340,11 @@ int main() {
             std::cout << out << "]}" << std::endl;
             continue;
         }
-        const bool timed = line.starts_with("time\x1f");
         const bool picture = line.starts_with("picture\x1f");
         const bool bnb = line.starts_with("bnb\x1f");
         const bool filesum = line.starts_with("filesum\x1f");
         const bool gomory = line.starts_with("gomory\x1f");
-        if (timed || picture || bnb || filesum || gomory) {
+        if (picture || bnb || filesum || gomory) {
             line.erase(0, line.find('\x1f') + 1);
         }
         std::vector<std::string> texts(1);
@@ -395,14 +392,7 @@ int main() {
         }
         zv::StringTarget report;
         zv::StringTarget answer;
-        const auto start = std::chrono::steady_clock::now();
         const zv::RunEnd end = zv::runCommand(state, report, answer);
-        if (timed) {
-            const std::chrono::duration<double, std::milli> took =
-                std::chrono::steady_clock::now() - start;
-            std::cout << "{\"millis\":" << took.count() << "}" << std::endl;
-            continue;
-        }
         if (bnb) {
             std::cout << branchAndBoundFacts(state, end, std::string(answer.view()), step, rules)
                       << std::endl;

@@ -116,10 +116,6 @@ class Desktop {
         return this.ask(["filesum", ...texts].join("\x1f"));
     }
 
-    async time(texts) {
-        return (await this.ask("time\x1f" + texts.join("\x1f"))).millis;
-    }
-
     close() {
         this.child.stdin.end();
     }
