@@ -77,10 +77,14 @@ window.zentravikPrint = (function () {
     }
 
     // A sheet taller (or wider) than its page is drawn smaller as a whole: zoom lays it out
-    // again at the smaller size, so the page breaks see the height it really takes.
+    // again at the smaller size, so the page breaks see the height it really takes. A browser
+    // without zoom (Firefox before 126) scales the drawing instead: the sheet's page has a fixed
+    // height and hides what overflows its layout, so the picture fits all the same.
     function fit(page) {
         const body = page.firstElementChild;
+        const zooms = CSS.supports("zoom", "0.5");
         body.style.zoom = "";
+        body.style.transform = "";
         const height = page.clientHeight;
         const width = page.clientWidth;
         const needH = body.scrollHeight;
@@ -90,7 +94,12 @@ window.zentravikPrint = (function () {
         }
         // A hair below the exact ratio: rounding must not tip the last line over the edge.
         const scale = Math.min(height / needH, width / needW) * 0.995;
-        body.style.zoom = String(scale);
+        if (zooms) {
+            body.style.zoom = String(scale);
+        } else {
+            body.style.transformOrigin = "0 0";
+            body.style.transform = `scale(${scale})`;
+        }
         return scale;
     }
 
