@@ -23,6 +23,19 @@
         return;
     }
 
+    // The WebAssembly needs the browsers' own exceptions and 128-bit vectors; an older browser
+    // would only say CompileError in English. Two tiny modules, one using each, tell beforehand.
+    const vectors = [0, 97, 115, 109, 1, 0, 0, 0, 1, 5, 1, 96, 0, 1, 123, 3, 2, 1, 0, 10, 22, 1,
+                     20, 0, 253, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 11];
+    const exceptions = [0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0, 13, 3, 1, 0,
+                        0, 10, 10, 1, 8, 0, 6, 64, 1, 7, 0, 11, 11];
+    const runs = (bytes) => WebAssembly.validate(new Uint8Array(bytes));
+    if (typeof WebAssembly !== "object" || !runs(vectors) || !runs(exceptions)) {
+        fail("этот браузер слишком старый. Нужен Chrome или Edge 95, Firefox 100, " +
+             "Safari 16.4 (iOS 16.4) или новее.");
+        return;
+    }
+
     createZentravik().then(start, fail);
 
     function start(zv) {

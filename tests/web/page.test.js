@@ -320,6 +320,28 @@ test("the page needs nothing beyond its own folder", async () => {
     assert.deepEqual(page.errors, []);
 });
 
+test("a browser without the WebAssembly's features is told in Russian which it needs", async () => {
+    for (const missing of ["vectors", "exceptions"]) {
+        const context = await browser.newContext();
+        const page = await context.newPage();
+        // The module using vectors has the 0x7b (v128) type; the other has a tag section.
+        await page.addInitScript((missing) => {
+            const validate = WebAssembly.validate;
+            WebAssembly.validate = (bytes) => {
+                const b = Array.from(bytes);
+                const uses = missing === "vectors" ? b[14] === 0x7b : b[18] === 13;
+                return uses ? false : validate(bytes);
+            };
+        }, missing);
+        const file = path.resolve(process.env.ZENTRAVIK_PAGE);
+        await page.goto(require("node:url").pathToFileURL(file).href);
+        const said = await page.waitForSelector("p.noscript:not(noscript p)");
+        assert.match(await said.textContent(),
+                     /^Программа не запустилась: этот браузер слишком старый\. Нужен Chrome/);
+        await context.close();
+    }
+});
+
 test("screenshots at phone and desktop width", async () => {
     const dir = screenshotDir();
     for (const width of [360, 1280]) {
