@@ -9,6 +9,7 @@
 #include "screens/step_texts.h"
 #include "web/bridge_screen.h"
 
+#include <algorithm>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <string>
@@ -67,7 +68,10 @@ val gomorySteps() {
 }
 
 // The table of step `step` (0: all, the last table): {heading, table}, table being null when there
-// is none, else {head, rows (the estimates last), pivotRow, pivotColumn, cutRow} with -1 for none.
+// is none, else {head, rows (the estimates last), widths, pivotRow, pivotColumn, cutRow} with -1
+// for none. A row is its cells joined by tabs, which no cell holds: a table of 40 thousand cells
+// crosses into the page as 200 strings, and the page splits the rows it shows. widths[j] is the
+// most characters of column j, head included.
 val gomoryTable(int step) {
     val out = val::object();
     const analysis::GomoryRun* run = screen().gomory();
@@ -85,11 +89,33 @@ val gomoryTable(int step) {
     const screens::GomoryGrid grid = screens::gomoryGrid(*run, shown);
     val table = val::object();
     table.set("head", strings(grid.head));
+    std::vector<int> widths(grid.head.size(), 0);
+    const auto widen = [&widths](std::size_t j, const std::string& text) {
+        int n = 0;
+        for (const char ch : text) {
+            n += (static_cast<unsigned char>(ch) & 0xC0U) != 0x80U ? 1 : 0;
+        }
+        widths[j] = std::max(widths[j], n);
+    };
+    for (std::size_t j = 0; j < grid.head.size(); ++j) {
+        widen(j, grid.head[j]);
+    }
     val rows = val::array();
     for (const std::vector<std::string>& row : grid.rows) {
-        rows.call<void>("push", strings(row));
+        std::string joined;
+        for (std::size_t j = 0; j < row.size(); ++j) {
+            joined += j == 0 ? "" : "\t";
+            joined += row[j];
+            widen(j, row[j]);
+        }
+        rows.call<void>("push", joined);
     }
     table.set("rows", rows);
+    val w = val::array();
+    for (const int n : widths) {
+        w.call<void>("push", n);
+    }
+    table.set("widths", w);
     table.set("pivotRow", grid.pivotRow.value_or(-1));
     table.set("pivotColumn", grid.pivotColumn.value_or(-1));
     table.set("cutRow", grid.cutRow.value_or(-1));

@@ -90,34 +90,134 @@ window.zentravikParts = window.zentravikParts || {};
         }
 
         // The step's table: a header of columns, a row header per basic variable, the estimates.
+        // A table of more cells than this is drawn as the desktop's table view draws one, only
+        // the cells in sight: the variables' row, the basis column and the rows and columns the
+        // box scrolls to, a row or a column at a time; the box's scroll bars span the whole.
+        const wholeCells = 2500;
+        let grid = null;
+        const sizer = make("div", {className: "sizer"});
+        const view = make("div", {className: "window"});
+
+        function cell(r, c, text, estimates) {
+            const at = view.isConnected ? ` aria-colindex="${c + 1}"` : "";
+            if (c === 0) {
+                return `<th scope="row"${at}>${escape(text)}</th>`;
+            }
+            if (!estimates && r === grid.pivotRow && c === grid.pivotColumn) {
+                return `<td class="pivot" title="${escape(t.pivotTip)}"${at}>${escape(text)}</td>`;
+            }
+            return `<td${at}>${escape(text)}</td>`;
+        }
+        function rowOpen(r) {
+            const at = view.isConnected ? ` aria-rowindex="${r + 2}"` : "";
+            return r === grid.rows.length - 1 ? `<tr class="estimates"${at}>`
+                 : r === grid.cutRow ? `<tr class="cutrow" title="${escape(t.cutRowTip)}"${at}>` : `<tr${at}>`;
+        }
+        function headOf(columns) {
+            return "<thead><tr>" + columns.map((c) => `<th scope="col"${view.isConnected ? ` aria-colindex="${c + 1}"` : ""}>` +
+                                               `${escape(grid.head[c])}</th>`).join("") + "</tr></thead>";
+        }
+
+        function showWhole() {
+            view.remove();
+            sizer.remove();
+            tableBox.classList.remove("windowed");
+            tableBox.append(table);
+            table.style.width = "";
+            table.removeAttribute("aria-rowcount");
+            table.removeAttribute("aria-colcount");
+            const columns = grid.head.map((h, c) => c);
+            let html = headOf(columns) + "<tbody>";
+            grid.rows.forEach((row, r) => {
+                const estimates = r === grid.rows.length - 1;
+                html += rowOpen(r) + row.split("\t").map((text, c) => cell(r, c, text, estimates)).join("") + "</tr>";
+            });
+            table.innerHTML = html + "</tbody>";
+        }
+
+        // Pixels of a column and of a row, from the face's digit width and the cells' padding.
+        let metrics = null;
+        // Letters and the bold headers are wider than digits: a little room over.
+        const columnWidth = (c) => Math.ceil((grid.widths[c] + 2) * metrics.digit * (c === 0 ? 1.5 : 1.2)) +
+                                   metrics.padding;
+        let lefts = [];
+        function showWindowed() {
+            if (!view.isConnected) {
+                table.remove();
+                tableBox.classList.add("windowed");
+                tableBox.append(sizer, view);
+                view.append(table);
+            }
+            if (!metrics) {
+                const context = document.createElement("canvas").getContext("2d");
+                context.font = getComputedStyle(table).font;
+                metrics = {digit: context.measureText("0").width, padding: 13,
+                           row: parseFloat(getComputedStyle(table).fontSize) * 1.5};
+            }
+            lefts = [0];
+            for (let c = 1; c < grid.head.length; ++c) {
+                lefts.push(lefts[c - 1] + columnWidth(c));
+            }
+            sizer.style.width = `${columnWidth(0) + lefts[lefts.length - 1]}px`;
+            sizer.style.height = `${(grid.rows.length + 1) * metrics.row}px`;
+            table.setAttribute("aria-rowcount", String(grid.rows.length + 1));
+            table.setAttribute("aria-colcount", String(grid.head.length));
+            showInSight();
+        }
+        function showInSight() {
+            if (!grid || !view.isConnected) {
+                return;
+            }
+            const {scrollLeft, scrollTop, clientWidth, clientHeight} = tableBox;
+            view.style.left = `${scrollLeft}px`;
+            view.style.top = `${scrollTop}px`;
+            view.style.width = `${clientWidth}px`;
+            view.style.height = `${clientHeight}px`;
+            // The first column and row at or after the scrolled-to place, so that the last ones
+            // come into sight whole at the end.
+            let c0 = 1;
+            while (c0 < grid.head.length - 1 && lefts[c0 - 1] < scrollLeft) {
+                ++c0;
+            }
+            const r0 = Math.min(grid.rows.length - 1, Math.ceil(scrollTop / metrics.row));
+            const columns = [0];
+            for (let c = c0, room = clientWidth - columnWidth(0); c < grid.head.length && room > 0; ++c) {
+                columns.push(c);
+                room -= columnWidth(c);
+            }
+            const r1 = Math.min(grid.rows.length, r0 + Math.ceil(clientHeight / metrics.row));
+            let html = "<colgroup>" + columns.map(() => "<col>").join("") + "</colgroup>" + headOf(columns) + "<tbody>";
+            for (let r = r0; r < r1; ++r) {
+                const cells = grid.rows[r].split("\t");
+                const estimates = r === grid.rows.length - 1;
+                html += rowOpen(r) + columns.map((c) => cell(r, c, cells[c], estimates)).join("") + "</tr>";
+            }
+            table.innerHTML = html + "</tbody>";
+            [...table.querySelectorAll("col")].forEach((col, i) => {
+                col.style.width = `${columnWidth(columns[i])}px`;
+            });
+            table.style.width = `${columns.reduce((w, c) => w + columnWidth(c), 0)}px`;
+        }
+        tableBox.addEventListener("scroll", showInSight);
+        new ResizeObserver(showInSight).observe(tableBox);
+
         function showTable() {
             const shown = zv.gomoryTable(step);
             caption.textContent = shown.heading;
-            const grid = shown.table;
+            grid = shown.table;
             if (!grid) {
+                view.remove();
+                sizer.remove();
+                tableBox.classList.remove("windowed");
+                tableBox.append(table);
                 table.replaceChildren();
                 return;
             }
-            const estimates = grid.rows.length - 1;
-            let html = "<thead><tr>" + grid.head.map((h) => `<th scope="col">${escape(h)}</th>`).join("") +
-                       "</tr></thead><tbody>";
-            grid.rows.forEach((row, r) => {
-                const cut = r === grid.cutRow;
-                html += r === estimates ? "<tr class=\"estimates\">"
-                      : cut ? `<tr class="cutrow" title="${escape(t.cutRowTip)}">` : "<tr>";
-                row.forEach((cell, c) => {
-                    const text = escape(cell);
-                    if (c === 0) {
-                        html += `<th scope="row">${text}</th>`;
-                    } else if (r === grid.pivotRow && c === grid.pivotColumn) {
-                        html += `<td class="pivot" title="${escape(t.pivotTip)}">${text}</td>`;
-                    } else {
-                        html += `<td>${text}</td>`;
-                    }
-                });
-                html += "</tr>";
-            });
-            table.innerHTML = html + "</tbody>";
+            if (grid.rows.length * grid.head.length > wholeCells) {
+                showWindowed();
+            } else {
+                showWhole();
+            }
         }
 
         function showControls() {

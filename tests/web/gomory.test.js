@@ -42,13 +42,32 @@ async function typeProblem(page, texts) {
     }
 }
 
-// The step's table as the page shows it: caption, header, rows of cells.
+// The step's table as the page shows it: its heading and rows of cells; for a table drawn only
+// where its box shows it, the cells in sight with their places in the whole table (from 1, the
+// variables' row the first) and the whole table's size as the table tells a screen reader.
 async function shownTable(page) {
     return page.evaluate(() => {
         const t = document.getElementById("gomory_table");
-        const rows = [...t.querySelectorAll("tr")].map((tr) => [...tr.children].map((c) => c.textContent));
-        return {caption: document.getElementById("gomory_caption").textContent, rows};
+        const trs = [...t.querySelectorAll("tr")];
+        const rows = trs.map((tr) => [...tr.children].map((c) => c.textContent));
+        const windowed = t.hasAttribute("aria-rowcount");
+        const cells = windowed ? trs.flatMap((tr, i) => [...tr.children].map((c) => ({
+            row: i === 0 ? 1 : Number(tr.getAttribute("aria-rowindex")),
+            column: Number(c.getAttribute("aria-colindex")),
+            text: c.textContent,
+        }))) : [];
+        const size = windowed ? [Number(t.getAttribute("aria-rowcount")), Number(t.getAttribute("aria-colcount"))] : null;
+        return {caption: document.getElementById("gomory_caption").textContent, rows, cells, size};
     });
+}
+
+// The cells in sight are the whole table's at their places.
+function assertWindow(shown, whole, name) {
+    assert.deepEqual(shown.size, [whole.length, whole[0].length], name);
+    assert.ok(shown.cells.length > 0, name);
+    for (const {row, column, text} of shown.cells) {
+        assert.equal(text, whole[row - 1][column - 1], `${name}: row ${row}, column ${column}`);
+    }
 }
 
 async function stepLabel(page) {
@@ -85,7 +104,24 @@ test("the protocol, its copy, its saved file and the tables are the desktop's", 
         // "All" shows the last table and the protocol's ending, as the window does.
         const all = await shownTable(page);
         assert.equal(all.caption, want.headings[0], name);
-        assert.deepEqual(all.rows, want.lastTable || [], name);
+        if (all.size === null) {
+            assert.deepEqual(all.rows, want.lastTable || [], name);
+        } else {
+            // Drawn where the box shows it: at its start, and scrolled to its end.
+            assertWindow(all, want.lastTable, `${name}, at the start`);
+            // Read two frames later, when the frame's scroll events have come.
+            await page.evaluate(() => {
+                const box = document.querySelector(".gomorytable");
+                box.scrollLeft = box.scrollWidth;
+                box.scrollTop = box.scrollHeight;
+                return new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+            });
+            const end = await shownTable(page);
+            assertWindow(end, want.lastTable, `${name}, at the end`);
+            const last = want.lastTable.length;
+            assert.ok(end.cells.some((c) => c.row === last && c.column === want.lastTable[0].length),
+                      `${name}: the last cell in sight at the end`);
+        }
         if (steps > 0 && steps < 20) {
             // The graph draws every cut with the last table.
             await page.waitForFunction(
