@@ -75,8 +75,6 @@ inline constexpr std::string_view setWritten = "Набор из %1 вариан�
 inline constexpr std::string_view setNotWritten = "Набор вариантов не записан. %1";
 inline constexpr std::string_view fileNotWritten = "Набор вариантов не записан";
 inline constexpr std::string_view notMade = "Файл «%1» не удалось составить.";
-inline constexpr std::string_view removedAfterFault =
-    "Уже записанные файлы этого набора удалены: %1.";
 inline constexpr std::string_view notTried = "Не записывались: %1.";
 inline constexpr std::string_view noneWord = "нет";
 // The page, which has no folder to write into: the files are downloads, and the tasks and the

@@ -307,6 +307,16 @@ QString messageOf(const QString& notSaved, const QString& path, const QString& r
     return message;
 }
 
+// The message for a save of `path` that failed with `fault`, once its temporary file is gone.
+QString failureMessage(SaveFault fault, const QString& path, const QString& notSaved,
+                       bool existed) {
+    if (!fault.reason.isEmpty()) {
+        return messageOf(notSaved, path, fault.reason, existed);
+    }
+    describeDisk(fault, QFileInfo(path).absolutePath());
+    return messageOf(notSaved, path, saveFailureReason(fault, path), existed);
+}
+
 // saveFile, watched; `cancelled` is set when the user stopped it (the message is then empty).
 QString saveWatched(const QString& path, const QString& notSaved, const SaveProducer& produce,
                     SaveWatch* watch, bool& cancelled) {
@@ -345,11 +355,7 @@ QString saveWatched(const QString& path, const QString& notSaved, const SaveProd
     if (!fault) {
         return {};
     }
-    if (!fault->reason.isEmpty()) {
-        return messageOf(notSaved, path, fault->reason, existed);
-    }
-    describeDisk(*fault, target.absolutePath());
-    return messageOf(notSaved, path, saveFailureReason(*fault, path), existed);
+    return failureMessage(*fault, path, notSaved, existed);
 }
 
 // What the progress dialog says: the bytes written, of how many, and the time left once the
@@ -508,6 +514,51 @@ QString documentsFolder() {
 
 QString saveBytes(const QString& path, const QString& notSaved, const QByteArray& bytes) {
     return saveFile(path, notSaved, [&bytes](SaveStream& stream) { stream.write(bytes); });
+}
+
+SavedTogether saveTogether(const std::vector<BytesToSave>& files, const QString& notSaved) {
+    std::vector<bool> existed;
+    for (const BytesToSave& file : files) {
+        const QFileInfo target(file.path);
+        existed.push_back(target.exists() && !target.isDir());
+    }
+    std::optional<SaveFault> fault;
+    int failed = -1;
+    {
+        std::vector<std::unique_ptr<QSaveFile>> written;
+        for (const BytesToSave& file : files) {
+            failed = static_cast<int>(written.size());
+            if (QFileInfo(file.path).isDir()) {
+                fault = SaveFault{};
+                break;
+            }
+            auto saving = std::make_unique<QSaveFile>(file.path);
+            clearSystemError();
+            if (!saving->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+                fault = faultOf(*saving, 0);
+                break;
+            }
+            SaveStream stream(*saving);
+            if (!stream.write(file.bytes)) {
+                fault = stream.fault();
+                break;
+            }
+            written.push_back(std::move(saving));
+        }
+        // Only now, all of them written, do the new files take the old ones' places.
+        for (std::size_t i = 0; !fault && i < written.size(); ++i) {
+            failed = static_cast<int>(i);
+            clearSystemError();
+            if (!written[i]->commit()) {
+                fault = faultOf(*written[i], files[i].bytes.size());
+            }
+        }
+    } // the temporary files not committed are gone here, before the disk is looked at
+    if (!fault) {
+        return {};
+    }
+    const auto at = static_cast<std::size_t>(failed);
+    return {failed, failureMessage(*fault, files[at].path, notSaved, existed[at])};
 }
 
 } // namespace zv::ui

@@ -10,6 +10,7 @@
 #include <atomic>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 class QSaveFile;
 class QWidget;
@@ -140,5 +141,19 @@ QString documentsFolder();
 
 // The same for bytes already made in memory.
 QString saveBytes(const QString& path, const QString& notSaved, const QByteArray& bytes);
+
+// Files that stand or fall together, made in memory: each is written as saveFile writes one,
+// and none replaces its old file before all are written, so that a failure leaves every old
+// file as it was. `failed` is the index of the file that failed (-1 when all are saved) and
+// `failure` its message; a file after it was not tried.
+struct BytesToSave {
+    QString path;
+    QByteArray bytes;
+};
+struct SavedTogether {
+    int failed = -1;
+    QString failure;
+};
+SavedTogether saveTogether(const std::vector<BytesToSave>& files, const QString& notSaved);
 
 } // namespace zv::ui

@@ -238,30 +238,27 @@ VariantWrite writeVariantSet(const QString& folder, const std::vector<VariantFil
         }
     }
     // Written at once on the caller's thread: the files are made already, and a set of a
-    // hundred variants is about 1.5 MB, written in some milliseconds.
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const QString failure =
-            saveBytes(dir.filePath(files[i].name), qs(t::fileNotWritten), files[i].bytes);
-        if (failure.isEmpty()) {
-            result.written << files[i].name;
-            continue;
+    // hundred variants is about 1.5 MB, written in some milliseconds. Together: a set cut
+    // short would leave the old set's files half replaced.
+    std::vector<BytesToSave> together;
+    together.reserve(files.size());
+    for (const VariantFile& file : files) {
+        together.push_back({dir.filePath(file.name), file.bytes});
+    }
+    const SavedTogether saved = saveTogether(together, qs(t::fileNotWritten));
+    if (saved.failed < 0) {
+        for (const VariantFile& file : files) {
+            result.written << file.name;
         }
-        for (const QString& name : result.written) {
-            QFile::remove(dir.filePath(name));
-        }
-        QStringList untried;
-        for (std::size_t k = i + 1; k < files.size(); ++k) {
-            untried << files[k].name;
-        }
-        result.failure = failure;
-        if (!result.written.isEmpty()) {
-            result.failure += ' ' + qs(t::removedAfterFault).arg(joined(result.written));
-        }
-        if (!untried.isEmpty()) {
-            result.failure += ' ' + qs(t::notTried).arg(joined(untried));
-        }
-        result.written.clear();
         return result;
+    }
+    QStringList untried;
+    for (std::size_t k = static_cast<std::size_t>(saved.failed) + 1; k < files.size(); ++k) {
+        untried << files[k].name;
+    }
+    result.failure = saved.failure;
+    if (!untried.isEmpty()) {
+        result.failure += ' ' + qs(t::notTried).arg(joined(untried));
     }
     return result;
 }

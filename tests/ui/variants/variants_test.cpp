@@ -127,22 +127,39 @@ private slots:
         }
     }
 
+    // A set written over an old one that fails part-way leaves the old one whole, not its first
+    // files replaced or removed.
+    void aFailedWriteInTheMiddleLeavesNoHalfSet_data() {
+        QTest::addColumn<bool>("oldSet");
+        QTest::newRow("empty folder") << false;
+        QTest::newRow("over an old set") << true;
+    }
+
     void aFailedWriteInTheMiddleLeavesNoHalfSet() {
+        QFETCH(bool, oldSet);
         QTemporaryDir dir;
+        QStringList before;
+        if (oldSet) {
+            QVERIFY(writeVariantSet(dir.path(), variantFiles(set(2, 7), 7)).failure.isEmpty());
+            QVERIFY(QFile::remove(dir.filePath(setNames[2])));
+            before = {setNames[0], setNames[1], setNames[3]};
+        }
+        std::vector<QByteArray> old;
+        for (const QString& name : before) {
+            old.push_back(test::fileBytes(dir.filePath(name)));
+        }
         // A folder where the answers' PDF should go: its save fails after two files are written.
         QVERIFY(QDir(dir.path()).mkdir(setNames[2]));
         const VariantWrite w = writeVariantSet(dir.path(), variantFiles(set(3, 5), 5));
         QVERIFY(w.written.isEmpty());
-        QVERIFY(!QFile::exists(dir.filePath(setNames[0])));
-        QVERIFY(!QFile::exists(dir.filePath(setNames[1])));
-        QVERIFY(!QFile::exists(dir.filePath(setNames[3])));
         QVERIFY2(w.failure.contains(setNames[2]), qPrintable(w.failure));
-        QVERIFY2(w.failure.contains(QStringLiteral("Уже записанные файлы этого набора удалены: "
-                                                   "«Варианты.ztv», «Задания.pdf».")),
-                 qPrintable(w.failure));
         QVERIFY2(w.failure.contains(QStringLiteral("Не записывались: «Ответы.csv».")),
                  qPrintable(w.failure));
-        QCOMPARE(existingVariantFiles(dir.path()), QStringList{setNames[2]});
+        QCOMPARE(existingVariantFiles(dir.path()), oldSet ? setNames : QStringList{setNames[2]});
+        for (qsizetype i = 0; i < before.size(); ++i) {
+            QCOMPARE(test::fileBytes(dir.filePath(before[i])), old[static_cast<std::size_t>(i)]);
+        }
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     void theDialogWritesASetOffItsThread() {
