@@ -354,6 +354,20 @@ window.zentravikParts = window.zentravikParts || {};
                 selectStep(Number(li.dataset.step));
             }
         });
+        // Enter in the protocol, as in the window's: the step of the paragraph at the box's top
+        // (the arrows scroll it as ever).
+        protocol.tabIndex = 0;
+        protocol.addEventListener("keydown", (e) => {
+            if (e.key !== "Enter" || e.altKey || e.ctrlKey || e.metaKey || e.shiftKey) {
+                return;
+            }
+            e.preventDefault();
+            const top = protocol.getBoundingClientRect().top;
+            const li = [...protocol.children].find((item) => item.getBoundingClientRect().bottom > top + 1);
+            if (li && li.dataset.step) {
+                selectStep(Number(li.dataset.step));
+            }
+        });
         close.addEventListener("click", () => {
             section.hidden = true;
             showOnGraph();

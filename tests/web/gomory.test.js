@@ -184,9 +184,18 @@ test("Ctrl+Shift+G opens the method, Ctrl+G the graph, and the window's keys wal
     await page.focus("#txt_x1st");
     const [report] = await Promise.all([page.waitForEvent("download"), page.keyboard.press("Control+S")]);
     assert.equal(report.suggestedFilename(), "zentravik-report.txt");
-    // A click on a step's paragraph selects it.
+    // A click on a step's paragraph selects it; so does Enter in the protocol, for the paragraph
+    // at its top.
     await page.click("#gomory_protocol li[data-step='3']");
     assert.equal(await page.evaluate(() => window.zentravik.gomory.step()), 3);
+    await page.evaluate(() => {
+        const list = document.getElementById("gomory_protocol");
+        const item = list.querySelector("li[data-step='5']");
+        list.scrollTop += item.getBoundingClientRect().top - list.getBoundingClientRect().top;
+    });
+    await page.focus("#gomory_protocol");
+    await page.keyboard.press("Enter");
+    assert.equal(await page.evaluate(() => window.zentravik.gomory.step()), 5);
     assert.deepEqual(page.errors, []);
     await page.close();
 });
