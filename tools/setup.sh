@@ -11,9 +11,10 @@ zv_run_packages=(
     qt6-base-dev qt6-svg-dev qt6-qpa-plugins qt6-translations-l10n
     fonts-liberation fonts-urw-base35 fonts-dejavu-core
 )
-# The tests on top: GoogleTest, glpsol for the cross-check, and Xvfb with xprop for the window
-# tests that need a real X server. Qt Test comes with qt6-base-dev.
-zv_test_packages=(libgtest-dev glpk-utils libglpk-dev xvfb openbox x11-utils)
+# The tests on top: GoogleTest, glpsol for the cross-check, Xvfb with xprop for the window
+# tests that need a real X server, and librsvg's converter for a viewer of the page's saved SVG
+# other than a browser. Qt Test comes with qt6-base-dev.
+zv_test_packages=(libgtest-dev glpk-utils libglpk-dev xvfb openbox x11-utils librsvg2-bin)
 # What tests/ui/support/random_session.py drives the window with (it is not run by CI).
 zv_session_packages=(xdotool xclip python3-xlib)
 

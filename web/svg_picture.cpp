@@ -7,6 +7,8 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace zv::web {
@@ -77,7 +79,7 @@ public:
         if (shape.vertices.size() < 3) {
             return;
         }
-        out_ += "<polygon class=\"" + std::string(cls) + "\" points=\"";
+        out_ += "<polygon " + look("polygon", cls) + " points=\"";
         for (const Point& p : shape.vertices) {
             const Px s = at(p);
             out_ += num(s.x) + "," + num(s.y) + " ";
@@ -86,22 +88,37 @@ public:
         out_ += "/>";
     }
     void line(Px a, Px b, std::string_view cls) {
-        out_ += "<line class=\"" + std::string(cls) + "\" x1=\"" + num(a.x) + "\" y1=\"" +
-                num(a.y) + "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\"/>";
+        out_ += "<line " + look("line", cls) + " x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) +
+                "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\"/>";
     }
     void line(const analysis::PixelSegment& s, std::string_view cls) {
         line({s.x1, s.y1}, {s.x2, s.y2}, cls);
     }
     void circle(Px c, double r, std::string_view cls) {
-        out_ += "<circle class=\"" + std::string(cls) + "\" cx=\"" + num(c.x) + "\" cy=\"" +
-                num(c.y) + "\" r=\"" + num(r) + "\"/>";
+        out_ += "<circle " + look("circle", cls) + " cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) +
+                "\" r=\"" + num(r) + "\"/>";
     }
     void rect(const analysis::PixelRect& r, std::string_view cls) {
-        out_ += "<rect class=\"" + std::string(cls) + "\" x=\"" + num(r.left) + "\" y=\"" +
-                num(r.top) + "\" width=\"" + num(r.right - r.left) + "\" height=\"" +
-                num(r.bottom - r.top) + "\"/>";
+        out_ += "<rect " + look("rect", cls) + " x=\"" + num(r.left) + "\" y=\"" + num(r.top) +
+                "\" width=\"" + num(r.right - r.left) + "\" height=\"" + num(r.bottom - r.top) +
+                "\"/>";
     }
     void raw(std::string_view s) { out_ += s; }
+
+    // An element's class with what its rules say as attributes beside it, so that a viewer
+    // which reads no style sheet draws it the same.
+    std::string look(std::string_view element, std::string_view cls) const {
+        return "class=\"" + std::string(cls) + "\"" + presentation(element, cls, group_);
+    }
+    // A group, whose class the rules of its elements may name; groups are not nested.
+    void open(std::string_view cls) {
+        out_ += "<g class=\"" + std::string(cls) + "\">";
+        group_ = cls;
+    }
+    void close() {
+        out_ += "</g>";
+        group_.clear();
+    }
 
     const PlotFrame& frame() const { return f_; }
     std::string take() { return std::move(out_); }
@@ -109,6 +126,7 @@ public:
 private:
     const PlotFrame& f_;
     std::string out_;
+    std::string group_;
 };
 
 void arrowHead(Svg& svg, Px tip, Px from, double size, std::string_view cls) {
@@ -118,8 +136,8 @@ void arrowHead(Svg& svg, Px tip, Px from, double size, std::string_view cls) {
     }
     const Px d{(from.x - tip.x) / len * size, (from.y - tip.y) / len * size};
     const Px n{-d.y * 0.45, d.x * 0.45};
-    svg.raw("<polygon class=\"" + std::string(cls) + "\" points=\"" + num(tip.x) + "," +
-            num(tip.y) + " " + num(tip.x + d.x + n.x) + "," + num(tip.y + d.y + n.y) + " " +
+    svg.raw("<polygon " + svg.look("polygon", cls) + " points=\"" + num(tip.x) + "," + num(tip.y) +
+            " " + num(tip.x + d.x + n.x) + "," + num(tip.y + d.y + n.y) + " " +
             num(tip.x + d.x - n.x) + "," + num(tip.y + d.y - n.y) + "\"/>");
 }
 
@@ -153,45 +171,88 @@ void region(Svg& svg, const analysis::Polygon& shape, std::string_view cls) {
     }
 }
 
-// Diagonal strokes across a strip a branch removes, as the desktop draws them.
-void hatched(Svg& svg, const analysis::Polygon& shape, int id) {
+// The part of the segment a–b inside a convex polygon (its corners in either turn), if any.
+std::optional<std::pair<Px, Px>> clipped(Px a, Px b, const std::vector<Px>& corners) {
+    double area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Px& p = corners[i];
+        const Px& q = corners[(i + 1) % corners.size()];
+        area += p.x * q.y - q.x * p.y;
+    }
+    const double turn = area < 0 ? -1 : 1;
+    double from = 0, to = 1;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const Px& p = corners[i];
+        const Px& q = corners[(i + 1) % corners.size()];
+        // How far inside the edge p–q a point is, at a and along a–b.
+        const auto side = [&](Px v) {
+            return turn * ((q.x - p.x) * (v.y - p.y) - (q.y - p.y) * (v.x - p.x));
+        };
+        const double at = side(a);
+        const double along = side(b) - at;
+        if (std::abs(along) < 1e-12) {
+            if (at < 0) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        const double t = -at / along;
+        if (along > 0) {
+            from = std::max(from, t);
+        } else {
+            to = std::min(to, t);
+        }
+        if (from >= to) {
+            return std::nullopt;
+        }
+    }
+    return std::pair{Px{a.x + (b.x - a.x) * from, a.y + (b.y - a.y) * from},
+                     Px{a.x + (b.x - a.x) * to, a.y + (b.y - a.y) * to}};
+}
+
+// Diagonal strokes across a strip a branch removes, as the desktop draws them, each cut at the
+// strip's edges here rather than by a clip path, which not every viewer applies.
+void hatched(Svg& svg, const analysis::Polygon& shape) {
     if (shape.vertices.size() < 3) {
         return;
     }
+    std::vector<Px> corners;
     double left = 1e300, right = -1e300, top = 1e300, bottom = -1e300;
     for (const Point& p : shape.vertices) {
         const Px s = svg.at(p);
+        corners.push_back(s);
         left = std::min(left, s.x);
         right = std::max(right, s.x);
         top = std::min(top, s.y);
         bottom = std::max(bottom, s.y);
     }
-    const std::string clip = "hatch" + std::to_string(id);
-    svg.raw("<clipPath id=\"" + clip + "\">");
-    svg.polygon(shape, "clip");
-    svg.raw("</clipPath><path class=\"hatch hatched\" clip-path=\"url(#" + clip + ")\" d=\"");
+    std::string strokes;
     const double gap = style().hatchGap;
     const double height = bottom - top;
     const int count = static_cast<int>(std::ceil((right - left + height) / gap));
     for (int k = 0; k <= count && k < 4000; ++k) {
         const double x = left - height + k * gap;
-        svg.raw("M" + num(x) + " " + num(bottom) + "l" + num(height) + " " + num(-height));
+        if (const auto part = clipped({x, bottom}, {x + height, top}, corners)) {
+            strokes += "M" + num(part->first.x) + " " + num(part->first.y) + "L" +
+                       num(part->second.x) + " " + num(part->second.y);
+        }
     }
-    svg.raw("\"/>");
+    svg.raw("<path " + svg.look("path", "hatch hatched") + " d=\"" + strokes + "\"/>");
     svg.polygon(shape, "hatch");
 }
 
 void axes(Svg& svg, const analysis::AxesLayout& a) {
     const PlotFrame& f = svg.frame();
     const double tick = style().tickHalf;
-    svg.raw("<g class=\"grid\">");
+    svg.open("grid");
     for (const double x : a.xs) {
         svg.line({f.screenX(x), 0}, {f.screenX(x), f.height}, "");
     }
     for (const double y : a.ys) {
         svg.line({0, f.screenY(y)}, {f.width, f.screenY(y)}, "");
     }
-    svg.raw("</g><g class=\"axis\">");
+    svg.close();
+    svg.open("axis");
     svg.line({0, a.axisY}, {f.width, a.axisY}, "");
     svg.line({a.axisX, 0}, {a.axisX, f.height}, "");
     for (const double x : a.xs) {
@@ -218,7 +279,7 @@ void axes(Svg& svg, const analysis::AxesLayout& a) {
     } else {
         arrowHead(svg, {a.axisX, 1}, {a.axisX, f.height}, style().axisArrow, "axisend");
     }
-    svg.raw("</g>");
+    svg.close();
 }
 
 void range(Svg& svg, const Picture& pic) {
@@ -240,6 +301,14 @@ void range(Svg& svg, const Picture& pic) {
     svg.rect({x0, y0, x1, y1}, "range");
 }
 
+// A circle as two arcs, filled: a dot as a round end of a line of no length is lost in some
+// viewers.
+std::string disc(Px at, double r) {
+    const std::string radii = num(r) + " " + num(r);
+    return "M" + num(at.x - r) + " " + num(at.y) + "a" + radii + " 0 1 0 " + num(2 * r) + " 0a" +
+           radii + " 0 1 0 " + num(-2 * r) + " 0";
+}
+
 // Lattice points in view as two paths, one per status: many thousands of circles would make the
 // page slow to lay out.
 void lattice(Svg& svg, const Picture& pic) {
@@ -256,25 +325,18 @@ void lattice(Svg& svg, const Picture& pic) {
         for (std::int64_t j = in.x2min; j <= in.x2max; ++j) {
             const Px p = svg.at(static_cast<double>(i), static_cast<double>(j));
             if (pic.status(i, j) == analysis::PointStatus::feasible) {
-                feasible += "M" + num(p.x) + " " + num(p.y) + "h0";
-            } else if (rings) {
-                // A circle as two arcs.
-                infeasible += "M" + num(p.x - radius) + " " + num(p.y) + "a" + num(radius) + " " +
-                              num(radius) + " 0 1 0 " + num(2 * radius) + " 0a" + num(radius) +
-                              " " + num(radius) + " 0 1 0 " + num(-2 * radius) + " 0";
+                feasible += disc(p, radius);
             } else {
-                infeasible += "M" + num(p.x) + " " + num(p.y) + "h0";
+                infeasible += disc(p, rings ? radius : style().faintDot);
             }
         }
     }
     if (!infeasible.empty()) {
-        svg.raw(rings ? "<path class=\"infeasible\" d=\"" + infeasible + "\"/>"
-                      : "<path class=\"faint\" d=\"" + infeasible + "\"/>");
+        svg.raw("<path " + svg.look("path", rings ? "infeasible" : "faint") + " d=\"" + infeasible +
+                "\"/>");
     }
     if (!feasible.empty()) {
-        // An attribute, not a style: the page's policy allows no inline style.
-        svg.raw("<path class=\"feasible\" stroke-width=\"" + num(2 * radius) + "\" d=\"" +
-                feasible + "\"/>");
+        svg.raw("<path " + svg.look("path", "feasible") + " d=\"" + feasible + "\"/>");
     }
 }
 
@@ -304,7 +366,7 @@ void cutRings(Svg& svg, const Picture& pic) {
 
 void diamond(Svg& svg, Px at, std::string_view cls) {
     const double d = style().diamond;
-    svg.raw("<polygon class=\"" + std::string(cls) + "\" points=\"" + num(at.x) + "," +
+    svg.raw("<polygon " + svg.look("polygon", cls) + " points=\"" + num(at.x) + "," +
             num(at.y - d) + " " + num(at.x + d) + "," + num(at.y) + " " + num(at.x) + "," +
             num(at.y + d) + " " + num(at.x - d) + "," + num(at.y) + "\"/>");
 }
@@ -398,7 +460,7 @@ void labels(Svg& svg, const std::vector<analysis::PlacedLabel>& placed,
         if (label.look == analysis::LabelLook::halo) {
             svg.rect(label.rect, "halo");
         } else if (label.look == analysis::LabelLook::number) {
-            svg.raw("<g class=\"number\">");
+            svg.open("number");
             svg.circle({cx, cy}, (label.rect.right - label.rect.left) / 2, "numberring " + kind);
         }
         std::vector<std::string_view> lines;
@@ -408,19 +470,25 @@ void labels(Svg& svg, const std::vector<analysis::PlacedLabel>& placed,
             lines.push_back(text.substr(start, end - start));
             start = end + 1;
         }
-        const double first = cy - static_cast<double>(lines.size() - 1) * measure.lineSpacing / 2;
-        svg.raw("<text class=\"" + kind + (label.bold ? " bold" : "") + "\" x=\"" + num(cx) +
-                "\" y=\"" + num(first) + "\">");
-        if (lines.size() == 1) {
-            svg.raw(escaped(lines.front()));
-        } else {
-            for (std::size_t i = 0; i < lines.size(); ++i) {
-                svg.raw("<tspan x=\"" + num(cx) + "\" dy=\"" +
-                        num(i == 0 ? 0 : measure.lineSpacing) + "\">" + escaped(lines[i]) +
-                        "</tspan>");
-            }
+        // The first line's baseline, below the middle of its line box by what the ascent exceeds
+        // half the box: where a browser's central baseline puts it, said so that every viewer
+        // reads it.
+        const double first = cy - static_cast<double>(lines.size() - 1) * measure.lineSpacing / 2 +
+                             measure.ascent - measure.height / 2;
+        // A text of its own for each line, kept together in a group: not every viewer places
+        // a line of a text by its own position.
+        const std::string cls = kind + (label.bold ? " bold" : "");
+        const std::string attributes = presentation("text", cls, "");
+        svg.raw(lines.size() > 1 ? "<g class=\"lines\">" : "");
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            svg.raw("<text class=\"" + cls + "\" x=\"" + num(cx) + "\" y=\"" +
+                    num(first + static_cast<double>(i) * measure.lineSpacing) + "\"" + attributes +
+                    ">" + escaped(lines[i]) + "</text>");
         }
-        svg.raw(label.look == analysis::LabelLook::number ? "</text></g>" : "</text>");
+        svg.raw(lines.size() > 1 ? "</g>" : "");
+        if (label.look == analysis::LabelLook::number) {
+            svg.close();
+        }
     }
 }
 
@@ -428,29 +496,28 @@ void marked(Svg& svg, analysis::LatticePoint point) {
     const Px at = svg.at(point);
     const double h = style().markHalf;
     const double reach = h * 1.5;
-    svg.raw("<g class=\"marked\">");
+    svg.open("marked");
     svg.rect({at.x - h, at.y - h, at.x + h, at.y + h}, "");
     svg.line({at.x - reach, at.y}, {at.x - h, at.y}, "");
     svg.line({at.x + h, at.y}, {at.x + reach, at.y}, "");
     svg.line({at.x, at.y - reach}, {at.x, at.y - h}, "");
     svg.line({at.x, at.y + h}, {at.x, at.y + reach}, "");
-    svg.raw("</g>");
+    svg.close();
 }
 
 void geometry(Svg& svg, const Picture& pic) {
-    svg.raw("<g class=\"sides\">");
+    svg.open("sides");
     constraintSides(svg, pic);
-    svg.raw("</g>");
+    svg.close();
     const bool hidden = std::any_of(pic.overlays.begin(), pic.overlays.end(),
                                     [](const analysis::Overlay& o) { return o.hidesRegion; });
     if (!hidden) {
         region(svg, pic.region(), "region");
     }
-    int hatch = 0;
     for (const analysis::Overlay& overlay : pic.overlays) {
         for (const analysis::OverlayArea& area : overlay.areas) {
             if (area.fill == analysis::OverlayArea::Fill::hatched) {
-                hatched(svg, area.polygon, hatch++);
+                hatched(svg, area.polygon);
             } else {
                 region(svg, area.polygon, "region overlay");
             }

@@ -1,7 +1,8 @@
 // The picture of a run as SVG, for the page: the same description (analysis::Picture) that the
 // desktop's graph window paints, laid out by the same rules and drawn in the same order. Colours
-// and sizes come from the page's style sheet through each element's class (pictureCss() writes
-// those rules from the style table), so the SVG says only what is drawn and where.
+// and sizes come from the style table twice: as the rules of each element's class for the page's
+// style sheet (pictureCss()), and as the element's own attributes, with the same values, for
+// viewers that read no style sheet or only part of one.
 #pragma once
 
 #include "analysis/picture.h"
@@ -23,6 +24,12 @@ std::string pictureSvg(const analysis::Picture& picture, const PlotFrame& frame,
 
 // The style sheet's rules for the picture's classes, made from the style table.
 std::string pictureCss();
+
+// The attributes (` fill="#000000" stroke="none"`, each with a space before it) that the rules
+// of pictureCss() give an element of this name and these classes in a group of the classes
+// `within`.
+std::string presentation(std::string_view element, std::string_view classes,
+                         std::string_view within);
 
 // The picture as a file of its own, which looks the same wherever it is opened: `svg` (as
 // pictureSvg() made it) with its title, its description and the rules of its classes inside.

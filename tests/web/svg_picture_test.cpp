@@ -50,35 +50,30 @@ struct Drawn {
     analysis::PixelRect box;
 };
 
-// Each <text> of the SVG with the box its lines take, centred on its x and on each line's y.
+// Each text of the SVG, a <text> or a group of them a line each, with the box its lines take:
+// each line centred on its x, its baseline at its y and the ascent above it.
 std::vector<Drawn> textsOf(const std::string& svg, const analysis::TextMeasure& m) {
     std::vector<Drawn> out;
-    const std::regex element(
-        R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)">(.*?)</text>)re");
-    const std::regex line(R"re(<tspan[^>]*>(.*?)</tspan>)re");
-    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), element);
-         it != std::sregex_iterator(); ++it) {
-        const bool bold = (*it)[1].str().find("bold") != std::string::npos;
-        const double x = std::stod((*it)[2]);
-        const double y = std::stod((*it)[3]);
-        const std::string inner = (*it)[4];
-        std::vector<std::string> lines;
-        for (auto l = std::sregex_iterator(inner.begin(), inner.end(), line);
+    const std::regex item(R"re(<g class="lines">(.*?)</g>|<text [^>]*>.*?</text>)re");
+    const std::regex line(
+        R"re(<text class="([^"]*)" x="([-\d.]+)" y="([-\d.]+)"[^>]*>(.*?)</text>)re");
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), item); it != std::sregex_iterator();
+         ++it) {
+        const std::string lines = (*it)[1].matched ? (*it)[1].str() : (*it)[0].str();
+        Drawn drawn{"", {1e300, 1e300, -1e300, -1e300}};
+        for (auto l = std::sregex_iterator(lines.begin(), lines.end(), line);
              l != std::sregex_iterator(); ++l) {
-            lines.push_back(unescaped((*l)[1]));
+            const bool bold = (*l)[1].str().find("bold") != std::string::npos;
+            const double x = std::stod((*l)[2]);
+            const double top = std::stod((*l)[3]) - m.ascent;
+            const std::string text = unescaped((*l)[4]);
+            const double width = m.width(text, bold);
+            drawn.text += (drawn.text.empty() ? "" : "\n") + text;
+            drawn.box = {std::min(drawn.box.left, x - width / 2), std::min(drawn.box.top, top),
+                         std::max(drawn.box.right, x + width / 2),
+                         std::max(drawn.box.bottom, top + m.height)};
         }
-        if (lines.empty()) {
-            lines.push_back(unescaped(inner));
-        }
-        double width = 0;
-        std::string text;
-        for (const std::string& l : lines) {
-            width = std::max(width, m.width(l, bold));
-            text += (text.empty() ? "" : "\n") + l;
-        }
-        const double height = m.height + static_cast<double>(lines.size() - 1) * m.lineSpacing;
-        out.push_back(
-            {text, {x - width / 2, y - m.height / 2, x + width / 2, y - m.height / 2 + height}});
+        out.push_back(drawn);
     }
     return out;
 }
