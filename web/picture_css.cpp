@@ -206,7 +206,7 @@ std::string pictureCss() {
     for (const Rule& rule : rules()) {
         out += ".picture " + rule.selector + " {";
         for (const auto& [name, value] : rule.properties) {
-            out += " " + name + ": " + value + ";";
+            out.append(" ").append(name).append(": ").append(value).append(";");
         }
         out += " }\n";
     }

@@ -481,9 +481,10 @@ void labels(Svg& svg, const std::vector<analysis::PlacedLabel>& placed,
         const std::string attributes = presentation("text", cls, "");
         svg.raw(lines.size() > 1 ? "<g class=\"lines\">" : "");
         for (std::size_t i = 0; i < lines.size(); ++i) {
-            svg.raw("<text class=\"" + cls + "\" x=\"" + num(cx) + "\" y=\"" +
-                    num(first + static_cast<double>(i) * measure.lineSpacing) + "\"" + attributes +
-                    ">" + escaped(lines[i]) + "</text>");
+            const double y = first + static_cast<double>(i) * measure.lineSpacing;
+            std::string element = "<text class=\"" + cls + "\" x=\"" + num(cx) + "\" y=\"" + num(y);
+            element.append("\"").append(attributes).append(">").append(escaped(lines[i]));
+            svg.raw(element + "</text>");
         }
         svg.raw(lines.size() > 1 ? "</g>" : "");
         if (label.look == analysis::LabelLook::number) {
