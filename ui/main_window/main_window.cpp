@@ -491,14 +491,19 @@ void MainWindow::bringForward(QWidget* window) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // A save in the background, here or in a window this one deletes as it goes, turns an event
     // loop of its own that would go on in a deleted window: the saves stop, the old files stay,
-    // and the window closes once they have returned.
+    // and the window closes once they have returned and no dialog is left open.
     if (backgroundSaves() > 0) {
         cancelBackgroundSaves();
         event->ignore();
         auto* retry = new QTimer(this);
-        retry->setSingleShot(true);
-        connect(retry, &QTimer::timeout, this, &MainWindow::close);
-        connect(retry, &QTimer::timeout, retry, &QObject::deleteLater);
+        connect(retry, &QTimer::timeout, this, [this, retry] {
+            // A save that failed as it was stopped says why in a dialog of its window's, which
+            // must not go from under it.
+            if (QApplication::activeModalWidget() == nullptr) {
+                retry->deleteLater();
+                close();
+            }
+        });
         retry->start(20);
         return;
     }

@@ -3,6 +3,7 @@
 #include "tests/ui/main_window/main_window_test.h"
 #include "tests/ui/support/save_failure.h"
 #include "ui/branch_bound/branch_bound_window.h"
+#include "ui/shared/message_box.h"
 #include "ui/shared/save_report.h"
 
 #include <QAction>
@@ -297,6 +298,15 @@ private slots:
         }
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                  QStringList{QFileInfo(path).fileName()});
+        // A save that failed as it was stopped says so, and its window stays until that is read.
+        bool stayedForTheMessage = false;
+        whenModal([&](QWidget* box) {
+            QTest::qWait(100);
+            stayedForTheMessage = !window_.isNull() && (!methodWindow || !steps.isNull());
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        showWarning(methodWindow ? static_cast<QWidget*>(steps) : w, "Зентравик", "Не сохранён.");
+        QVERIFY(stayedForTheMessage);
         QTRY_VERIFY(window_.isNull());
         QVERIFY(steps.isNull());
     }
