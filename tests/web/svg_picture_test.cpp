@@ -1,11 +1,15 @@
 // The page's picture as the SVG writer makes it: every text where the shared layout put it, none
-// over another or out of the plot at the widths of a desktop and of a phone; and the page's
-// style sheet holds the picture's rules exactly as the style table writes them.
+// over another or out of the plot at the widths of a desktop and of a phone; a struck-out
+// strip's strokes cut at its edges; and the page's style sheet holds the picture's rules exactly
+// as the style table writes them.
+#include "analysis/branch_bound.h"
+#include "analysis/branch_bound_overlay.h"
 #include "screens/graph_texts.h"
 #include "test_support/problems.h"
 #include "tests/analysis/picture_problems.h"
 #include "web/svg_picture.h"
 
+#include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <regex>
@@ -108,6 +112,84 @@ TEST(SvgPicture, textsNeitherOverlapNorLeaveThePlot) {
             }
         }
     }
+}
+
+struct At {
+    double x, y;
+};
+
+// The numbers of an SVG list of points or of a path of moves and lines, two by two.
+std::vector<At> pointsOf(const std::string& list) {
+    std::vector<At> out;
+    const std::regex number(R"re([-\d.]+)re");
+    std::vector<double> values;
+    for (auto it = std::sregex_iterator(list.begin(), list.end(), number);
+         it != std::sregex_iterator(); ++it) {
+        values.push_back(std::stod((*it)[0]));
+    }
+    for (std::size_t i = 0; i + 1 < values.size(); i += 2) {
+        out.push_back({values[i], values[i + 1]});
+    }
+    return out;
+}
+
+// How far a point lies outside a convex polygon's edge, the most over its edges (negative
+// inside), and how far from the nearest edge's line.
+std::pair<double, double> outsideAndEdge(At p, const std::vector<At>& corners) {
+    double area = 0;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const At& a = corners[i];
+        const At& b = corners[(i + 1) % corners.size()];
+        area += a.x * b.y - b.x * a.y;
+    }
+    double outside = -1e300, edge = 1e300;
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        const At& a = corners[i];
+        const At& b = corners[(i + 1) % corners.size()];
+        const double length = std::hypot(b.x - a.x, b.y - a.y);
+        if (length < 1e-9) {
+            continue;
+        }
+        const double d = ((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) / length;
+        const double out = area < 0 ? d : -d;
+        outside = std::max(outside, out);
+        edge = std::min(edge, std::abs(d));
+    }
+    return {outside, edge};
+}
+
+// Every step of branch and bound over the tests' problems: each stroke of a strip's hatching
+// runs from one edge of the strip to another and never out of it (a viewer that ignores clip
+// paths draws exactly these).
+TEST(SvgPicture, hatchingStaysInItsStrip) {
+    const analysis::TextMeasure m = pageMeasure();
+    int strips = 0;
+    for (const Parameters& p : analysis::problems::pictureProblems()) {
+        analysis::Picture picture = analysis::describe(analysis::problems::solvedRun(p));
+        const web::PlotFrame frame = analysis::homeFrame(picture.home, 640, 480, false);
+        const analysis::BranchAndBound b = analysis::branchAndBound(p);
+        for (int step = 1; step <= static_cast<int>(b.order.size()); ++step) {
+            picture.overlays = analysis::overlayOfStep(b, step);
+            const std::string svg = web::pictureSvg(picture, frame, std::nullopt, m);
+            const std::regex strip(
+                R"re(<path class="hatch hatched"[^>]* d="([^"]*)"/><polygon class="hatch"[^>]* points="([^"]*)"/>)re");
+            for (auto it = std::sregex_iterator(svg.begin(), svg.end(), strip);
+                 it != std::sregex_iterator(); ++it) {
+                ++strips;
+                const std::vector<At> corners = pointsOf((*it)[2]);
+                const std::vector<At> ends = pointsOf((*it)[1]);
+                const std::string where = test::describe(p) + ", step " + std::to_string(step);
+                for (const At& end : ends) {
+                    const auto [outside, edge] = outsideAndEdge(end, corners);
+                    EXPECT_LT(outside, 0.02)
+                        << where << ": a stroke leaves its strip at " << end.x << "," << end.y;
+                    EXPECT_LT(edge, 0.02) << where << ": a stroke stops short of the edge at "
+                                          << end.x << "," << end.y;
+                }
+            }
+        }
+    }
+    EXPECT_GT(strips, 0) << "no step struck a strip out";
 }
 
 // The page's style sheet holds the rules the style table makes, between its two marks: a
