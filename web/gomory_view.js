@@ -96,7 +96,9 @@ window.zentravikParts = window.zentravikParts || {};
         const wholeCells = 2500;
         let grid = null;
         const sizer = make("div", {className: "sizer"});
-        const view = make("div", {className: "window"});
+        // Not "window": that is the page's main frame, a screen tall, whose height would lengthen
+        // the box's scrolling past the table's end.
+        const view = make("div", {className: "cellwindow"});
 
         function cell(r, c, text, estimates) {
             const at = view.isConnected ? ` aria-colindex="${c + 1}"` : "";

@@ -121,6 +121,23 @@ test("the protocol, its copy, its saved file and the tables are the desktop's", 
             const last = want.lastTable.length;
             assert.ok(end.cells.some((c) => c.row === last && c.column === want.lastTable[0].length),
                       `${name}: the last cell in sight at the end`);
+            // Scrolled on to the end again, as a scroll bar dragged on: the box scrolls no
+            // further than the table, whose last row stays at the box's foot.
+            const foot = await page.evaluate(async () => {
+                const box = document.querySelector(".gomorytable");
+                const height = box.scrollHeight;
+                box.scrollTop = box.scrollHeight;
+                await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+                box.scrollTop = box.scrollHeight;
+                await new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)));
+                const row = document.querySelector("#gomory_table tr.estimates").getBoundingClientRect();
+                const b = box.getBoundingClientRect();
+                return {before: height, after: box.scrollHeight, gap: b.top + box.clientTop + box.clientHeight - row.bottom,
+                        row: row.height};
+            });
+            assert.equal(foot.after, foot.before, `${name}: the box's scroll height after scrolling`);
+            assert.ok(foot.gap > -2 && foot.gap < foot.row,
+                      `${name}: ${foot.gap} px between the last row and the box's foot`);
         }
         if (steps > 0 && steps < 20) {
             // The graph draws every cut with the last table.
