@@ -122,7 +122,7 @@
             answ.value = zv.answer();
             msave.disabled = !zv.canSave();
             graph.update();
-            gomory.update();
+            gomory.ifMade()?.update(); // a view built later shows the run it is built on
         }
 
         boxes.forEach((box, field) => {
@@ -460,42 +460,76 @@
             } else if (ctrl && !e.altKey && e.shiftKey && e.code === "KeyG") {
                 e.preventDefault();
                 closeMenus();
-                gomory.show();
+                gomory().show();
             } else if (ctrl && !e.altKey && !e.shiftKey && (e.key === "g" || e.key === "G" || e.key === "п")) {
                 e.preventDefault();
                 graph.show();
             }
         });
 
+        // The views that the first paint does not show are built when the page is first idle, or
+        // at once when an input comes before that: a capturing listener on the window hears it
+        // before any listener of theirs would.
+        const pending = [];
+        function later(build) {
+            let made = null;
+            const view = () => made || (made = build());
+            view.ifMade = () => made;
+            pending.push(view);
+            return view;
+        }
+        function buildAll() {
+            pending.forEach((view) => view());
+            document.documentElement.dataset.views = "1";
+        }
+
         const graph = makeGraph(zv, words);
-        makeGraphSave(zv, words, graph, warn);
-        const tree = parts.makeTree(zv, graph);
-        const graphPrint = parts.makeGraphPrint(zv, graph);
+        later(() => makeGraphSave(zv, words, graph, warn));
+        const tree = later(() => parts.makeTree(zv, graph));
+        const graphPrint = later(() => parts.makeGraphPrint(zv, graph));
         $("mshowgraph").addEventListener("click", () => {
             closeMenus();
             graph.show();
         });
-        const gomory = parts.makeGomory(zv, words, graph);
+        const gomory = later(() => parts.makeGomory(zv, words, graph));
         $("mgomory").addEventListener("click", () => {
             closeMenus();
-            gomory.show();
+            gomory().show();
         });
 
-        const variants = makeVariants(zv, {closeMenus, openDialog});
+        const variants = later(() => makeVariants(zv, {closeMenus, openDialog}));
 
-        boxes[zv.mainControls().find((r) => r.name === "txt_x1st").field].focus();
         showAll();
+        // After the texts are in, and without scrolling to the box: the page is laid out once,
+        // for its first paint, instead of once here and again for the texts.
+        boxes[zv.mainControls().find((r) => r.name === "txt_x1st").field].focus({preventScroll: true});
         openLink();
+        for (const type of ["pointerdown", "mousedown", "touchstart", "keydown", "click", "focusin"]) {
+            window.addEventListener(type, buildAll, {capture: true, once: true});
+        }
+        if (window.requestIdleCallback) {
+            requestIdleCallback(buildAll, {timeout: 1000});
+        } else {
+            setTimeout(buildAll, 1);
+        }
         // For the tests and the load benchmark: the page answers from here on.
         window.zentravik = {
             module: zv,
             reportView: out,
             lastRunMillis: () => lastRunMillis,
             graph,
-            variants,
-            gomory,
-            tree,
-            graphPrint,
+            get variants() {
+                return variants();
+            },
+            get gomory() {
+                return gomory();
+            },
+            get tree() {
+                return tree();
+            },
+            get graphPrint() {
+                return graphPrint();
+            },
             readyMillis: performance.now() - pageStart,
         };
         document.documentElement.dataset.ready = "1";

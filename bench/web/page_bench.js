@@ -157,22 +157,45 @@ class NativeRun {
     // Opening the page until it answers.
     const empty = path.join(fs.mkdtempSync(path.join(os.tmpdir(), "zv-bench-")), "empty.html");
     fs.writeFileSync(empty, "<!DOCTYPE html><html><body><p>0</p></body></html>");
+    // ZENTRAVIK_PAGE_BEFORE names another build's index.html (a copy of build/web/ made before
+    // a change): opened in turn with this one in each round, it shows what the change gained.
+    const before = process.env.ZENTRAVIK_PAGE_BEFORE;
     const load = [];
     const blank = [];
+    const earlier = [];
     const context = await browser.newContext();
-    for (let i = 0; i < rounds; ++i) {
-        const p = await context.newPage();
-        let start = Date.now();
-        await p.goto(pathToFileURL(path.resolve(process.env.ZENTRAVIK_PAGE)).href);
+    const open = async (p, file) => {
+        const start = Date.now();
+        await p.goto(pathToFileURL(path.resolve(file)).href);
         await p.waitForSelector("html[data-ready='1']");
-        load.push(Date.now() - start);
-        start = Date.now();
+        return Date.now() - start;
+    };
+    // Each in a tab of its own, the other build's first in every other round.
+    const openBefore = async () => {
+        const p = await context.newPage();
+        earlier.push(await open(p, before));
+        await p.close();
+    };
+    for (let i = 0; i < rounds; ++i) {
+        if (before && i % 2 === 1) {
+            await openBefore();
+        }
+        const p = await context.newPage();
+        load.push(await open(p, process.env.ZENTRAVIK_PAGE));
+        const start = Date.now();
         await p.goto(pathToFileURL(empty).href);
         await p.waitForSelector("p");
         blank.push(Date.now() - start);
         await p.close();
+        if (before && i % 2 === 0) {
+            await openBefore();
+        }
     }
     report("opening the page until it answers", load, "opening an empty page", blank);
+    if (before) {
+        report("  the same", load, "the other build's page " + before, earlier);
+        report("  the other build's page", earlier, "opening an empty page", blank);
+    }
 
     native.close();
     await browser.close();

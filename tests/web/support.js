@@ -49,6 +49,8 @@ async function openPage(browser, viewport = {width: 1280, height: 900}) {
     const file = path.resolve(required("ZENTRAVIK_PAGE"));
     await page.goto(pathToFileURL(file).href);
     await page.waitForSelector("html[data-ready='1']", {timeout: 20000});
+    // The views built after the first paint, for the tests that read them without an input.
+    await page.waitForSelector("html[data-views='1']", {state: "attached", timeout: 20000});
     return page;
 }
 
