@@ -238,10 +238,26 @@ test("a long set shows its progress, the page keeps answering, and «Отмен�
     await page.screenshot({path: path.join(screenshotDir(), "variants-progress-1280.png")});
     const before = await page.evaluate(() => window.zentravik.module.variantState());
     assert.ok(["search", "keys"].includes(before.stage), before.stage);
+    // The number boxes look disabled while the set is made, as the dialog's list does, and not
+    // as the white boxes that take input.
+    const looks = () => page.evaluate(() => {
+        const look = (el) => [getComputedStyle(el).backgroundColor, getComputedStyle(el).color];
+        return {boxes: [...document.querySelectorAll("#variants input.num")].map(look),
+                list: look(document.getElementById("variants_optimumkind"))};
+    });
+    const running = await looks();
+    assert.ok(running.boxes.length >= 10, `${running.boxes.length} number boxes`);
+    for (const box of running.boxes) {
+        assert.deepEqual(box, running.list);
+        assert.notEqual(box[0], "rgb(255, 255, 255)");
+    }
     await page.click("#variants_cancel");
     assert.equal(await page.textContent("#variants_message"), "Составление вариантов прервано.");
     assert.equal(await page.isHidden("#variants_progress"), true);
     assert.equal(await page.isEnabled("#variants_make"), true);
+    for (const box of (await looks()).boxes) {
+        assert.deepEqual(box, ["rgb(255, 255, 255)", "rgb(0, 0, 0)"]);
+    }
     await page.waitForTimeout(500);
     const after = await page.evaluate(() => window.zentravik.module.variantState());
     assert.equal(after.stage, "cancelled");
