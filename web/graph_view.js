@@ -201,9 +201,11 @@ window.zentravikParts = window.zentravikParts || {};
         $("step_last").addEventListener("click", () => selectStep(stepCount()));
         $("step_all").addEventListener("click", () => selectStep(0));
         section.addEventListener("keydown", (e) => {
-            if (!method || !e.altKey || e.ctrlKey || e.metaKey || stepCount() === 0) {
+            if (!method || !e.altKey || e.ctrlKey || e.metaKey) {
                 return;
             }
+            // With nothing to walk the keys are still kept from the browser: Alt+← there is
+            // "back", which would leave the page and its problem.
             const walks = stepCount() > 1;
             const walk = (go) => (walks ? go : () => {});
             const keys = {
@@ -214,6 +216,7 @@ window.zentravikParts = window.zentravikParts || {};
                 "a": () => selectStep(0),
                 "A": () => selectStep(0),
                 "ф": () => selectStep(0),
+                "Ф": () => selectStep(0),
             };
             if (keys[e.key]) {
                 e.preventDefault();

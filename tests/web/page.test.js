@@ -613,6 +613,18 @@ async function stepControls(page) {
                      .filter((id) => !document.getElementById(id).disabled),
         label: document.getElementById("step_label").textContent,
         protocol: [...document.querySelectorAll("#protocol li")].map((li) => li.textContent),
+        // Alt+← and the other step keys that reach the browser would leave the page (Alt+← is
+        // its "back"), however many steps there are to walk; the step they walk to is undone.
+        keysLeftToBrowser: (() => {
+            const graph = window.zentravik.graph;
+            const step = graph.step();
+            const left = ["ArrowLeft", "ArrowRight", "Home", "End"].filter((key) => {
+                const press = new KeyboardEvent("keydown", {key, altKey: true, bubbles: true, cancelable: true});
+                return document.getElementById("protocol").dispatchEvent(press);
+            });
+            graph.selectStep(step);
+            return left;
+        })(),
     }));
 }
 
@@ -655,6 +667,7 @@ test("the step controls are greyed where they would do nothing, as in the deskto
              await act();
              const got = await stepControls(page);
              assert.deepEqual(got.enabled, want.enabled, `${name}: enabled`);
+             assert.deepEqual(got.keysLeftToBrowser, [], `${name}: the step keys`);
              if (want.label) {
                  assert.equal(got.label, want.label, `${name}: line`);
              }
