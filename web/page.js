@@ -484,7 +484,9 @@
         }
 
         const graph = makeGraph(zv, words);
-        later(() => makeGraphSave(zv, words, graph, warn));
+        // Built at once, not after the first paint: built later, Chromium gave no download for
+        // the third save in a row of the same picture, for a reason not found yet.
+        makeGraphSave(zv, words, graph, warn);
         const tree = later(() => parts.makeTree(zv, graph));
         const graphPrint = later(() => parts.makeGraphPrint(zv, graph));
         $("mshowgraph").addEventListener("click", () => {
