@@ -182,15 +182,16 @@ StepWindow::PdfFigureMaker BranchBoundWindow::pdfFigures() {
         font.setPixelSize(12);
         // Laid out for the face it is printed in, so that every value fits its box.
         const TreeScene scene(result, font);
-        figures.push_back({qs(screens::branch_bound_texts::treeCaption), scene.bounds().size(),
-                           [scene, font](QPainter& painter, const QRectF& at) {
-                               const QRectF b = scene.bounds();
-                               painter.translate(at.topLeft());
-                               painter.scale(at.width() / b.width(), at.height() / b.height());
-                               painter.translate(-b.topLeft());
-                               painter.setFont(font);
-                               scene.paint(painter, b, 0, 0);
-                           }});
+        figures.push_back(
+            {qs(screens::branch_bound_texts::treeCaption), scene.bounds().size(),
+             [scene, font](QPainter& painter, const QRectF& at, const Stopped& stopped) {
+                 const QRectF b = scene.bounds();
+                 painter.translate(at.topLeft());
+                 painter.scale(at.width() / b.width(), at.height() / b.height());
+                 painter.translate(-b.topLeft());
+                 painter.setFont(font);
+                 scene.paint(painter, b, 0, 0, stopped);
+             }});
         // The graph as it stands after the last step: its subproblem and the record.
         figures.push_back(
             graphFigure(qs(screens::branch_bound_texts::graphCaption), run,

@@ -75,10 +75,21 @@ int TreeScene::nodeAt(QPointF scene) const {
     return empty() ? 0 : layout_.nodeAt(scene.x(), scene.y());
 }
 
-void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int selected) const {
+bool TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int selected,
+                      const std::function<bool()>& stopped) const {
     if (empty()) {
-        return;
+        return true;
     }
+    // A few milliseconds of painting into a PDF between two looks at `stopped`.
+    constexpr int batch = 256;
+    int sinceLook = 0;
+    const auto stop = [&] {
+        if (!stopped || ++sinceLook < batch) {
+            return false;
+        }
+        sinceLook = 0;
+        return stopped();
+    };
     const double column = layout_.nodeWidth() + TreeLayout::margin;
     const QRectF grown =
         visible.adjusted(-column, -TreeLayout::rowHeight, column, TreeLayout::rowHeight);
@@ -90,6 +101,9 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
 
     // Edges and their bounds first, under the boxes.
     for (const analysis::TreeEdge& e : layout_.edges()) {
+        if (stop()) {
+            return false;
+        }
         if (!layout_.created(e.child, step)) {
             continue;
         }
@@ -111,6 +125,9 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
         }
     }
     for (int n = 1; n <= layout_.nodeCount(); ++n) {
+        if (stop()) {
+            return false;
+        }
         const analysis::TreeNodeLook look = layout_.look(n, step, selected);
         if (!look.created) {
             continue;
@@ -138,6 +155,7 @@ void TreeScene::paint(QPainter& painter, const QRectF& visible, int step, int se
         painter.drawText(r.adjusted(pad, r.height() / 2, -pad, -2), Qt::AlignCenter,
                          qs(layout_.shownValue(n, step)));
     }
+    return true;
 }
 
 BranchTree::BranchTree(QWidget* parent) : QAbstractScrollArea(parent) {

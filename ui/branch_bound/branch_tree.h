@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QPainter;
@@ -33,7 +34,10 @@ public:
 
     // Paints the part of the scene within `visible` (scene units) as it stands after `step`
     // (0: the whole tree): subproblems solved later are pale, those not yet created hidden.
-    void paint(QPainter& painter, const QRectF& visible, int step, int selected) const;
+    // `stopped` is asked between batches of edges and boxes, so that a tree of thousands
+    // painted into a file stops soon after «Отмена»; false when it stopped the painting.
+    bool paint(QPainter& painter, const QRectF& visible, int step, int selected,
+               const std::function<bool()>& stopped = {}) const;
 
     // A node's two lines: its number and fate, and its value.
     QString fateLine(int number, int step) const;

@@ -189,7 +189,7 @@ StepWindow::PdfFigure StepWindow::graphFigure(const QString& caption, const Grap
     auto picture = std::make_shared<GraphPicture>(run);
     picture->setOverlays(std::move(overlays));
     const QSizeF size(720, 560);
-    return {caption, size, [picture, size](QPainter& painter, const QRectF& at) {
+    return {caption, size, [picture, size](QPainter& painter, const QRectF& at, const Stopped&) {
                 PlotView view;
                 view.setSize(size);
                 view.fit(picture->home());
@@ -502,7 +502,7 @@ bool drawPdf(QPdfWriter& writer, const PdfContent& pdf, SaveStream& stream) {
                         size.height());
         painter.save();
         painter.setClipRect(at);
-        figure.paint(painter, at);
+        figure.paint(painter, at, [&stream] { return stream.stopped(); });
         painter.restore();
         top = at.bottom() + captionHeight;
     }

@@ -44,11 +44,13 @@ public:
 
     // One picture of the PDF, on its own page under its caption: `paint` draws it into the
     // given rectangle of the page (device pixels of the writer), `size` is its natural size,
-    // scaled to fit the page with its proportions kept.
+    // scaled to fit the page with its proportions kept. A figure that takes long to paint asks
+    // `stopped` now and then (true: the save is stopped, paint no more).
+    using Stopped = std::function<bool()>;
     struct PdfFigure {
         QString caption;
         QSizeF size;
-        std::function<void(QPainter&, const QRectF&)> paint;
+        std::function<void(QPainter&, const QRectF&, const Stopped& stopped)> paint;
     };
     // Makes a method's figures. It runs on the save's thread: it must own what it reads
     // (copies, or data no one changes), as the window may take the next run meanwhile.

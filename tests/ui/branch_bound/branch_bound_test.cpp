@@ -28,6 +28,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPicture>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -237,6 +239,46 @@ private slots:
         QVERIFY(seen.contains(tree->nodePoint(last)));
         QTest::keyClick(tree, Qt::Key_Plus);
         QVERIFY(tree->zoom() > 0);
+    }
+
+    // A tree of a thousand subproblems painted into a file asks `stopped` between batches and
+    // paints no more once it says so (a save's «Отмена»); else it paints all of the tree.
+    void paintingATreeStopsWhenAsked_data() {
+        QTest::addColumn<int>("stopAtLook"); // 0: never stopped
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("never stopped") << 0 << true;
+        QTest::newRow("stopped at the first look") << 1 << false;
+        QTest::newRow("stopped at the third look") << 3 << false;
+    }
+    void paintingATreeStopsWhenAsked() {
+        QFETCH(int, stopAtLook);
+        QFETCH(bool, whole);
+        BranchBoundWindow* b = stepsOf(deepPath);
+        QVERIFY(b);
+        // Not owned: the window keeps its result while the test paints it.
+        const TreeScene scene(
+            std::shared_ptr<const analysis::BranchAndBound>(std::shared_ptr<void>(), b->result()),
+            QFont());
+        const auto paint = [&scene](const std::function<bool()>& stopped, bool& done) {
+            QPicture picture;
+            QPainter painter(&picture);
+            done = scene.paint(painter, scene.bounds(), 0, 0, stopped);
+            painter.end();
+            return picture.size();
+        };
+        bool done = false;
+        const uint all = paint({}, done);
+        QVERIFY(done);
+        int looks = 0;
+        const uint painted = paint([&] { return stopAtLook > 0 && ++looks >= stopAtLook; }, done);
+        QCOMPARE(done, whole);
+        if (whole) {
+            QCOMPARE(painted, all);
+        } else {
+            QCOMPARE(looks, stopAtLook);
+            QVERIFY2(painted < all / 4,
+                     qPrintable(QStringLiteral("%1 of %2").arg(painted).arg(all)));
+        }
     }
 
     void aNewTreeOpensAtItsOwnSize() {

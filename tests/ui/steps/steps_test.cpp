@@ -55,7 +55,8 @@ protected:
     void closed() override { closedHeard = true; }
     PdfFigureMaker pdfFigures() override {
         return []() -> std::vector<PdfFigure> {
-            return {{QStringLiteral("Рисунок"), QSizeF(200, 100), [](QPainter& p, const QRectF& r) {
+            return {{QStringLiteral("Рисунок"), QSizeF(200, 100),
+                     [](QPainter& p, const QRectF& r, const Stopped&) {
                          p.drawEllipse(r);
                      }}};
         };
@@ -85,16 +86,16 @@ protected:
     void stepChanged(int) override {}
     PdfFigureMaker pdfFigures() override {
         return [this]() -> std::vector<PdfFigure> {
-            return {
-                {QStringLiteral("Рисунок"), QSizeF(200, 100), [this](QPainter& p, const QRectF& r) {
-                     drawing = true;
-                     QElapsedTimer waited;
-                     waited.start();
-                     while (!resume && waited.elapsed() < 60000) {
-                         std::this_thread::yield();
-                     }
-                     p.drawEllipse(r);
-                 }}};
+            return {{QStringLiteral("Рисунок"), QSizeF(200, 100),
+                     [this](QPainter& p, const QRectF& r, const Stopped&) {
+                         drawing = true;
+                         QElapsedTimer waited;
+                         waited.start();
+                         while (!resume && waited.elapsed() < 60000) {
+                             std::this_thread::yield();
+                         }
+                         p.drawEllipse(r);
+                     }}};
         };
     }
 };
