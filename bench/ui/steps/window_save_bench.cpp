@@ -221,7 +221,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         std::printf("branch and bound: %d steps\n", window.stepCount());
         measure("branch and bound at its cap, PDF", windowSave(window), in("bb.pdf"), 3,
-                {0.4, 0.6, 0.8, 1.0, 1.5, 2.5, 4.0});
+                {0.3, 0.4, 0.6, 0.8, 1.0, 1.5, 2.5, 4.0});
         measure("branch and bound at its cap, text", windowSave(window), in("bb.txt"), 5, {});
     }
     if (wanted("gomory")) {
