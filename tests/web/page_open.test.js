@@ -73,3 +73,21 @@ test("the first input builds the views that waited for the page to be idle", asy
         await page.context().close();
     }
 });
+
+test("the page opens and runs in a browser without a base64 decoder of its own", async () => {
+    const context = await browser.newContext();
+    await context.addInitScript(() => {
+        delete Uint8Array.fromBase64;
+    });
+    const page = await context.newPage();
+    page.errors = [];
+    page.on("pageerror", (e) => page.errors.push(e.message));
+    await page.goto(pathToFileURL(path.resolve(process.env.ZENTRAVIK_PAGE)).href);
+    await page.waitForSelector("html[data-ready='1']", {timeout: 20000});
+    const decoder = await page.evaluate(() => typeof Uint8Array.fromBase64);
+    assert.equal(decoder, "undefined");
+    await page.click("#start");
+    assert.notEqual(await page.inputValue("#txt_answ"), "");
+    assert.deepEqual(page.errors, []);
+    await context.close();
+});
