@@ -2,11 +2,11 @@
 
 #include "analysis/plot_ticks.h"
 #include "screens/graph_texts.h"
+#include "web/svg_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -19,42 +19,6 @@ using analysis::Point;
 
 const analysis::PictureStyle& style() {
     return analysis::pictureStyle;
-}
-
-std::string num(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::abs(v) < 0.005 ? 0.0 : v);
-    std::string s = buffer;
-    while (!s.empty() && s.back() == '0') {
-        s.pop_back();
-    }
-    if (!s.empty() && s.back() == '.') {
-        s.pop_back();
-    }
-    return s;
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
 }
 
 struct Px {
@@ -82,26 +46,26 @@ public:
         out_ += "<polygon " + look("polygon", cls) + " points=\"";
         for (const Point& p : shape.vertices) {
             const Px s = at(p);
-            out_ += num(s.x) + "," + num(s.y) + " ";
+            out_ += svgNumber(s.x) + "," + svgNumber(s.y) + " ";
         }
         out_.back() = '"';
         out_ += "/>";
     }
     void line(Px a, Px b, std::string_view cls) {
-        out_ += "<line " + look("line", cls) + " x1=\"" + num(a.x) + "\" y1=\"" + num(a.y) +
-                "\" x2=\"" + num(b.x) + "\" y2=\"" + num(b.y) + "\"/>";
+        out_ += "<line " + look("line", cls) + " x1=\"" + svgNumber(a.x) + "\" y1=\"" +
+                svgNumber(a.y) + "\" x2=\"" + svgNumber(b.x) + "\" y2=\"" + svgNumber(b.y) + "\"/>";
     }
     void line(const analysis::PixelSegment& s, std::string_view cls) {
         line({s.x1, s.y1}, {s.x2, s.y2}, cls);
     }
     void circle(Px c, double r, std::string_view cls) {
-        out_ += "<circle " + look("circle", cls) + " cx=\"" + num(c.x) + "\" cy=\"" + num(c.y) +
-                "\" r=\"" + num(r) + "\"/>";
+        out_ += "<circle " + look("circle", cls) + " cx=\"" + svgNumber(c.x) + "\" cy=\"" +
+                svgNumber(c.y) + "\" r=\"" + svgNumber(r) + "\"/>";
     }
     void rect(const analysis::PixelRect& r, std::string_view cls) {
-        out_ += "<rect " + look("rect", cls) + " x=\"" + num(r.left) + "\" y=\"" + num(r.top) +
-                "\" width=\"" + num(r.right - r.left) + "\" height=\"" + num(r.bottom - r.top) +
-                "\"/>";
+        out_ += "<rect " + look("rect", cls) + " x=\"" + svgNumber(r.left) + "\" y=\"" +
+                svgNumber(r.top) + "\" width=\"" + svgNumber(r.right - r.left) + "\" height=\"" +
+                svgNumber(r.bottom - r.top) + "\"/>";
     }
     void raw(std::string_view s) { out_ += s; }
 
@@ -136,9 +100,10 @@ void arrowHead(Svg& svg, Px tip, Px from, double size, std::string_view cls) {
     }
     const Px d{(from.x - tip.x) / len * size, (from.y - tip.y) / len * size};
     const Px n{-d.y * 0.45, d.x * 0.45};
-    svg.raw("<polygon " + svg.look("polygon", cls) + " points=\"" + num(tip.x) + "," + num(tip.y) +
-            " " + num(tip.x + d.x + n.x) + "," + num(tip.y + d.y + n.y) + " " +
-            num(tip.x + d.x - n.x) + "," + num(tip.y + d.y - n.y) + "\"/>");
+    svg.raw("<polygon " + svg.look("polygon", cls) + " points=\"" + svgNumber(tip.x) + "," +
+            svgNumber(tip.y) + " " + svgNumber(tip.x + d.x + n.x) + "," +
+            svgNumber(tip.y + d.y + n.y) + " " + svgNumber(tip.x + d.x - n.x) + "," +
+            svgNumber(tip.y + d.y - n.y) + "\"/>");
 }
 
 // The tints of the infeasible sides, the parts that do not overlap: only constraint 1 fails,
@@ -233,8 +198,8 @@ void hatched(Svg& svg, const analysis::Polygon& shape) {
     for (int k = 0; k <= count && k < 4000; ++k) {
         const double x = left - height + k * gap;
         if (const auto part = clipped({x, bottom}, {x + height, top}, corners)) {
-            strokes += "M" + num(part->first.x) + " " + num(part->first.y) + "L" +
-                       num(part->second.x) + " " + num(part->second.y);
+            strokes += "M" + svgNumber(part->first.x) + " " + svgNumber(part->first.y) + "L" +
+                       svgNumber(part->second.x) + " " + svgNumber(part->second.y);
         }
     }
     svg.raw("<path " + svg.look("path", "hatch hatched") + " d=\"" + strokes + "\"/>");
@@ -304,9 +269,9 @@ void range(Svg& svg, const Picture& pic) {
 // A circle as two arcs, filled: a dot as a round end of a line of no length is lost in some
 // viewers.
 std::string disc(Px at, double r) {
-    const std::string radii = num(r) + " " + num(r);
-    return "M" + num(at.x - r) + " " + num(at.y) + "a" + radii + " 0 1 0 " + num(2 * r) + " 0a" +
-           radii + " 0 1 0 " + num(-2 * r) + " 0";
+    const std::string radii = svgNumber(r) + " " + svgNumber(r);
+    return "M" + svgNumber(at.x - r) + " " + svgNumber(at.y) + "a" + radii + " 0 1 0 " +
+           svgNumber(2 * r) + " 0a" + radii + " 0 1 0 " + svgNumber(-2 * r) + " 0";
 }
 
 // Lattice points in view as two paths, one per status: many thousands of circles would make the
@@ -366,9 +331,10 @@ void cutRings(Svg& svg, const Picture& pic) {
 
 void diamond(Svg& svg, Px at, std::string_view cls) {
     const double d = style().diamond;
-    svg.raw("<polygon " + svg.look("polygon", cls) + " points=\"" + num(at.x) + "," +
-            num(at.y - d) + " " + num(at.x + d) + "," + num(at.y) + " " + num(at.x) + "," +
-            num(at.y + d) + " " + num(at.x - d) + "," + num(at.y) + "\"/>");
+    svg.raw("<polygon " + svg.look("polygon", cls) + " points=\"" + svgNumber(at.x) + "," +
+            svgNumber(at.y - d) + " " + svgNumber(at.x + d) + "," + svgNumber(at.y) + " " +
+            svgNumber(at.x) + "," + svgNumber(at.y + d) + " " + svgNumber(at.x - d) + "," +
+            svgNumber(at.y) + "\"/>");
 }
 
 void continuous(Svg& svg, const Picture& pic) {
@@ -482,8 +448,9 @@ void labels(Svg& svg, const std::vector<analysis::PlacedLabel>& placed,
         svg.raw(lines.size() > 1 ? "<g class=\"lines\">" : "");
         for (std::size_t i = 0; i < lines.size(); ++i) {
             const double y = first + static_cast<double>(i) * measure.lineSpacing;
-            std::string element = "<text class=\"" + cls + "\" x=\"" + num(cx) + "\" y=\"" + num(y);
-            element.append("\"").append(attributes).append(">").append(escaped(lines[i]));
+            std::string element =
+                "<text class=\"" + cls + "\" x=\"" + svgNumber(cx) + "\" y=\"" + svgNumber(y);
+            element.append("\"").append(attributes).append(">").append(xmlEscaped(lines[i]));
             svg.raw(element + "</text>");
         }
         svg.raw(lines.size() > 1 ? "</g>" : "");
@@ -590,8 +557,9 @@ std::string pictureSvg(const Picture& pic, const PlotFrame& frame,
                        const analysis::TextMeasure& measure) {
     Svg svg(frame);
     svg.raw("<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"picture\" width=\"" +
-            num(frame.width) + "\" height=\"" + num(frame.height) + "\" viewBox=\"0 0 " +
-            num(frame.width) + " " + num(frame.height) + "\" role=\"img\">");
+            svgNumber(frame.width) + "\" height=\"" + svgNumber(frame.height) +
+            "\" viewBox=\"0 0 " + svgNumber(frame.width) + " " + svgNumber(frame.height) +
+            "\" role=\"img\">");
     svg.rect(frame.rect(), "background");
     if (pic.hasGeometry()) {
         geometry(svg, pic);
@@ -629,7 +597,7 @@ std::string standaloneSvg(std::string_view svg, std::string_view title,
         start = end + 1;
     }
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n" + std::string(svg.substr(0, body + 1)) +
-           "<title>" + escaped(title) + "</title><desc>" + escaped(description) +
+           "<title>" + xmlEscaped(title) + "</title><desc>" + xmlEscaped(description) +
            "</desc><style>\n" + rules + "</style>" + std::string(svg.substr(body + 1));
 }
 

@@ -1,7 +1,7 @@
 #include "web/svg_tree.h"
 
-#include <cmath>
-#include <cstdio>
+#include "web/svg_text.h"
+
 #include <string_view>
 
 namespace zv::web {
@@ -13,42 +13,6 @@ using analysis::TreeLayout;
 
 constexpr std::string_view family = "system-ui, \"DejaVu Sans\", sans-serif";
 constexpr double fatePixels = 13;
-
-std::string num(double v) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "%.2f", std::abs(v) < 0.005 ? 0.0 : v);
-    std::string s = buffer;
-    while (s.back() == '0') {
-        s.pop_back();
-    }
-    if (s.back() == '.') {
-        s.pop_back();
-    }
-    return s;
-}
-
-std::string escaped(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-        case '<':
-            out += "&lt;";
-            break;
-        case '>':
-            out += "&gt;";
-            break;
-        case '&':
-            out += "&amp;";
-            break;
-        case '"':
-            out += "&quot;";
-            break;
-        default:
-            out += c;
-        }
-    }
-    return out;
-}
 
 std::string rgb(TreeColour c) {
     return "rgb(" + std::to_string(c.red) + "," + std::to_string(c.green) + "," +
@@ -66,11 +30,11 @@ bool inside(double x, double y, const PixelRect& r) {
 } // namespace
 
 std::string treeFateFont() {
-    return num(fatePixels) + "px " + std::string(family);
+    return svgNumber(fatePixels) + "px " + std::string(family);
 }
 
 std::string treeValueFont() {
-    return num(fatePixels * TreeLayout::valueScale) + "px " + std::string(family);
+    return svgNumber(fatePixels * TreeLayout::valueScale) + "px " + std::string(family);
 }
 
 std::string treeSvg(const TreeLayout& layout, const TreeView& view) {
@@ -80,9 +44,9 @@ std::string treeSvg(const TreeLayout& layout, const TreeView& view) {
     // The page's box around it is the tree a screen reader reads; the picture only holds its items.
     std::string svg =
         "<svg xmlns=\"http://www.w3.org/2000/svg\" class=\"tree\" role=\"none\" width=\"" +
-        num(w * view.zoom) + "\" height=\"" + num(h * view.zoom) + "\" viewBox=\"" + num(b.left) +
-        " " + num(b.top) + " " + num(w) + " " + num(h) + "\" font-family=\"" + escaped(family) +
-        "\">";
+        svgNumber(w * view.zoom) + "\" height=\"" + svgNumber(h * view.zoom) + "\" viewBox=\"" +
+        svgNumber(b.left) + " " + svgNumber(b.top) + " " + svgNumber(w) + " " + svgNumber(h) +
+        "\" font-family=\"" + xmlEscaped(family) + "\">";
     if (layout.empty()) {
         return svg + "</svg>";
     }
@@ -90,8 +54,8 @@ std::string treeSvg(const TreeLayout& layout, const TreeView& view) {
     const PixelRect grown{view.visible.left - column, view.visible.top - TreeLayout::rowHeight,
                           view.visible.right + column, view.visible.bottom + TreeLayout::rowHeight};
     const bool words = layout.wordsAt(view.zoom);
-    const std::string fateSize = num(fatePixels);
-    const std::string valueSize = num(fatePixels * TreeLayout::valueScale);
+    const std::string fateSize = svgNumber(fatePixels);
+    const std::string valueSize = svgNumber(fatePixels * TreeLayout::valueScale);
 
     // Edges and their bounds first, under the boxes.
     svg += "<g class=\"edges\" aria-hidden=\"true\">";
@@ -100,15 +64,15 @@ std::string treeSvg(const TreeLayout& layout, const TreeView& view) {
             (!inside(e.line.x1, e.line.y1, grown) && !inside(e.line.x2, e.line.y2, grown))) {
             continue;
         }
-        svg += "<line x1=\"" + num(e.line.x1) + "\" y1=\"" + num(e.line.y1) + "\" x2=\"" +
-               num(e.line.x2) + "\" y2=\"" + num(e.line.y2) + "\" stroke=\"" +
-               rgb(layout.edgeColour(e, view.step)) + "\" stroke-width=\"" +
-               num(TreeLayout::edgeWidth) + "\"/>";
+        svg += "<line x1=\"" + svgNumber(e.line.x1) + "\" y1=\"" + svgNumber(e.line.y1) +
+               "\" x2=\"" + svgNumber(e.line.x2) + "\" y2=\"" + svgNumber(e.line.y2) +
+               "\" stroke=\"" + rgb(layout.edgeColour(e, view.step)) + "\" stroke-width=\"" +
+               svgNumber(TreeLayout::edgeWidth) + "\"/>";
         if (words && !e.label.empty()) {
-            svg += "<text class=\"bound\" x=\"" + num(e.labelX) + "\" y=\"" + num(e.labelY) +
-                   "\" text-anchor=\"" + (e.labelLeft ? "end" : "start") +
+            svg += "<text class=\"bound\" x=\"" + svgNumber(e.labelX) + "\" y=\"" +
+                   svgNumber(e.labelY) + "\" text-anchor=\"" + (e.labelLeft ? "end" : "start") +
                    "\" dominant-baseline=\"central\" font-size=\"" + valueSize + "\" fill=\"" +
-                   rgb(TreeLayout::labelInk) + "\">" + escaped(e.label) + "</text>";
+                   rgb(TreeLayout::labelInk) + "\">" + xmlEscaped(e.label) + "</text>";
         }
     }
     svg += "</g>";
@@ -133,27 +97,29 @@ std::string treeSvg(const TreeLayout& layout, const TreeView& view) {
             svg += " aria-expanded=\"true\"";
         }
         svg += std::string(" aria-selected=\"") + (n == view.selected ? "true" : "false") +
-               "\" aria-label=\"" + escaped(layout.fateLine(n, view.step)) + ", " +
-               escaped(layout.valueLine(n, view.step)) + "\">";
+               "\" aria-label=\"" + xmlEscaped(layout.fateLine(n, view.step)) + ", " +
+               xmlEscaped(layout.valueLine(n, view.step)) + "\">";
         // The node's tip: both its lines whole, also where the box shortened them.
-        svg += "<title>" + escaped(layout.fateLine(n, view.step)) + "\n" +
-               escaped(layout.valueLine(n, view.step)) + "</title>";
-        svg += "<rect x=\"" + num(r.left) + "\" y=\"" + num(r.top) + "\" width=\"" +
-               num(r.right - r.left) + "\" height=\"" + num(r.bottom - r.top) + "\" rx=\"" +
-               num(TreeLayout::cornerRadius) + "\" fill=\"" + rgb(look.fill) + "\" stroke=\"" +
-               rgb(look.border) + "\" stroke-width=\"" + num(look.borderWidth) + "\"" +
+        svg += "<title>" + xmlEscaped(layout.fateLine(n, view.step)) + "\n" +
+               xmlEscaped(layout.valueLine(n, view.step)) + "</title>";
+        svg += "<rect x=\"" + svgNumber(r.left) + "\" y=\"" + svgNumber(r.top) + "\" width=\"" +
+               svgNumber(r.right - r.left) + "\" height=\"" + svgNumber(r.bottom - r.top) +
+               "\" rx=\"" + svgNumber(TreeLayout::cornerRadius) + "\" fill=\"" + rgb(look.fill) +
+               "\" stroke=\"" + rgb(look.border) + "\" stroke-width=\"" +
+               svgNumber(look.borderWidth) + "\"" +
                (look.dashed ? " stroke-dasharray=\"4 2\"" : "") + "/>";
         if (words) {
             const double cx = (r.left + r.right) / 2;
             const double height = r.bottom - r.top;
-            svg += "<text x=\"" + num(cx) + "\" y=\"" + num(r.top + 1 + height / 4) +
+            svg += "<text x=\"" + svgNumber(cx) + "\" y=\"" + svgNumber(r.top + 1 + height / 4) +
                    "\" text-anchor=\"middle\" dominant-baseline=\"central\" font-size=\"" +
                    fateSize + "\" fill=\"" + rgb(look.ink) + "\">" +
-                   escaped(layout.shownFate(n, view.step)) + "</text>";
-            svg += "<text x=\"" + num(cx) + "\" y=\"" + num(r.top + 3 * height / 4 - 1) +
+                   xmlEscaped(layout.shownFate(n, view.step)) + "</text>";
+            svg += "<text x=\"" + svgNumber(cx) + "\" y=\"" +
+                   svgNumber(r.top + 3 * height / 4 - 1) +
                    "\" text-anchor=\"middle\" dominant-baseline=\"central\" font-size=\"" +
                    valueSize + "\" fill=\"" + rgb(look.ink) + "\">" +
-                   escaped(layout.shownValue(n, view.step)) + "</text>";
+                   xmlEscaped(layout.shownValue(n, view.step)) + "</text>";
         }
         svg += "</g>";
     }

@@ -6,6 +6,7 @@
 // memory during the save against the program's before it, and the time from «Отмена» a moment
 // into the save to its return with the temporary file gone.
 #include "bench/timing.h"
+#include "bench/ui/save_timing.h"
 #include "core/enumeration.h"
 #include "core/report_file.h"
 #include "ui/shared/save_report.h"
@@ -47,37 +48,16 @@ FinishedRun runOf(std::int16_t last) {
     return FinishedRun::of(s, answer.view(), false);
 }
 
-// A line of /proc/self/status, in kB.
-long statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) {
-            return std::atol(line.c_str() + std::string_view(key).size());
-        }
-    }
-    return -1;
-}
-
 // The background save, timed, with the longest gap between the event loop's 5 ms ticks.
 double backgroundSave(const FinishedRun& run, const QString& path, double& longestStall) {
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(5);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
-    tick.start();
-    sinceTick.start();
-    const double time = bench::seconds([&] {
-        if (!ui::saveReportInBackground(nullptr, run, path).saved) {
-            std::abort();
-        }
-    });
-    longestStall = static_cast<double>(longest) / 1e9;
-    return time;
+    return bench::secondsWithStall(
+        5,
+        [&] {
+            if (!ui::saveReportInBackground(nullptr, run, path).saved) {
+                std::abort();
+            }
+        },
+        longestStall);
 }
 
 // «Отмена» `after` seconds into the save of `run` over an old file, pressed whether or not the
@@ -129,11 +109,11 @@ void measure(const char* name, std::int16_t last, int rounds, const QString& fol
     const QString plain = folder + QStringLiteral("/bytes.txt");
 
     // Memory first, before the baseline's bytes are held in memory.
-    const long before = statusKb("VmRSS:");
+    const long before = bench::statusKb("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
     double stall = 0;
     backgroundSave(run, ours, stall);
-    const long peak = statusKb("VmHWM:");
+    const long peak = bench::statusKb("VmHWM:");
 
     StringSink bytes;
     writeRunFile(run, bytes);

@@ -7,6 +7,7 @@
 // their dialog the time from «Отмена» to the save's return with the temporary file gone; and the
 // peak resident memory during a save against the program's before it.
 #include "bench/timing.h"
+#include "bench/ui/save_timing.h"
 #include "bench/ui/steps/step_window_timing.h"
 #include "test_support/problems.h"
 #include "ui/app/app_setup.h"
@@ -48,39 +49,17 @@ QByteArray bytesOf(const QString& path) {
     return file.readAll();
 }
 
-// A line of /proc/self/status, in kB.
-long statusKb(const char* key) {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind(key, 0) == 0) {
-            return std::atol(line.c_str() + std::string_view(key).size());
-        }
-    }
-    return -1;
-}
-
 // The save, timed, with the longest gap between the event loop's 10 ms ticks.
 double timedSave(const Save& save, const QString& path, double& longestStall) {
-    QElapsedTimer sinceTick;
-    qint64 longest = 0;
-    QTimer tick;
-    tick.setInterval(10);
-    QObject::connect(&tick, &QTimer::timeout, [&] {
-        longest = std::max(longest, sinceTick.nsecsElapsed());
-        sinceTick.restart();
-    });
-    tick.start();
-    sinceTick.start();
-    const double time = bench::seconds([&] {
-        if (!save(path)) {
-            std::fprintf(stderr, "not saved: %s\n", qPrintable(path));
-            std::exit(1);
-        }
-    });
-    longest = std::max(longest, sinceTick.nsecsElapsed());
-    longestStall = static_cast<double>(longest) / 1e9;
-    return time;
+    return bench::secondsWithStall(
+        10,
+        [&] {
+            if (!save(path)) {
+                std::fprintf(stderr, "not saved: %s\n", qPrintable(path));
+                std::exit(1);
+            }
+        },
+        longestStall);
 }
 
 // «Отмена» pressed `after` seconds into the save, over an old file: the seconds from the click
@@ -133,10 +112,10 @@ void measure(const char* name, const Save& save, const QString& path, int rounds
     const QString plain = QFileInfo(path).dir().filePath(QStringLiteral("bytes"));
     double stall = 0;
     timedSave(save, path, stall); // the first one warms the fonts' caches
-    const long before = statusKb("VmRSS:");
+    const long before = bench::statusKb("VmRSS:");
     std::ofstream("/proc/self/clear_refs") << "5"; // the peak starts again from now
     timedSave(save, path, stall);
-    const long peak = statusKb("VmHWM:");
+    const long peak = bench::statusKb("VmHWM:");
     const QByteArray bytes = bytesOf(path);
     const auto writeBytes = [&] {
         QSaveFile file(plain);
