@@ -7,6 +7,7 @@
 "use strict";
 
 const {boxIds, launch, openPage, typeInto} = require("../../tests/web/support.js");
+const {stats, f} = require("./figures.js");
 
 const whole = ["-32768", "32767"];
 // In the order of Field: f1x1 f1x2 f1l f2x1 f2x2 f2l Mx1 Mx2 x1st x1end x2st x2end.
@@ -18,11 +19,6 @@ const cases = [
      ["27654", "27222", "7822", "-10545", "22159", "-27404", "4329", "6234", ...whole, ...whole]],
 ];
 
-function stats(values) {
-    const s = [...values].sort((a, b) => a - b);
-    return {min: s[0], median: s[Math.floor(s.length / 2)], max: s[s.length - 1]};
-}
-const f = (v) => (v >= 100 ? v.toFixed(0) : v >= 10 ? v.toFixed(1) : v.toFixed(2));
 const line = (name, values) => {
     const s = stats(values);
     return `  ${name}: ${f(s.min)} / ${f(s.median)} / ${f(s.max)} ms`;

@@ -16,24 +16,12 @@ const {pathToFileURL} = require("node:url");
 const readline = require("node:readline");
 const {spawn} = require("node:child_process");
 const {boxIds, launch, openPage, typeInto} = require("../../tests/web/support.js");
+const {stats, f, report} = require("./figures.js");
 
 const rounds = Number(process.env.ZENTRAVIK_BENCH_ROUNDS || 15);
 const batch = 20; // runs timed together on each side
 const largest = ["1", "1", "100", "0", "0", "0", "1", "2", "0", "999", "0", "999"];
 
-function stats(values) {
-    const s = [...values].sort((a, b) => a - b);
-    return {min: s[0], median: s[Math.floor(s.length / 2)], max: s[s.length - 1]};
-}
-const f = (v) => (v >= 100 ? v.toFixed(0) : v >= 10 ? v.toFixed(1) : v.toFixed(2));
-function report(name, cases, baseName, bases) {
-    const c = stats(cases);
-    const b = stats(bases);
-    const r = stats(cases.map((v, i) => v / bases[i]));
-    console.log(`${name}: ${f(c.min)} / ${f(c.median)} / ${f(c.max)} ms`);
-    console.log(`  ${baseName}: ${f(b.min)} / ${f(b.median)} / ${f(b.max)} ms`);
-    console.log(`  ratio: ${r.min.toFixed(2)} / ${r.median.toFixed(2)} / ${r.max.toFixed(2)}`);
-}
 
 // Two frames after the event: the browser has painted what the handler did.
 const afterPaint = "new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r)))";
