@@ -2,6 +2,7 @@
 // several, kept among the recent files, dropped on the window; a bad file is named in a message
 // and leaves the window as it was.
 #include "tests/ui/main_window/main_window_test.h"
+#include "tests/ui/support/saved_files.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,15 +20,11 @@ using namespace zv;
 using namespace zv::ui;
 using namespace zv::test;
 
+using zv::test::writeFile;
+
 namespace {
 
 const QString caption = QStringLiteral("ZENTRAVIK V." ZENTRAVIK_PROJECT_VERSION);
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // Everything a user sees of the window that a failed open must leave alone.
 struct Seen {

@@ -2,6 +2,7 @@
 // and failures that leave the old file as it was.
 #include "tests/ui/main_window/main_window_test.h"
 #include "tests/ui/support/save_failure.h"
+#include "tests/ui/support/saved_files.h"
 #include "ui/branch_bound/branch_bound_window.h"
 #include "ui/shared/message_box.h"
 #include "ui/shared/save_report.h"
@@ -19,18 +20,14 @@ using namespace zv;
 using namespace zv::ui;
 using namespace zv::test;
 
+using zv::test::writeFile;
+
 namespace {
 
 // 400 × 300 points, 496 of them feasible: the report box shows 100000 lines of the 120000.
 void setTallProblem(MainWindow* w) {
     test::setProblem(
         w, {.Mx1 = 1, .Mx2 = 1, .f1 = {1, 1}, .fl = {30, 0}, .x1r = {0, 399}, .x2r = {0, 299}});
-}
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
 }
 
 // What a save must write after the run now shown in the window.

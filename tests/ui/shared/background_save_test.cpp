@@ -21,14 +21,9 @@ using namespace zv::ui;
 using zv::test::Failure;
 using zv::test::FailureScope;
 using zv::test::fileBytes;
+using zv::test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 QStringList filesIn(const QString& folder) {
     return QDir(folder).entryList(QDir::Files | QDir::Hidden);

@@ -18,14 +18,9 @@ using namespace zv::ui;
 using zv::test::Failure;
 using zv::test::FailureScope;
 using zv::test::fileBytes;
+using zv::test::writeFile;
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
 
 // Bytes that no two saves share by accident.
 QByteArray pattern(qsizetype size, char seed) {

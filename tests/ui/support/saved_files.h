@@ -1,9 +1,10 @@
-// What a save wrote, read back.
+// What a save wrote, read back, and the old files a test puts in its way.
 #pragma once
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QTest>
 
 namespace zv::test {
 
@@ -12,6 +13,13 @@ namespace zv::test {
 inline QByteArray fileBytes(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
+}
+
+// A file a save is to write over or leave alone, written around the program's own saving.
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // The pages of a PDF as Qt's writer and others mark them; "/Type /Pages" is the tree, not a page.
